@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// One term of the database. Facts 3 onward live in FactTail, joined by single backslashes.
+struct TermRecord
+{
+    QString Term;
+    QString Class;
+    QString Fact1;
+    QString Fact2;
+    QString FactTail;
+    // 0 = not asked since the last quiz started, 1 = answered right, 2 = missed.
+    qint16 QuizMark = 0;
+    // Non-blank lines after the term line: 1 for the class plus 1 per fact. Kept as int,
+    // because a hand-written record may hold more lines than a 16-bit count can.
+    int LineCount = 0;
+
+    int factCount() const { return LineCount > 0 ? LineCount - 1 : 0; }
+    bool operator==(const TermRecord &) const = default;
+};

@@ -1,0 +1,139 @@
+#include "textcodec.h"
+
+#include <QStringDecoder>
+
+#include <array>
+#include <optional>
+
+namespace TextCodec {
+
+namespace {
+
+// Characters of the bytes 0x80 to 0x9F. The five bytes Windows-1252 leaves undefined map to the
+// C1 control of the same number, so they survive a read and a write.
+constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+const QByteArray Utf8Bom("\xEF\xBB\xBF", 3);
+
+int windows1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < int(HighControls.size()); ++i) {
+        if (HighControls[i] == c)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *out++ = QChar(u >= 0x80 && u <= 0x9F ? HighControls[u - 0x80] : char16_t(u));
+    }
+    return text;
+}
+
+bool hasHighByte(QByteArrayView bytes)
+{
+    for (char b : bytes) {
+        if (static_cast<unsigned char>(b) > 0x7F)
+            return true;
+    }
+    return false;
+}
+
+// The text of valid UTF-8, or nothing when the bytes are not valid UTF-8.
+std::optional<QString> decodeStrictUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+}
+
+DecodedText decode(const QByteArray &bytes)
+{
+    if (bytes.startsWith(Utf8Bom)) {
+        if (auto text = decodeStrictUtf8(QByteArrayView(bytes).sliced(3)))
+            return {*text, TextEncoding::Utf8WithBom};
+        return {decodeWindows1252(bytes), TextEncoding::Windows1252};
+    }
+    if (hasHighByte(bytes)) {
+        if (auto text = decodeStrictUtf8(bytes))
+            return {*text, TextEncoding::Utf8};
+    }
+    return {decodeWindows1252(bytes), TextEncoding::Windows1252};
+}
+
+bool fitsWindows1252(QStringView text)
+{
+    for (QChar c : text) {
+        if (windows1252Byte(c.unicode()) < 0)
+            return false;
+    }
+    return true;
+}
+
+QByteArray encode(const QString &text, TextEncoding preferred, TextEncoding *used)
+{
+    if (preferred == TextEncoding::Windows1252 && fitsWindows1252(text)) {
+        if (used)
+            *used = TextEncoding::Windows1252;
+        QByteArray bytes(text.size(), Qt::Uninitialized);
+        char *out = bytes.data();
+        for (QChar c : text)
+            *out++ = char(windows1252Byte(c.unicode()));
+        return bytes;
+    }
+    const bool withBom = preferred != TextEncoding::Utf8;
+    if (used)
+        *used = withBom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+    return withBom ? Utf8Bom + text.toUtf8() : text.toUtf8();
+}
+
+QList<QStringView> splitLines(QStringView text)
+{
+    QList<QStringView> lines;
+    const qsizetype size = text.size();
+    const QChar *data = text.data();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+QString encodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Windows1252:
+        return QStringLiteral("windows-1252");
+    case TextEncoding::Utf8:
+        return QStringLiteral("utf-8");
+    case TextEncoding::Utf8WithBom:
+        return QStringLiteral("utf-8-bom");
+    }
+    return {};
+}
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QDialog;
+
+enum class MessageIcon { None, Information, Exclamation, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// Every modal box and dialog of the program goes through this, so tests can script them.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A box with an empty title carries the program's title "Vocabrix". Without
+    // `defaultButton` the first button of the set is the default.
+    virtual MessageAnswer message(const QString &text, const QString &title, MessageIcon icon,
+                                  MessageButtons buttons,
+                                  std::optional<MessageAnswer> defaultButton = std::nullopt) = 0;
+    // The text typed, or nothing when the box was cancelled.
+    virtual std::optional<QString> input(const QString &prompt, const QString &title,
+                                         const QString &defaultText = {}) = 0;
+    // Shows the dialog modally and returns its result code when it closes.
+    virtual int runModal(QDialog &dialog) = 0;
+
+    // An OK box, the most common kind.
+    void notice(const QString &text, const QString &title, MessageIcon icon)
+    {
+        message(text, title, icon, MessageButtons::Ok);
+    }
+};

@@ -1,0 +1,113 @@
+#include "database/textcodec.h"
+
+#include <QTest>
+
+class tst_TextCodec : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodeChoosesEncoding_data();
+    void decodeChoosesEncoding();
+    void writeKeepsEncodingWhileCharactersFit_data();
+    void writeKeepsEncodingWhileCharactersFit();
+    void everyByteSurvivesWindows1252();
+    void splitLines_data();
+    void splitLines();
+};
+
+void tst_TextCodec::decodeChoosesEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TextEncoding>("encoding");
+
+    QTest::addRow("plain ASCII is Windows-1252") << QByteArray("abc") << u"abc"_qs << TextEncoding::Windows1252;
+    QTest::addRow("valid UTF-8 with a high byte") << QByteArray("caf\xC3\xA9") << u"café"_qs << TextEncoding::Utf8;
+    QTest::addRow("invalid UTF-8 falls back to Windows-1252")
+        << QByteArray("caf\xE9 \x80") << u"café €"_qs << TextEncoding::Windows1252;
+    QTest::addRow("byte order mark") << QByteArray("\xEF\xBB\xBFx") << u"x"_qs << TextEncoding::Utf8WithBom;
+    QTest::addRow("byte order mark before invalid UTF-8 keeps every byte")
+        << QByteArray("\xEF\xBB\xBF\xFF") << u"ï»¿ÿ"_qs << TextEncoding::Windows1252;
+    QTest::addRow("undefined Windows-1252 byte maps to its C1 control")
+        << QByteArray("\x81\x8D") << QString(QChar(0x81)) + QChar(0x8D) << TextEncoding::Windows1252;
+    QTest::addRow("NUL bytes stay") << QByteArray("a\0b", 3) << QString(u"a\0b"_qs.data(), 3) << TextEncoding::Windows1252;
+}
+
+void tst_TextCodec::decodeChoosesEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(TextEncoding, encoding);
+    const TextCodec::DecodedText decoded = TextCodec::decode(bytes);
+    QCOMPARE(decoded.text, text);
+    QCOMPARE(decoded.encoding, encoding);
+}
+
+void tst_TextCodec::writeKeepsEncodingWhileCharactersFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TextEncoding>("preferred");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<TextEncoding>("used");
+
+    QTest::addRow("Windows-1252 text stays single-byte")
+        << u"café €"_qs << TextEncoding::Windows1252 << QByteArray("caf\xE9 \x80") << TextEncoding::Windows1252;
+    QTest::addRow("a character beyond Windows-1252 switches to UTF-8 with a mark")
+        << u"Ω"_qs << TextEncoding::Windows1252 << QByteArray("\xEF\xBB\xBF\xCE\xA9") << TextEncoding::Utf8WithBom;
+    QTest::addRow("a C1 control Windows-1252 defines otherwise does not fit")
+        << QString(QChar(0x80)) << TextEncoding::Windows1252 << QByteArray("\xEF\xBB\xBF\xC2\x80") << TextEncoding::Utf8WithBom;
+    QTest::addRow("UTF-8 read without a mark is written without one")
+        << u"é"_qs << TextEncoding::Utf8 << QByteArray("\xC3\xA9") << TextEncoding::Utf8;
+    QTest::addRow("UTF-8 read with a mark keeps it")
+        << u"e"_qs << TextEncoding::Utf8WithBom << QByteArray("\xEF\xBB\xBF" "e") << TextEncoding::Utf8WithBom;
+}
+
+void tst_TextCodec::writeKeepsEncodingWhileCharactersFit()
+{
+    QFETCH(QString, text);
+    QFETCH(TextEncoding, preferred);
+    QFETCH(QByteArray, bytes);
+    QFETCH(TextEncoding, used);
+    TextEncoding chosen;
+    QCOMPARE(TextCodec::encode(text, preferred, &chosen), bytes);
+    QCOMPARE(chosen, used);
+}
+
+void tst_TextCodec::everyByteSurvivesWindows1252()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const TextCodec::DecodedText decoded = TextCodec::decode(all);
+    QCOMPARE(decoded.encoding, TextEncoding::Windows1252);
+    TextEncoding used;
+    QCOMPARE(TextCodec::encode(decoded.text, decoded.encoding, &used), all);
+    QCOMPARE(used, TextEncoding::Windows1252);
+}
+
+void tst_TextCodec::splitLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::addRow("CR LF, lone CR and lone LF all end a line")
+        << u"a\r\nb\rc\nd"_qs << QStringList{"a", "b", "c", "d"};
+    QTest::addRow("a final line end adds no line") << u"a\r\n"_qs << QStringList{"a"};
+    QTest::addRow("LF CR is two line ends") << u"a\n\rb"_qs << QStringList{"a", "", "b"};
+    QTest::addRow("empty lines are kept") << u"\r\n\r\nx"_qs << QStringList{"", "", "x"};
+    QTest::addRow("no text, no lines") << QString() << QStringList{};
+}
+
+void tst_TextCodec::splitLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QStringList got;
+    for (QStringView line : TextCodec::splitLines(text))
+        got.append(line.toString());
+    QCOMPARE(got, lines);
+}
+
+QTEST_APPLESS_MAIN(tst_TextCodec)
+#include "tst_textcodec.moc"

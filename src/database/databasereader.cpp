@@ -65,6 +65,18 @@ SubcategoryRecord parseSubcategory(QStringView line)
     return record;
 }
 
+const QChar FactSeparator = QLatin1Char('\\');
+const QChar SeparatorStandIn = QLatin1Char('/');
+
+// A fact never holds the backslash that separates the facts of FactTail: one typed into a
+// fact line by hand is read as "/", or the record would shift its facts when shown or saved.
+QString factValue(QStringView line)
+{
+    QString fact = line.toString();
+    fact.replace(FactSeparator, SeparatorStandIn);
+    return fact;
+}
+
 QString joinTail(const QList<QStringView> &facts)
 {
     qsizetype size = facts.size() - 1;
@@ -72,10 +84,18 @@ QString joinTail(const QList<QStringView> &facts)
         size += fact.size();
     QString tail;
     tail.reserve(size);
-    for (QStringView fact : facts) {
-        if (!tail.isEmpty() || &fact != &facts.front())
-            tail.append(QLatin1Char('\\'));
-        tail.append(fact);
+    for (qsizetype k = 0; k < facts.size(); ++k) {
+        if (k > 0)
+            tail.append(FactSeparator);
+        const qsizetype start = tail.size();
+        tail.append(facts[k]);
+        if (facts[k].contains(FactSeparator)) {
+            QChar *chars = tail.data();
+            for (qsizetype i = start; i < tail.size(); ++i) {
+                if (chars[i] == FactSeparator)
+                    chars[i] = SeparatorStandIn;
+            }
+        }
     }
     return tail;
 }
@@ -125,10 +145,10 @@ private:
                 current().Class = line.toString();
                 break;
             case 3:
-                current().Fact1 = line.toString();
+                current().Fact1 = factValue(line);
                 break;
             case 4:
-                current().Fact2 = line.toString();
+                current().Fact2 = factValue(line);
                 break;
             default:
                 m_tail.append(line);

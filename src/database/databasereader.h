@@ -14,7 +14,9 @@
 //   across all sections, and once 10 exist a section's lines are skipped up to its end line;
 // - the end line of a section is recognised with blanks and TABs around it even after the
 //   10th definition, so an indented "[End]" cannot swallow the rest of the file;
-// - a record may hold any number of lines (LineCount is an int).
+// - a record may hold any number of lines (LineCount is an int);
+// - a backslash inside a fact line is read as "/": the backslash separates the facts of
+//   FactTail, so a fact cannot hold one.
 namespace DatabaseReader {
 
 struct ReadResult

@@ -31,18 +31,21 @@ void RecentFiles::clearEntry(int position)
 
 void RecentFiles::UpdateRecentFiles(const QString &databaseFileName, const QString &databasePath)
 {
-    // An entry without a name is empty as a whole: a path left behind in it would otherwise
-    // travel up the list and be taken for the most recent database.
     for (RecentFileRecord &record : m_entries) {
-        if (record.FileName.isEmpty() || record.FileName == databaseFileName)
-            record = {};
+        if (record.FileName == databaseFileName)
+            record.FileName.clear();
     }
 
-    // Close the gaps, keeping the order of the entries that remain.
+    // Close the gaps, keeping the order of the entries that remain. The positions left over
+    // are emptied as a whole: a path left behind in an entry without a name would otherwise
+    // be taken for the most recent database.
     int filled = 0;
     for (int position = 0; position < EntryCount; ++position) {
-        if (!m_entries[position].isEmpty())
-            m_entries[filled++] = std::move(m_entries[position]);
+        if (m_entries[position].isEmpty())
+            continue;
+        if (position != filled)
+            m_entries[filled] = std::move(m_entries[position]);
+        ++filled;
     }
     for (int position = filled; position < EntryCount; ++position)
         m_entries[position] = {};
@@ -62,7 +65,7 @@ QString RecentFiles::menuCaption(int position) const
     // A menu takes "&" for the access key; doubled, an ampersand in a file name shows as itself.
     QString name = record.FileName;
     name.replace(QLatin1Char('&'), QLatin1String("&&"));
-    return QStringLiteral("&%1:  %2").arg(position + 1).arg(name);
+    return QLatin1Char('&') + QString::number(position + 1) + QLatin1String(":  ") + name;
 }
 
 QStringList RecentFiles::menuCaptions() const

@@ -1,0 +1,200 @@
+#include "files/settingsfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// "NAME=path" per entry, "-" for an empty one.
+QString describe(const RecentFiles &recentFiles)
+{
+    QStringList parts;
+    for (int position = 0; position < RecentFiles::EntryCount; ++position) {
+        const RecentFileRecord &record = recentFiles.entry(position);
+        parts.append(record.isEmpty() && record.Path.isEmpty()
+                         ? QStringLiteral("-")
+                         : record.FileName + QLatin1Char('=') + record.Path);
+    }
+    return parts.join(QLatin1String(", "));
+}
+
+RecentFiles listOf(const QStringList &paths)
+{
+    RecentFiles recentFiles;
+    for (int position = 0; position < paths.size(); ++position) {
+        const QString &path = paths.at(position);
+        recentFiles.setEntry(position, {path.section(QLatin1Char('/'), -1), path});
+    }
+    return recentFiles;
+}
+
+}
+
+class tst_SettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstRunGivesAnEmptyList();
+    void read_data();
+    void read();
+    void write_data();
+    void write();
+    void writeCreatesTheFolder();
+    void writtenListReadsBack();
+    void failedWriteLeavesWhatWasThere();
+};
+
+void tst_SettingsFile::firstRunGivesAnEmptyList()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QCOMPARE(describe(SettingsFile::read(folder.filePath("vocabrx.ini"))), "-, -, -, -");
+    // A folder in the file's place is no settings file either.
+    QVERIFY(QDir(folder.path()).mkdir("vocabrx.ini"));
+    QCOMPARE(describe(SettingsFile::read(folder.filePath("vocabrx.ini"))), "-, -, -, -");
+}
+
+void tst_SettingsFile::read_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("entries");
+
+    QTest::addRow("the file as written")
+        << QByteArray("[Recent Files]\r\n/data/A.dtb\r\n/old/B.DTB\r\n\r\n\r\n")
+        << "A.dtb=/data/A.dtb, B.DTB=/old/B.DTB, -, -";
+    QTest::addRow("lines before the header are skipped")
+        << QByteArray("[Other]\r\n/x/NOT.dtb\r\n[Recent Files]\r\n/data/A.dtb\r\n")
+        << "A.dtb=/data/A.dtb, -, -, -";
+    QTest::addRow("no header gives an empty list")
+        << QByteArray("/data/A.dtb\r\n/data/B.dtb\r\n") << "-, -, -, -";
+    QTest::addRow("the header is matched exactly")
+        << QByteArray("[recent files]\r\n/data/A.dtb\r\n [Recent Files]\r\n/data/B.dtb\r\n")
+        << "-, -, -, -";
+    QTest::addRow("an empty first path line gives no entries")
+        << QByteArray("[Recent Files]\r\n\r\n/data/B.dtb\r\n/data/C.dtb\r\n\r\n") << "-, -, -, -";
+    QTest::addRow("gaps after the first entry close up")
+        << QByteArray("[Recent Files]\r\n/data/A.dtb\r\n\r\n/data/C.dtb\r\n/data/D.dtb\r\n")
+        << "A.dtb=/data/A.dtb, C.dtb=/data/C.dtb, D.dtb=/data/D.dtb, -";
+    QTest::addRow("only four path lines are read")
+        << QByteArray("[Recent Files]\r\n/1/A\r\n/2/B\r\n/3/C\r\n/4/D\r\n/5/E\r\n")
+        << "A=/1/A, B=/2/B, C=/3/C, D=/4/D";
+    QTest::addRow("a file that ends early")
+        << QByteArray("[Recent Files]\r\n/data/A.dtb") << "A.dtb=/data/A.dtb, -, -, -";
+    QTest::addRow("a path without a slash is all file name")
+        << QByteArray("[Recent Files]\r\nSPANISH.DTB\r\n") << "SPANISH.DTB=SPANISH.DTB, -, -, -";
+    QTest::addRow("lines are taken as they stand")
+        << QByteArray("[Recent Files]\r\n/data/ A.dtb \r\n") << " A.dtb =/data/ A.dtb , -, -, -";
+    QTest::addRow("lone line feeds of a hand-edited file")
+        << QByteArray("[Recent Files]\n/data/A.dtb\n/data/B.dtb\n") << "A.dtb=/data/A.dtb, B.dtb=/data/B.dtb, -, -";
+    QTest::addRow("Windows-1252 characters")
+        << QByteArray("[Recent Files]\r\n/data/caf\xE9.dtb\r\n") << u"café.dtb=/data/café.dtb, -, -, -"_qs;
+    QTest::addRow("one file name twice is listed once, the first")
+        << QByteArray("[Recent Files]\r\n/one/V.dtb\r\n/two/V.dtb\r\n/data/N.dtb\r\n")
+        << "V.dtb=/one/V.dtb, N.dtb=/data/N.dtb, -, -";
+    QTest::addRow("a path ending in a slash names no file")
+        << QByteArray("[Recent Files]\r\n/data/A.dtb\r\n/data/\r\n/data/C.dtb\r\n")
+        << "A.dtb=/data/A.dtb, C.dtb=/data/C.dtb, -, -";
+}
+
+void tst_SettingsFile::read()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, entries);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("vocabrx.ini");
+    QVERIFY(writeBytes(path, bytes));
+    QCOMPARE(describe(SettingsFile::read(path)), entries);
+}
+
+void tst_SettingsFile::write_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::addRow("one database and three empty lines")
+        << QStringList{"/path/A.dtb"} << QByteArray("[Recent Files]\r\n/path/A.dtb\r\n\r\n\r\n\r\n");
+    QTest::addRow("an empty list is the header and four empty lines")
+        << QStringList{} << QByteArray("[Recent Files]\r\n\r\n\r\n\r\n\r\n");
+    QTest::addRow("four databases, most recent first")
+        << QStringList{"/a/1.dtb", "/b/2.dtb", "/c/3.dtb", "/d/4.dtb"}
+        << QByteArray("[Recent Files]\r\n/a/1.dtb\r\n/b/2.dtb\r\n/c/3.dtb\r\n/d/4.dtb\r\n");
+    QTest::addRow("Windows-1252 when every character fits")
+        << QStringList{u"/data/café.dtb"_qs} << QByteArray("[Recent Files]\r\n/data/caf\xE9.dtb\r\n\r\n\r\n\r\n");
+    QTest::addRow("UTF-8 with a byte order mark when a character does not fit")
+        << QStringList{u"/data/Ωmega.dtb"_qs}
+        << QByteArray("\xEF\xBB\xBF[Recent Files]\r\n/data/\xCE\xA9mega.dtb\r\n\r\n\r\n\r\n");
+    QTest::addRow("a path holding a line break is left out, the rest close up")
+        << QStringList{"/data/A.dtb", "/data/bad\nname.dtb", "/data/C.dtb"}
+        << QByteArray("[Recent Files]\r\n/data/A.dtb\r\n/data/C.dtb\r\n\r\n\r\n");
+}
+
+void tst_SettingsFile::write()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("vocabrx.ini");
+    QVERIFY(writeBytes(path, "[Recent Files]\r\n/older/file/that/is/longer/than/the/new/one.dtb\r\n"));
+    QVERIFY(SettingsFile::write(path, listOf(paths)));
+    QCOMPARE(readBytes(path), bytes);
+}
+
+void tst_SettingsFile::writeCreatesTheFolder()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("config/vocabrix/vocabrx.ini");
+    QVERIFY(SettingsFile::write(path, listOf({"/path/A.dtb"})));
+    QCOMPARE(readBytes(path), QByteArray("[Recent Files]\r\n/path/A.dtb\r\n\r\n\r\n\r\n"));
+}
+
+void tst_SettingsFile::writtenListReadsBack()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("vocabrx.ini");
+    const RecentFiles written = listOf({u"/data/Ωmega.dtb"_qs, "/x/SPANISH.DTB", "/y/verbs.dtb"});
+    QVERIFY(SettingsFile::write(path, written));
+    QCOMPARE(describe(SettingsFile::read(path)), describe(written));
+}
+
+void tst_SettingsFile::failedWriteLeavesWhatWasThere()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    // The settings path is a folder holding a file: the write fails and both stay.
+    const QString asFolder = folder.filePath("vocabrx.ini");
+    QVERIFY(QDir(folder.path()).mkdir("vocabrx.ini"));
+    QVERIFY(writeBytes(asFolder + "/inside.txt", "kept"));
+    QVERIFY(!SettingsFile::write(asFolder, listOf({"/path/A.dtb"})));
+    QVERIFY(QFileInfo(asFolder).isDir());
+    QCOMPARE(readBytes(asFolder + "/inside.txt"), QByteArray("kept"));
+
+    // The folder of the settings path cannot be made, because a file stands in its place.
+    QVERIFY(writeBytes(folder.filePath("blocked"), "old"));
+    QVERIFY(!SettingsFile::write(folder.filePath("blocked/vocabrx.ini"), listOf({"/path/A.dtb"})));
+    QCOMPARE(readBytes(folder.filePath("blocked")), QByteArray("old"));
+}
+
+QTEST_APPLESS_MAIN(tst_SettingsFile)
+#include "tst_settingsfile.moc"

@@ -1,0 +1,28 @@
+#include "database/termdatabase.h"
+#include "files/filebrowserdialog.h"
+#include "files/filecommands.h"
+#include "platform/appfolders.h"
+#include "platform/messageboxdialogs.h"
+#include "review/reviewwindow.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vocabrix"));
+
+    TermDatabase database;
+    MessageBoxDialogs dialogs;
+    ReviewWindow window(database, dialogs);
+    dialogs.setParentWindow(&window);
+    FileBrowserDialog browser(database, dialogs, &window);
+    FileCommands fileCommands(database, window, browser, dialogs, AppFolders::settingsFilePath());
+
+    window.startUp();
+    browser.initialise(QDir::currentPath());
+    fileCommands.startUp();
+    window.show();
+    return app.exec();
+}

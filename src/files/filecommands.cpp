@@ -1,0 +1,227 @@
+#include "filecommands.h"
+
+#include "database/databasefile.h"
+#include "database/databasemessages.h"
+#include "database/filenamefrompath.h"
+#include "database/termdatabase.h"
+#include "files/filebrowserdialog.h"
+#include "files/settingsfile.h"
+#include "platform/busycursor.h"
+#include "review/reviewwindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <optional>
+
+FileCommands::FileCommands(TermDatabase &database, ReviewWindow &window, FileBrowserDialog &browser,
+                           Dialogs &dialogs, QString settingsPath, QObject *parent)
+    : QObject(parent)
+    , m_database(database)
+    , m_window(window)
+    , m_browser(browser)
+    , m_dialogs(dialogs)
+    , m_settingsPath(std::move(settingsPath))
+{
+    m_browser.setDatabaseOperations([this](const QString &path) { ReadDatabase(path); },
+                                    [this](const QString &path) { WriteDatabase(path); });
+    connect(m_window.mnu_FileLoad, &QAction::triggered, this, &FileCommands::LoadDatabase);
+    connect(m_window.mnu_FileSave, &QAction::triggered, this, &FileCommands::SaveDatabase);
+    connect(m_window.mnu_FileSaveAs, &QAction::triggered, this, &FileCommands::SaveDatabaseAs);
+    connect(m_window.mnu_FileExit, &QAction::triggered, this, &FileCommands::Exit);
+    const QList<QAction *> recentItems = {m_window.mnu_FileRecent1, m_window.mnu_FileRecent2,
+                                          m_window.mnu_FileRecent3, m_window.mnu_FileRecent4};
+    for (int position = 0; position < recentItems.size(); ++position)
+        connect(recentItems[position], &QAction::triggered, this, [this, position] { OpenRecentFile(position); });
+    m_window.setCloseGuard([this] { return confirmClose(); });
+}
+
+void FileCommands::startUp()
+{
+    m_recentFiles = SettingsFile::read(m_settingsPath);
+    UpdateRecentFiles();
+}
+
+bool FileCommands::ReadDatabase(const QString &path)
+{
+    m_window.HideQuizControls();
+    m_window.clearPrintedText();
+    m_window.printLines({QString(), QStringLiteral("  Loading Data File..."), QStringLiteral("  "),
+                         QStringLiteral("  Please Wait.")});
+    BusyCursor busy;
+    m_window.repaint();
+    // Paints the wait text; user input waits until the read is over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    // The file is read into a database of its own, so a failed read leaves the open one whole.
+    DatabaseFile::LoadOutcome outcome = DatabaseFile::load(path);
+    if (!outcome.ok) {
+        m_window.clearPrintedText();
+        m_dialogs.notice(DatabaseMessages::loadFailed(path), DatabaseMessages::LoadFailedTitle,
+                         MessageIcon::Exclamation);
+        return false;
+    }
+    m_window.resetSubcategoryMenu();
+    m_database.adoptContent(std::move(outcome.database));
+    m_database.DatabasePath = path;
+    m_database.DatabaseFileName = FileNameFromPath(path);
+    if (outcome.limitReached) {
+        m_dialogs.notice(DatabaseMessages::limitReached(m_database.TermCount),
+                         DatabaseMessages::LimitReachedTitle, MessageIcon::Information);
+    }
+    showCaption();
+    if (m_database.TermCount > 0) {
+        m_database.DatabaseLoaded = true;
+        m_database.DatabaseSaved = true;
+        UpdateRecentFiles();
+        m_database.QuizMode = QuizModes::QuizModeReview;
+    }
+    m_window.clearPrintedText();
+    return true;
+}
+
+void FileCommands::WriteDatabase(const QString &path)
+{
+    m_database.DatabaseSaved = false;
+    TextEncoding used = m_database.Encoding;
+    DatabaseFile::SaveStatus status;
+    {
+        BusyCursor busy;
+        status = DatabaseFile::save(path, m_database, &used);
+    }
+    switch (status) {
+    case DatabaseFile::SaveStatus::CannotCreate:
+        m_dialogs.notice(DatabaseMessages::createFailed(path), DatabaseMessages::SaveFailedTitle,
+                         MessageIcon::Exclamation);
+        return;
+    case DatabaseFile::SaveStatus::WriteFailed:
+        m_dialogs.notice(DatabaseMessages::writeFailed(), DatabaseMessages::SaveFailedTitle,
+                         MessageIcon::Exclamation);
+        return;
+    case DatabaseFile::SaveStatus::Saved:
+        break;
+    }
+    m_database.DatabaseSaved = true;
+    // What is on disk now decides how later saves encode.
+    m_database.Encoding = used;
+    UpdateRecentFiles();
+    showCaption();
+}
+
+MessageAnswer FileCommands::SavePrompt(const QString &title)
+{
+    if (m_database.TermCount <= 0 || m_database.DatabaseSaved)
+        return MessageAnswer::No;
+    const bool titled = !m_database.DatabaseFileName.isEmpty();
+    const MessageAnswer answer =
+        titled ? m_dialogs.message(DatabaseMessages::saveChangesTo(m_database.DatabasePath), title,
+                                   MessageIcon::Exclamation, MessageButtons::YesNoCancel)
+               : m_dialogs.message(DatabaseMessages::saveChanges(), title, MessageIcon::Exclamation,
+                                   MessageButtons::YesNo);
+    if (answer == MessageAnswer::Yes) {
+        if (!m_database.DatabasePath.isEmpty())
+            WriteDatabase(m_database.DatabasePath);
+        else
+            showSaveBrowser(true);
+    }
+    return answer;
+}
+
+void FileCommands::LoadDatabase()
+{
+    if (SavePrompt(QStringLiteral("Load New File...")) == MessageAnswer::Cancel)
+        return;
+    m_database.BrowserMode = 1;
+    m_browser.prepare(QStringLiteral("Load Database..."), QStringLiteral("Open"), std::nullopt);
+    m_window.clearPrintedText();
+    m_browser.refreshLists();
+    m_dialogs.runModal(m_browser);
+    if (m_database.DatabaseLoaded)
+        m_window.DrillTerms();
+}
+
+void FileCommands::SaveDatabase()
+{
+    m_database.BrowserMode = 2;
+    if (!m_database.DatabasePath.isEmpty())
+        WriteDatabase(m_database.DatabasePath);
+    else
+        showSaveBrowser(false);
+}
+
+void FileCommands::SaveDatabaseAs()
+{
+    showSaveBrowser(true);
+}
+
+void FileCommands::OpenRecentFile(int position)
+{
+    // The file the user picked, even when saving from the question below moves it down the list.
+    const RecentFileRecord chosen = m_recentFiles.entry(position);
+    if (SavePrompt(QStringLiteral("Open File...")) == MessageAnswer::Cancel)
+        return;
+    if (chosen.Path.isEmpty()) {
+        m_dialogs.notice(QStringLiteral("Null File"), QString(), MessageIcon::None);
+        return;
+    }
+    if (QFileInfo::exists(chosen.Path)) {
+        m_database.BrowserMode = 1;
+        m_window.clearPrintedText();
+        // A failed read leaves the open database as it was, unsaved changes included.
+        if (ReadDatabase(chosen.Path))
+            m_database.DatabaseSaved = true;
+        if (m_database.DatabaseLoaded)
+            m_window.DrillTerms();
+    } else {
+        m_dialogs.notice(QStringLiteral("Cannot Find File:\n") + chosen.Path, QStringLiteral("Error..."),
+                         MessageIcon::Exclamation);
+        for (int p = 0; p < RecentFiles::EntryCount; ++p) {
+            if (m_recentFiles.entry(p).FileName == chosen.FileName)
+                m_recentFiles.clearEntry(p);
+        }
+    }
+    UpdateRecentFiles();
+}
+
+void FileCommands::Exit()
+{
+    if (!exitMayGoOn(SavePrompt(QStringLiteral("Exit Program..."))))
+        return;
+    if (!SettingsFile::write(m_settingsPath, m_recentFiles))
+        m_dialogs.notice(SettingsFile::WriteFailedText, SettingsFile::WriteFailedTitle, MessageIcon::Exclamation);
+    m_window.endProgram();
+}
+
+bool FileCommands::confirmClose()
+{
+    return exitMayGoOn(SavePrompt(QStringLiteral("Exit Program...")));
+}
+
+bool FileCommands::exitMayGoOn(MessageAnswer answer) const
+{
+    if (answer == MessageAnswer::Cancel)
+        return false;
+    return answer != MessageAnswer::Yes || m_database.DatabaseSaved;
+}
+
+void FileCommands::UpdateRecentFiles()
+{
+    m_recentFiles.UpdateRecentFiles(m_database.DatabaseFileName, m_database.DatabasePath);
+    m_window.setRecentFileItems(m_recentFiles.menuCaptions());
+}
+
+void FileCommands::showSaveBrowser(bool withFileName)
+{
+    m_database.BrowserMode = 2;
+    m_browser.prepare(QStringLiteral("Save Database As..."), QStringLiteral("Save"),
+                      withFileName ? std::optional<QString>(m_database.DatabaseFileName) : std::nullopt);
+    m_dialogs.runModal(m_browser);
+}
+
+void FileCommands::showCaption()
+{
+    m_window.setWindowTitle(QStringLiteral("Vocabrix:  ") + m_database.DatabaseDescription + QStringLiteral(" (")
+                            + m_database.DatabaseFileName + QStringLiteral("--")
+                            + QString::number(m_database.TermCount) + QStringLiteral(" terms)"));
+}

@@ -1,0 +1,719 @@
+#include "reviewwindow.h"
+
+#include "printedsurface.h"
+
+#include "database/termdatabase.h"
+#include "platform/dialogs.h"
+#include "platform/helpengine.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor LightGray(224, 224, 224);
+const QColor DarkGray(192, 192, 192);
+const QColor DarkBlue(0, 128, 128);
+const QColor ProgressFill(0, 0, 128);
+const QColor ProgressTrough(255, 255, 192);
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text = {})
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1StringView(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1StringView(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QRadioButton *makeOption(QWidget *parent, const char *name, const QString &text = {})
+{
+    auto *option = new QRadioButton(text, parent);
+    option->setObjectName(QLatin1StringView(name));
+    // Painted in the window's background colour, not as a button face.
+    option->setBackgroundRole(QPalette::Window);
+    return option;
+}
+
+QFrame *makeShape(QWidget *parent, const char *name, const QColor &fill)
+{
+    auto *shape = new QFrame(parent);
+    shape->setObjectName(QLatin1StringView(name));
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, fill);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    shape->setPalette(palette);
+    shape->setAutoFillBackground(true);
+    return shape;
+}
+
+QAction *addItem(QMenu *menu, const char *name, const QString &caption,
+                 const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1StringView(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction *addCheckItem(QMenu *menu, const char *name, const QString &caption, bool checked,
+                      const QKeySequence &shortcut = {})
+{
+    QAction *action = addItem(menu, name, caption, shortcut);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+QMenu *addMenu(QWidget *parentMenu, const char *name, const QString &caption)
+{
+    QMenu *menu = nullptr;
+    if (auto *bar = qobject_cast<QMenuBar *>(parentMenu))
+        menu = bar->addMenu(caption);
+    else
+        menu = static_cast<QMenu *>(parentMenu)->addMenu(caption);
+    menu->setObjectName(QLatin1StringView(name));
+    menu->menuAction()->setObjectName(QLatin1StringView(name));
+    return menu;
+}
+
+void setMenuEnabled(QMenu *menu, bool enabled)
+{
+    menu->setEnabled(enabled);
+    menu->menuAction()->setEnabled(enabled);
+}
+
+} // namespace
+
+ReviewWindow::ReviewWindow(TermDatabase &database, Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent)
+    , m_database(database)
+    , m_dialogs(dialogs)
+{
+    setObjectName(u"frm_drill1"_s);
+    QFont windowFont = QApplication::font();
+    windowFont.setStyleHint(QFont::SansSerif);
+    windowFont.setPointSizeF(8.25);
+    windowFont.setBold(true);
+    setFont(windowFont);
+
+    m_surface = new PrintedSurface(this);
+    m_surface->setObjectName(u"printedSurface"_s);
+    setCentralWidget(m_surface);
+
+    createControls();
+    createMenus();
+    connectOwnItems();
+    HideQuizControls();
+
+    // 9330 x 6060 twips at 15 twips a pixel.
+    resize(622, 404);
+}
+
+ReviewWindow::~ReviewWindow()
+{
+    if (m_keyPreview)
+        qApp->removeEventFilter(this);
+}
+
+void ReviewWindow::createControls()
+{
+    QWidget *surface = m_surface;
+
+    Label14 = makeLabel(surface, "Label14");
+    Label14->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    Label1 = makeLabel(surface, "Label1");
+    QFont captionFont = font();
+    captionFont.setPointSizeF(12);
+    Label1->setFont(captionFont);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    Label6 = makeLabel(surface, "Label6");
+    Label6->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    Text2 = new QPlainTextEdit(surface);
+    Text2->setObjectName(u"Text2"_s);
+    QFont definitionFont = font();
+    definitionFont.setPointSizeF(9.75);
+    definitionFont.setBold(false);
+    Text2->setFont(definitionFont);
+    // For reading: typing changes nothing, but the text can be selected and copied.
+    Text2->setReadOnly(true);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette definitionPalette = Text2->palette();
+    definitionPalette.setColor(QPalette::Base, Qt::white);
+    definitionPalette.setColor(QPalette::Text, Qt::black);
+    Text2->setPalette(definitionPalette);
+
+    Line1 = new QFrame(surface);
+    Line1->setObjectName(u"Line1"_s);
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Line1->setLineWidth(1);
+
+    Label12 = makeLabel(surface, "Label12", u"Back"_s);
+    Label12->setAlignment(Qt::AlignCenter);
+    Label13 = makeLabel(surface, "Label13", u"Next"_s);
+    Label13->setAlignment(Qt::AlignCenter);
+    Command1 = makeButton(surface, "Command1", u"<----"_s);
+    Command2 = makeButton(surface, "Command2", u"---->"_s);
+
+    HScroll1 = new QScrollBar(Qt::Horizontal, surface);
+    HScroll1->setObjectName(u"HScroll1"_s);
+    HScroll1->setRange(1, 1);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(5);
+
+    Command3 = makeButton(surface, "Command3", u"E&xit Review Missed Terms Mode"_s);
+
+    // The frames are drawn as a plain etched border, so that the option buttons painted in the
+    // background colour sit on the same colour (some styles shade a group box's inside).
+    m_frameStyle = QStyleFactory::create(u"Windows"_s);
+    if (m_frameStyle)
+        m_frameStyle->setParent(this);
+
+    Frame1 = new QGroupBox(u"Show"_s, surface);
+    Frame1->setObjectName(u"Frame1"_s);
+    if (m_frameStyle)
+        Frame1->setStyle(m_frameStyle);
+    Option1 = makeOption(Frame1, "Option1", u"Term"_s);
+    Option2 = makeOption(Frame1, "Option2", u"Definition"_s);
+    Option3 = makeOption(Frame1, "Option3", u"Both"_s);
+    Option3->setChecked(true);
+    Label22 = makeLabel(Frame1, "Label22", u"Classes--"_s);
+    Combo1 = new QComboBox(Frame1);
+    Combo1->setObjectName(u"Combo1"_s);
+    Combo1->setEditable(false);
+
+    Text1 = new QLineEdit(surface);
+    Text1->setObjectName(u"Text1"_s);
+    Label2 = makeLabel(surface, "Label2", u"Incorrect!!"_s);
+    Label5 = makeLabel(surface, "Label5", u"Press Enter to Continue..."_s);
+
+    Command4 = makeButton(surface, "Command4", u"Enter"_s);
+    Command5 = makeButton(surface, "Command5", u"More Info"_s);
+
+    Frame2 = new QGroupBox(u"Select the best answer..."_s, surface);
+    Frame2->setObjectName(u"Frame2"_s);
+    if (m_frameStyle)
+        Frame2->setStyle(m_frameStyle);
+    Option4 = makeOption(Frame2, "Option4");
+    Option5 = makeOption(Frame2, "Option5");
+    Option6 = makeOption(Frame2, "Option6");
+    Option7 = makeOption(Frame2, "Option7");
+    Option8 = makeOption(Frame2, "Option8");
+    Label7 = makeLabel(Frame2, "Label7", u"1."_s);
+    Label8 = makeLabel(Frame2, "Label8", u"2."_s);
+    Label9 = makeLabel(Frame2, "Label9", u"3."_s);
+    Label10 = makeLabel(Frame2, "Label10", u"4."_s);
+    Label11 = makeLabel(Frame2, "Label11", u"5."_s);
+
+    Label3 = makeLabel(surface, "Label3", u"Num. Right:"_s);
+    Label4 = makeLabel(surface, "Label4", u"Num. Wrong:"_s);
+    Label15 = makeLabel(surface, "Label15", u"Running Score:"_s);
+    Label18 = makeLabel(surface, "Label18");
+    Label19 = makeLabel(surface, "Label19");
+    Label20 = makeLabel(surface, "Label20");
+    for (QLabel *value : {Label18, Label19, Label20})
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label21 = makeLabel(surface, "Label21", u"Quiz Progress--"_s);
+    Shape2 = makeShape(surface, "Shape2", ProgressTrough);
+    Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The filled part is drawn over the trough from the same left edge.
+    Shape1 = makeShape(surface, "Shape1", ProgressFill);
+    Shape1->resize(0, 17);
+    Label16 = makeLabel(surface, "Label16", u"Done:"_s);
+    Label17 = makeLabel(surface, "Label17", u"To Go:"_s);
+    Label17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void ReviewWindow::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    // The menu bar keeps the desktop's own font and colours; the window's bold font and its
+    // background colour are for the controls.
+    QFont menuFont = QApplication::font();
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    bar->setFont(menuFont);
+    QPalette menuPalette = QApplication::palette();
+    menuPalette.setResolveMask(~QPalette::ResolveMask(0));
+    bar->setPalette(menuPalette);
+
+    mnu_File = addMenu(bar, "mnu_File", u"&File"_s);
+    mnu_FileLoad = addItem(mnu_File, "mnu_FileLoad", u"&Load Database..."_s, Qt::CTRL | Qt::Key_L);
+    mnu_FileNew = addItem(mnu_File, "mnu_FileNew", u"&Create New Database"_s);
+    mnu_File->addSeparator();
+    mnu_FileSave = addItem(mnu_File, "mnu_FileSave", u"&Save Database"_s, Qt::CTRL | Qt::Key_S);
+    mnu_FileSaveAs = addItem(mnu_File, "mnu_FileSaveAs", u"Save Database &As..."_s, Qt::CTRL | Qt::Key_A);
+    mnu_File->addSeparator();
+    mnu_FileStudy = addItem(mnu_File, "mnu_FileStudy", u"&Generate Study File..."_s, Qt::CTRL | Qt::Key_G);
+    mnu_FileTest = addItem(mnu_File, "mnu_FileTest", u"Generate &Test File..."_s, Qt::CTRL | Qt::Key_T);
+    mnu_File->addSeparator();
+    mnu_FileRecent1 = addItem(mnu_File, "mnu_FileRecent1", QString());
+    mnu_FileRecent2 = addItem(mnu_File, "mnu_FileRecent2", QString());
+    mnu_FileRecent3 = addItem(mnu_File, "mnu_FileRecent3", QString());
+    mnu_FileRecent4 = addItem(mnu_File, "mnu_FileRecent4", QString());
+    mnu_FileRecentBar = mnu_File->addSeparator();
+    mnu_FileRecentBar->setObjectName(u"mnu_FileRecentBar"_s);
+    for (QAction *item : recentFileItems())
+        item->setVisible(false);
+    mnu_FileRecentBar->setVisible(false);
+    mnu_FileExit = addItem(mnu_File, "mnu_FileExit", u"E&xit"_s, Qt::CTRL | Qt::Key_Q);
+
+    mnu_Edit = addMenu(bar, "mnu_Edit", u"&Edit"_s);
+    mnu_EditDatabase = addItem(mnu_Edit, "mnu_EditDatabase", u"&Edit Database"_s, Qt::CTRL | Qt::Key_E);
+    mnu_EditFind = addItem(mnu_Edit, "mnu_EditFind", u"&Find..."_s, Qt::CTRL | Qt::Key_F);
+    mnu_EditFindNext = addItem(mnu_Edit, "mnu_EditFindNext", u"Find &Next"_s, Qt::Key_F3);
+
+    mnu_Learn = addMenu(bar, "mnu_Learn", u"&Learn"_s);
+    mnu_Drill = addItem(mnu_Learn, "mnu_Drill", u"&Drill Terms"_s);
+    mnu_TermsMissed = addCheckItem(mnu_Learn, "mnu_TermsMissed", u"Show Only Recently &Missed Terms"_s,
+                                   false, Qt::CTRL | Qt::Key_M);
+    mnu_Learn->addSeparator();
+    mnu_FillIn = addItem(mnu_Learn, "mnu_FillIn", u"&Fill in the Blank Quiz..."_s, Qt::CTRL | Qt::Key_B);
+    mnu_SelectTerm = addItem(mnu_Learn, "mnu_SelectTerm", u"Multiple Choice Quiz:  Select &Term..."_s,
+                             Qt::Key_F5);
+    mnu_SelectDefinition = addItem(mnu_Learn, "mnu_SelectDefinition",
+                                   u"Multiple Choice Quiz:  Select &Definition..."_s, Qt::Key_F6);
+    mnu_EndQuiz = addItem(mnu_Learn, "mnu_EndQuiz", u"&End Quiz"_s, Qt::CTRL | Qt::Key_D);
+
+    mnu_Subs = addMenu(bar, "mnu_Subs", u"&Subcategories"_s);
+    mnu_SubAll = addCheckItem(mnu_Subs, "mnu_SubAll", u"&All Categories"_s, true);
+    mnu_subbar1 = mnu_Subs->addSeparator();
+    mnu_subbar1->setObjectName(u"mnu_subbar1"_s);
+    mnu_SubClass = addCheckItem(mnu_Subs, "mnu_SubClass", u"&Class"_s, false);
+    QAction **subcategoryMembers[] = {&mnu_sub1, &mnu_sub2, &mnu_sub3, &mnu_sub4, &mnu_sub5,
+                                      &mnu_sub6, &mnu_sub7, &mnu_sub8, &mnu_sub9, &mnu_sub10};
+    for (int k = 0; k < 10; ++k) {
+        const QByteArray name = "mnu_sub" + QByteArray::number(k + 1);
+        *subcategoryMembers[k] = addCheckItem(mnu_Subs, name.constData(), QString(), false);
+    }
+    mnu_subother = addCheckItem(mnu_Subs, "mnu_subother", u"&Other"_s, false);
+
+    mnu_Options = addMenu(bar, "mnu_Options", u"&Options"_s);
+    mnu_ShowClass = addCheckItem(mnu_Options, "mnu_ShowClass", u"Show Term &Class"_s, true);
+    mnu_Space = addCheckItem(mnu_Options, "mnu_Space", u"&Space Between Definitions"_s, false);
+    mnu_SubLabel = addCheckItem(mnu_Options, "mnu_SubLabel", u"&Label Subcategories"_s, true);
+    mnu_SubUpper = addCheckItem(mnu_Options, "mnu_SubUpper", u"&Upper Case Subcategory Labels"_s, false);
+    mnu_Options->addSeparator();
+
+    mnu_Color = addMenu(mnu_Options, "mnu_Color", u"&Background Color"_s);
+    m_colourItems = new QActionGroup(this);
+    m_colourItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    mnu_ColorWhite = addCheckItem(mnu_Color, "mnu_ColorWhite", u"&White"_s, false);
+    mnu_ColorLtGray = addCheckItem(mnu_Color, "mnu_ColorLtGray", u"&Lt Gray"_s, true);
+    mnu_ColorDkGray = addCheckItem(mnu_Color, "mnu_ColorDkGray", u"&Dk Gray"_s, false);
+    mnu_ColorDkBlue = addCheckItem(mnu_Color, "mnu_ColorDkBlue", u"Dk &Blue"_s, false);
+    mnu_ColorSystem = addCheckItem(mnu_Color, "mnu_ColorSystem", u"&System"_s, false);
+    for (QAction *item : mnu_Color->actions())
+        m_colourItems->addAction(item);
+
+    mnu_FontSize = addMenu(mnu_Options, "mnu_FontSize", u"Display &Font Size"_s);
+    m_fontSizeItems = new QActionGroup(this);
+    m_fontSizeItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    mnu_Font8 = addCheckItem(mnu_FontSize, "mnu_Font8", u"&8 point"_s, false);
+    mnu_Font10 = addCheckItem(mnu_FontSize, "mnu_Font10", u"&10 point"_s, true);
+    mnu_Font12 = addCheckItem(mnu_FontSize, "mnu_Font12", u"1&2 point"_s, false);
+    for (QAction *item : mnu_FontSize->actions())
+        m_fontSizeItems->addAction(item);
+
+    mnu_Help = addMenu(bar, "mnu_Help", u"&Help"_s);
+    mnu_HelpContents = addItem(mnu_Help, "mnu_HelpContents", u"Vocabrix &Help...  (F1)"_s);
+    mnu_About = addItem(mnu_Help, "mnu_About", u"&About..."_s);
+}
+
+void ReviewWindow::connectOwnItems()
+{
+    connect(mnu_Drill, &QAction::triggered, this, &ReviewWindow::DrillTerms);
+
+    const std::pair<QAction *, std::function<QColor()>> colourItems[] = {
+        {mnu_ColorWhite, [] { return QApplication::palette().color(QPalette::Base); }},
+        {mnu_ColorLtGray, [] { return LightGray; }},
+        {mnu_ColorDkGray, [] { return DarkGray; }},
+        {mnu_ColorDkBlue, [] { return DarkBlue; }},
+        {mnu_ColorSystem, [] { return QApplication::palette().color(QPalette::Button); }},
+    };
+    for (const auto &[item, colour] : colourItems)
+        connect(item, &QAction::triggered, this, [this, colour] { SetBackgroundColour(colour()); });
+
+    connect(mnu_Font8, &QAction::triggered, this, [this] { setDisplayFontSize(8); });
+    connect(mnu_Font10, &QAction::triggered, this, [this] { setDisplayFontSize(10); });
+    connect(mnu_Font12, &QAction::triggered, this, [this] { setDisplayFontSize(12); });
+
+    connect(mnu_About, &QAction::triggered, this, &ReviewWindow::showAbout);
+}
+
+std::array<QAction *, 4> ReviewWindow::recentFileItems() const
+{
+    return {mnu_FileRecent1, mnu_FileRecent2, mnu_FileRecent3, mnu_FileRecent4};
+}
+
+std::array<QAction *, 10> ReviewWindow::subcategoryItems() const
+{
+    return {mnu_sub1, mnu_sub2, mnu_sub3, mnu_sub4, mnu_sub5,
+            mnu_sub6, mnu_sub7, mnu_sub8, mnu_sub9, mnu_sub10};
+}
+
+void ReviewWindow::startUp()
+{
+    m_database.QuizMode = QuizModes::QuizModeReview;
+    HideQuizControls();
+    setNoDatabaseMenuState();
+    m_database.DatabaseLoaded = false;
+    centreOnScreen();
+    mnu_ColorLtGray->setChecked(true);
+    SetBackgroundColour(LightGray);
+    printLines({QString(), QString(), QString(), QString(),
+                u"  Vocabrix Version 1.01 (1/97)"_s,
+                QString(),
+                u"  For Windows '95 (32-bit)"_s,
+                QString(),
+                QString(), QString(), QString(), QString(),
+                u"  Press 'F1' for help on getting started"_s});
+    // Key preview: the window sees every key before the control that has the focus.
+    if (!m_keyPreview) {
+        qApp->installEventFilter(this);
+        m_keyPreview = true;
+    }
+    setWindowTitle(u"Vocabrix:  no database loaded"_s);
+}
+
+void ReviewWindow::HideQuizControls()
+{
+    const QList<QWidget *> controls = {
+        Label1, Text2, Command1, Command2, Command3, Frame1, Line1, Text1,
+        Label2, Label3, Label4, Label5, Label6, Frame2, Command4, HScroll1,
+        Label12, Label13, Command5, Label14, Label15, Label16, Label17, Label18,
+        Label19, Label20, Label21, Shape1, Shape2,
+    };
+    for (QWidget *control : controls)
+        control->hide();
+}
+
+void ReviewWindow::setNoDatabaseMenuState()
+{
+    for (QAction *item : {mnu_FileSave, mnu_FileSaveAs, mnu_FileStudy, mnu_FileTest,
+                          mnu_EditDatabase, mnu_EditFind, mnu_EditFindNext, mnu_Drill,
+                          mnu_TermsMissed, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition,
+                          mnu_EndQuiz, mnu_ShowClass, mnu_Space})
+        item->setEnabled(false);
+    setMenuEnabled(mnu_Subs, false);
+
+    mnu_SubAll->setVisible(false);
+    for (QAction *item : subcategoryItems())
+        item->setVisible(false);
+    mnu_subother->setVisible(false);
+    mnu_SubLabel->setVisible(false);
+    mnu_SubUpper->setVisible(false);
+
+    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileExit, mnu_HelpContents, mnu_About})
+        item->setEnabled(true);
+    for (QAction *item : recentFileItems())
+        item->setEnabled(true);
+    setMenuEnabled(mnu_Color, true);
+    setMenuEnabled(mnu_FontSize, true);
+    setMenuEnabled(mnu_Help, true);
+}
+
+void ReviewWindow::EnterDrillMode()
+{
+    if (m_database.TermCount == 0)
+        return;
+
+    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileSave, mnu_FileSaveAs, mnu_FileStudy,
+                          mnu_FileTest, mnu_EditDatabase, mnu_EditFind, mnu_EditFindNext, mnu_Drill})
+        item->setEnabled(true);
+    for (QAction *item : recentFileItems())
+        item->setEnabled(true);
+    if (m_lastQuizWrongCount > 0)
+        mnu_TermsMissed->setEnabled(true);
+    for (QAction *item : {mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition})
+        item->setEnabled(true);
+    mnu_EndQuiz->setEnabled(false);
+
+    buildSubcategoryMenu();
+    mnu_ShowClass->setEnabled(true);
+    mnu_Space->setEnabled(true);
+
+    HScroll1->setMaximum(m_database.TermCount);
+    HScroll1->setValue(1);
+
+    for (QWidget *control : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Text2),
+                             static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),
+                             static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Line1),
+                             static_cast<QWidget *>(HScroll1), static_cast<QWidget *>(Label12),
+                             static_cast<QWidget *>(Label13), static_cast<QWidget *>(Label14)})
+        control->show();
+
+    Command2->setFocus();
+
+    Label14->setText(mnu_TermsMissed->isChecked() ? u"Drill Mode (Missed Terms)--"_s
+                                                  : u"Drill Mode (All Terms)--"_s);
+}
+
+void ReviewWindow::buildSubcategoryMenu()
+{
+    // A database without subcategories: the labelling options make no sense and the filter
+    // cannot be changed; the check marks stay as they are.
+    if (m_database.SubcategoryCount() == 0) {
+        mnu_SubLabel->setVisible(false);
+        mnu_SubUpper->setVisible(false);
+        setMenuEnabled(mnu_Subs, false);
+    }
+}
+
+void ReviewWindow::resetSubcategoryMenu()
+{
+    setMenuEnabled(mnu_Subs, false);
+    mnu_SubAll->setVisible(false);
+    for (QAction *item : subcategoryItems()) {
+        item->setVisible(false);
+        item->setChecked(false);
+    }
+    mnu_subother->setVisible(false);
+    mnu_subother->setChecked(false);
+    mnu_SubLabel->setVisible(false);
+    mnu_TermsMissed->setEnabled(false);
+    mnu_TermsMissed->setChecked(false);
+}
+
+void ReviewWindow::UpdateModeLabel()
+{
+    // An empty class list counts as standing on its first entry, "[ All Classes ]".
+    const int position = Combo1->currentIndex();
+    if (position <= 0)
+        Label14->setText(u"Drill Mode (All Classes)--"_s);
+    else if (position == 1)
+        Label14->setText(u"Drill Mode (Combination of Classes)--"_s);
+    else
+        Label14->setText(u"Drill Mode (Class:  "_s + Combo1->currentText() + u")--"_s);
+}
+
+void ReviewWindow::DrillTerms()
+{
+    m_database.QuizMode = QuizModes::QuizModeReview;
+    m_database.CurrentTerm = 1;
+    HideQuizControls();
+    EnterDrillMode();
+    // Drilling leaves the missed-terms review.
+    mnu_TermsMissed->setChecked(false);
+    Command3->hide();
+    Label22->setEnabled(true);
+    Combo1->setEnabled(true);
+    UpdateModeLabel();
+    if (m_lastQuizWrongCount > 0)
+        mnu_TermsMissed->setEnabled(true);
+    Option3->setChecked(true);
+    HScroll1->setPageStep(5);
+    Combo1->setFocus();
+}
+
+void ReviewWindow::SetBackgroundColour(const QColor &colour)
+{
+    m_backgroundColour = colour;
+    const QList<QWidget *> painted = {
+        this, m_surface, Frame1, Frame2, Option1, Option2, Option3,
+        Option4, Option5, Option6, Option7, Option8,
+    };
+    for (QWidget *widget : painted) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, colour);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+    emit backgroundColourChanged(colour);
+}
+
+void ReviewWindow::setDisplayFontSize(qreal pointSize)
+{
+    QFont definitionFont = Text2->font();
+    definitionFont.setPointSizeF(pointSize);
+    Text2->setFont(definitionFont);
+}
+
+void ReviewWindow::showAbout()
+{
+    m_dialogs.message(u"The Vocabrix Program:\n\nVersion 1.01 (32-bit)"_s, u"About Vocabrix..."_s,
+                      MessageIcon::Information, MessageButtons::Ok);
+}
+
+void ReviewWindow::printLines(const QStringList &lines)
+{
+    m_surface->printLines(lines);
+}
+
+void ReviewWindow::clearPrintedText()
+{
+    m_surface->clearPrintedText();
+}
+
+QStringList ReviewWindow::printedLines() const
+{
+    return m_surface->printedLines();
+}
+
+void ReviewWindow::setRecentFileItems(const QStringList &captions)
+{
+    const std::array<QAction *, 4> items = recentFileItems();
+    for (int i = 0; i < int(items.size()); ++i) {
+        const QString caption = captions.value(i);
+        items[i]->setText(caption);
+        items[i]->setVisible(!caption.isEmpty());
+    }
+    mnu_FileRecentBar->setVisible(mnu_FileRecent1->isVisible());
+}
+
+void ReviewWindow::endProgram()
+{
+    m_endingProgram = true;
+    close();
+    m_endingProgram = false;
+    QCoreApplication::quit();
+}
+
+void ReviewWindow::centreOnScreen()
+{
+    const QScreen *display = screen();
+    if (!display)
+        return;
+    const QRect screenArea = display->geometry();
+    const QSize outer = frameGeometry().size();
+    move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
+         screenArea.y() + (screenArea.height() - outer.height()) / 2);
+}
+
+bool ReviewWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right)
+        return QMainWindow::eventFilter(watched, event);
+    auto *target = static_cast<QWidget *>(watched);
+    // Only keys meant for this window: its own controls, not other windows or popups.
+    if (target != this && !isAncestorOf(target))
+        return QMainWindow::eventFilter(watched, event);
+    if (!m_database.DatabaseLoaded || m_database.QuizMode != QuizModes::QuizModeReview)
+        return QMainWindow::eventFilter(watched, event);
+
+    if (key->key() == Qt::Key_Left)
+        Command1->click();
+    else
+        Command2->click();
+    return true;
+}
+
+void ReviewWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_endingProgram) {
+        event->accept();
+        return;
+    }
+    if (m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (m_helpEngine) {
+        m_helpEngine->quit();
+        m_helpEngine->quit();
+    }
+    // Closing the main window ends the program, even while another window is open.
+    QCoreApplication::quit();
+}
+
+void ReviewWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!isMinimized())
+        placeControls();
+}
+
+void ReviewWindow::placeControls()
+{
+    const int W = m_surface->width();
+    const int H = m_surface->height();
+    const int right = W - 40;
+
+    Label14->setGeometry(right - 265, 10, 265, 17);
+    Label1->setGeometry(20, 34, W - 60, 41);
+    Label6->setGeometry(2, 78, 34, 17);
+
+    // Review controls along the bottom, the "Show" frame to their right.
+    Frame1->setGeometry(372, H - 20 - 97, 210, 97);
+    Option1->setGeometry(8, 18, 54, 18);
+    Option2->setGeometry(64, 18, 84, 18);
+    Option3->setGeometry(150, 18, 54, 18);
+    Label22->setGeometry(8, 44, 120, 13);
+    Combo1->setGeometry(8, 60, 194, 24);
+
+    const int navigationTop = Frame1->y() + 4 + 13;
+    Command1->setGeometry(40, navigationTop, 60, 25);
+    Command2->setGeometry(104, navigationTop, 60, 25);
+    HScroll1->setGeometry(174, navigationTop, 186, 17);
+    Label12->setGeometry(40, navigationTop - 4 - 13, 60, 13);
+    Label13->setGeometry(104, navigationTop - 4 - 13, 60, 13);
+    Command3->setGeometry(40, navigationTop + 25 + 20, 240, 25);
+
+    // Fill-in answer area in the same rows.
+    Text1->setGeometry(40, navigationTop, 380, 24);
+    Label2->setGeometry(40, Text1->y() + Text1->height() + 4, 380, 17);
+    Label5->setGeometry(40, Label2->y() + Label2->height() + 4, 380, 13);
+
+    // Multiple-choice answers, with "Enter" and "More Info" to their left.
+    Command4->setGeometry(40, H - 20 - 105 + 4, 85, 33);
+    Frame2->setGeometry(40 + 85 + 15, H - 20 - 105, 290, 105);
+    const QList<QLabel *> numbers = {Label7, Label8, Label9, Label10, Label11};
+    const QList<QRadioButton *> choices = {Option4, Option5, Option6, Option7, Option8};
+    for (int i = 0; i < 5; ++i) {
+        const int top = 17 + 17 * i;
+        numbers[i]->setGeometry(8, top, 18, 17);
+        choices[i]->setGeometry(26, top, 258, 17);
+    }
+    Command5->setGeometry(40, Command4->y() + Command4->height() + 15, 85, 25);
+
+    // The definition box fills the middle, down to the separator above the bottom area.
+    Line1->setGeometry(40, Frame2->y() - 15, W - 80, 2);
+    Text2->setGeometry(40, 76, W - 80, qMax(0, Line1->y() - 4 - 76));
+
+    // Score and progress in the bottom-right corner.
+    const int scoreLeft = right - 33 - 4 - 101;
+    Label16->setGeometry(scoreLeft, H - 20 - 13, 69, 13);
+    Label17->setGeometry(right - 69, H - 20 - 13, 69, 13);
+    const int barTop = Label16->y() - 4 - 17;
+    Shape2->setGeometry(scoreLeft, barTop, right - scoreLeft, 17);
+    Shape1->setGeometry(scoreLeft, barTop, Shape1->width(), 17);
+    Label21->setGeometry(scoreLeft, barTop - 4 - 13, 120, 13);
+    Label15->setGeometry(scoreLeft, Label21->y() - 4 - 13, 101, 13);
+    Label20->setGeometry(right - 33, Label15->y(), 33, 13);
+    Label4->setGeometry(scoreLeft, Label15->y() - 4 - 13, 101, 13);
+    Label19->setGeometry(right - 25, Label4->y(), 25, 13);
+    Label3->setGeometry(scoreLeft, Label4->y() - 4 - 13, 101, 13);
+    Label18->setGeometry(right - 25, Label3->y(), 25, 13);
+}

@@ -1,0 +1,439 @@
+#include "database/termdatabase.h"
+#include "files/filebrowserdialog.h"
+#include "files/filecommands.h"
+#include "review/reviewwindow.h"
+#include "support/scripteddialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray SpanishBytes = "Spanish verbs\r\nhablar\r\n\tVerbs\r\n\tto speak\r\n\r\nser\r\n\tVerbs\r\n\tto be\r\n";
+
+// The program's objects as main() wires them, over a scripted Dialogs.
+struct Program
+{
+    explicit Program(const QString &settingsPath)
+        : window(database, dialogs)
+        , browser(database, dialogs, &window)
+        , commands(database, window, browser, dialogs, settingsPath)
+    {
+        window.startUp();
+        commands.startUp();
+    }
+
+    TermDatabase database;
+    ScriptedDialogs dialogs;
+    ReviewWindow window;
+    FileBrowserDialog browser;
+    FileCommands commands;
+};
+
+// A browser run that types `name` into the name box and presses the action button.
+ScriptedDialogs::ModalHandler typeAndPress(const QString &name)
+{
+    return [name](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(name);
+        dialog.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        return dialog.result();
+    };
+}
+
+ScriptedDialogs::ModalHandler pressCancel()
+{
+    return [](QDialog &dialog) {
+        dialog.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        return dialog.result();
+    };
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}
+
+class tst_FileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loadThroughTheBrowser();
+    void failedLoadKeepsTheOpenDatabase_data();
+    void failedLoadKeepsTheOpenDatabase();
+    void limitMessageAfterOneThousandTerms();
+    void saveQuestionDecidesWhetherCallersGoOn_data();
+    void saveQuestionDecidesWhetherCallersGoOn();
+    void untitledSaveQuestionOffersYesAndNoOnly();
+    void saveWritesTheOpenFile();
+    void saveAsMovesTheDatabaseToTheNewName();
+    void untitledSaveCancelledWritesNothing();
+    void failedSaveReportsAndStaysUnsaved();
+    void recentFileItemsReopenAndForgetMissingFiles();
+    void exitKeepsTheRecentFilesForTheNextStart();
+    void closeBoxLeavesTheSettingsFileAlone();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    void writeFile(const QString &name, const QByteArray &bytes) const;
+    void loadSpanish(Program &program);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Program> m_program;
+};
+
+void tst_FileCommands::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_FileCommands::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    writeFile(QStringLiteral("spanish.dtb"), SpanishBytes);
+    m_program = std::make_unique<Program>(path(QStringLiteral("vocabrx.ini")));
+    m_program->browser.initialise(m_dir->path());
+}
+
+void tst_FileCommands::cleanup()
+{
+    if (m_program) {
+        QVERIFY2(m_program->dialogs.unexpected().isEmpty(),
+                 qPrintable(m_program->dialogs.unexpected().join(QLatin1Char('\n'))));
+        QVERIFY(m_program->dialogs.scriptUsedUp());
+    }
+    m_program.reset();
+    m_dir.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(), [](QWidget *w) { return w->isVisible(); }));
+}
+
+void tst_FileCommands::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void tst_FileCommands::loadSpanish(Program &program)
+{
+    program.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("spanish.dtb")));
+    program.window.mnu_FileLoad->trigger();
+}
+
+void tst_FileCommands::loadThroughTheBrowser()
+{
+    Program &p = *m_program;
+    p.window.show();
+    loadSpanish(p);
+
+    QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (spanish.dtb--2 terms)"));
+    QCOMPARE(p.database.TermCount, 2);
+    QVERIFY(p.database.DatabaseLoaded);
+    QVERIFY(p.database.DatabaseSaved);
+    QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
+    QCOMPARE(p.database.LastFilePath, path(QStringLiteral("spanish.dtb")));
+    QCOMPARE(p.window.mnu_FileRecent1->text(), QStringLiteral("&1:  spanish.dtb"));
+    QVERIFY(p.window.mnu_FileRecent1->isVisible());
+    // The review starts: the wait text is gone and the drill controls and menus are up.
+    QVERIFY(p.window.printedLines().isEmpty());
+    QVERIFY(p.window.Label14->isVisible());
+    QVERIFY(p.window.mnu_FileSave->isEnabled());
+    QVERIFY(!p.browser.isVisible());
+}
+
+void tst_FileCommands::failedLoadKeepsTheOpenDatabase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("an empty file") << QStringLiteral("empty.dtb") << QByteArray();
+    QTest::addRow("a folder") << QStringLiteral("folder.dtb") << QByteArray();
+}
+
+void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    if (name.startsWith(QLatin1String("folder")))
+        QVERIFY(QDir(m_dir->path()).mkdir(name));
+    else
+        writeFile(name, bytes);
+
+    Program &p = *m_program;
+    loadSpanish(p);
+    p.database.DatabaseSaved = false;
+    const QString caption = p.window.windowTitle();
+
+    p.dialogs.answer(MessageAnswer::Ok);
+    QVERIFY(!p.commands.ReadDatabase(path(name)));
+    QCOMPARE(p.dialogs.boxes().size(), 1);
+    const ScriptedDialogs::Box box = p.dialogs.boxes().last();
+    QCOMPARE(box.text, QStringLiteral("There was a problem loading the File.\n\nPlease ensure that\n   '%1'\nis a valid database file.").arg(path(name)));
+    QCOMPARE(box.title, QStringLiteral("Error Loading File..."));
+    QCOMPARE(box.icon, MessageIcon::Exclamation);
+
+    QCOMPARE(p.window.windowTitle(), caption);
+    QCOMPARE(p.database.TermCount, 2);
+    QCOMPARE(p.database.TermTable[1].Term, QStringLiteral("hablar"));
+    QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
+    QVERIFY(!p.database.DatabaseSaved);
+    QVERIFY(p.window.printedLines().isEmpty());
+}
+
+void tst_FileCommands::limitMessageAfterOneThousandTerms()
+{
+    QByteArray bytes = "Big\r\n";
+    for (int i = 1; i <= 1001; ++i)
+        bytes += "term " + QByteArray::number(i) + "\r\n\tclass\r\n\r\n";
+    writeFile(QStringLiteral("big.dtb"), bytes);
+
+    Program &p = *m_program;
+    p.dialogs.answer(MessageAnswer::Ok);
+    QVERIFY(p.commands.ReadDatabase(path(QStringLiteral("big.dtb"))));
+    QCOMPARE(p.dialogs.boxes().size(), 1);
+    QCOMPARE(p.dialogs.boxes()[0].text, QStringLiteral("You have reached the limit\nof 1000 terms."));
+    QCOMPARE(p.dialogs.boxes()[0].title, QStringLiteral("Database size exceeded..."));
+    QCOMPARE(p.dialogs.boxes()[0].icon, MessageIcon::Information);
+    QCOMPARE(p.database.TermCount, 1000);
+    QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Big (big.dtb--1000 terms)"));
+}
+
+// Every caller of the save question, for a named database with unsaved changes: the answer,
+// whether the caller went on, and whether the file was written.
+void tst_FileCommands::saveQuestionDecidesWhetherCallersGoOn_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("written");
+
+    const QList<QPair<QString, QString>> callers = {
+        {QStringLiteral("load"), QStringLiteral("Load New File...")},
+        {QStringLiteral("recent"), QStringLiteral("Open File...")},
+        {QStringLiteral("exit"), QStringLiteral("Exit Program...")},
+        {QStringLiteral("close box"), QStringLiteral("Exit Program...")},
+    };
+    for (const auto &[caller, title] : callers) {
+        QTest::addRow("%s, Yes", qPrintable(caller)) << caller << MessageAnswer::Yes << title << true << true;
+        QTest::addRow("%s, No", qPrintable(caller)) << caller << MessageAnswer::No << title << true << false;
+        QTest::addRow("%s, Cancel", qPrintable(caller)) << caller << MessageAnswer::Cancel << title << false << false;
+    }
+}
+
+void tst_FileCommands::saveQuestionDecidesWhetherCallersGoOn()
+{
+    QFETCH(QString, caller);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QString, title);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, written);
+
+    Program &p = *m_program;
+    p.window.show();
+    loadSpanish(p);
+    p.database.TermTable[1].Term = QStringLiteral("hablar!");
+    p.database.DatabaseSaved = false;
+    p.dialogs.answer(answer);
+
+    bool wentOn = false;
+    if (caller == QLatin1String("load")) {
+        if (goesOn)
+            p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), pressCancel());
+        p.window.mnu_FileLoad->trigger();
+        wentOn = p.dialogs.modalsShown().size() == 2; // the first load's browser, then this one
+    } else if (caller == QLatin1String("recent")) {
+        p.window.mnu_FileRecent1->trigger();
+        // Going on rereads the file from the disk.
+        wentOn = p.database.DatabaseSaved && p.database.TermTable[1].Term == (written ? u"hablar!"_qs : u"hablar"_qs);
+    } else if (caller == QLatin1String("exit")) {
+        p.window.mnu_FileExit->trigger();
+        wentOn = !p.window.isVisible();
+    } else {
+        wentOn = p.window.close();
+    }
+
+    QCOMPARE(p.dialogs.boxes().size(), 1);
+    const ScriptedDialogs::Box question = p.dialogs.boxes().first();
+    {
+        QCOMPARE(question.text, QStringLiteral("Do you wish to save changes to\n'%1'?").arg(path(QStringLiteral("spanish.dtb"))));
+        QCOMPARE(question.title, title);
+        QCOMPARE(question.icon, MessageIcon::Exclamation);
+        QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
+    }
+    QCOMPARE(wentOn, goesOn);
+    QCOMPARE(contentsOf(path(QStringLiteral("spanish.dtb"))).contains("hablar!"), written);
+    p.window.hide();
+}
+
+// An untitled database: the question has no Cancel; Yes opens the browser, and cancelling it
+// there keeps the program running.
+void tst_FileCommands::untitledSaveQuestionOffersYesAndNoOnly()
+{
+    Program &p = *m_program;
+    p.window.show();
+    loadSpanish(p);
+    p.database.DatabasePath.clear();
+    p.database.DatabaseFileName.clear();
+    p.database.DatabaseSaved = false;
+
+    p.dialogs.answer(MessageAnswer::Yes);
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), pressCancel());
+    p.window.mnu_FileExit->trigger();
+
+    QCOMPARE(p.dialogs.boxes().size(), 1);
+    QCOMPARE(p.dialogs.boxes()[0].text, QStringLiteral("Do you wish to save changes?"));
+    QCOMPARE(p.dialogs.boxes()[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(p.browser.windowTitle(), QStringLiteral("Save Database As..."));
+    QCOMPARE(p.browser.findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Save"));
+    QVERIFY(p.window.isVisible());
+    QVERIFY(!QFile::exists(path(QStringLiteral("vocabrx.ini"))));
+    p.window.hide();
+}
+
+void tst_FileCommands::saveWritesTheOpenFile()
+{
+    Program &p = *m_program;
+    loadSpanish(p);
+    p.database.TermTable[2].Term = QStringLiteral("estar");
+    p.database.DatabaseSaved = false;
+
+    p.window.mnu_FileSave->trigger();
+
+    QVERIFY(p.database.DatabaseSaved);
+    QCOMPARE(contentsOf(path(QStringLiteral("spanish.dtb"))),
+             QByteArray("Spanish verbs\r\n'\r\n'    Created by Vocabrix for Win '95: v1.01\r\n'\r\n"
+                        "hablar\r\n\tVerbs\r\n\tto speak\r\n\r\nestar\r\n\tVerbs\r\n\tto be\r\n"));
+}
+
+void tst_FileCommands::saveAsMovesTheDatabaseToTheNewName()
+{
+    Program &p = *m_program;
+    loadSpanish(p);
+    writeFile(QStringLiteral("other.dtb"), "Other\r\nx\r\n");
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("other.dtb")));
+    p.dialogs.answer(MessageAnswer::Ok); // overwrite
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("NOTES")));
+
+    p.window.mnu_FileSaveAs->trigger();
+    QCOMPARE(p.dialogs.boxes().last().title, QStringLiteral("Save Database..."));
+    QVERIFY(contentsOf(path(QStringLiteral("other.dtb"))).startsWith("Spanish verbs\r\n"));
+
+    p.window.mnu_FileSaveAs->trigger();
+    QCOMPARE(p.database.DatabaseFileName, QStringLiteral("NOTES"));
+    QCOMPARE(p.database.DatabasePath, path(QStringLiteral("NOTES")));
+    QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (NOTES--2 terms)"));
+    QVERIFY(contentsOf(path(QStringLiteral("NOTES"))).startsWith("Spanish verbs\r\n"));
+    QCOMPARE(p.commands.recentFiles().menuCaptions(),
+             (QStringList{"&1:  NOTES", "&2:  other.dtb", "&3:  spanish.dtb", QString()}));
+
+    // Saving again does not add the name twice.
+    p.window.mnu_FileSave->trigger();
+    QCOMPARE(p.commands.recentFiles().menuCaptions()[1], QStringLiteral("&2:  other.dtb"));
+}
+
+void tst_FileCommands::untitledSaveCancelledWritesNothing()
+{
+    Program &p = *m_program;
+    loadSpanish(p);
+    p.database.DatabasePath.clear();
+    p.database.DatabaseFileName.clear();
+    p.database.DatabaseSaved = false;
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), pressCancel());
+
+    p.window.mnu_FileSave->trigger();
+
+    QVERIFY(!p.database.DatabaseSaved);
+    QCOMPARE(p.database.QuizMode, QuizModes::QuizModeReview);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"spanish.dtb"});
+}
+
+void tst_FileCommands::failedSaveReportsAndStaysUnsaved()
+{
+    Program &p = *m_program;
+    loadSpanish(p);
+    const QString caption = p.window.windowTitle();
+    const QString missingFolder = path(QStringLiteral("no-such-folder/x.dtb"));
+    p.dialogs.answer(MessageAnswer::Ok);
+
+    p.commands.WriteDatabase(missingFolder);
+
+    QVERIFY(!p.database.DatabaseSaved);
+    QCOMPARE(p.dialogs.boxes().last().text,
+             QStringLiteral("There was a problem creating the File,\n'%1'\n\nPlease ensure the file name is valid.").arg(missingFolder));
+    QCOMPARE(p.dialogs.boxes().last().title, QStringLiteral("Error Saving File..."));
+    QCOMPARE(p.window.windowTitle(), caption);
+    QCOMPARE(p.commands.recentFiles().menuCaptions()[0], QStringLiteral("&1:  spanish.dtb"));
+}
+
+void tst_FileCommands::recentFileItemsReopenAndForgetMissingFiles()
+{
+    Program &p = *m_program;
+    writeFile(QStringLiteral("french.dtb"), "French\r\nparler\r\n\tVerbs\r\n");
+    loadSpanish(p);
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("french.dtb")));
+    p.window.mnu_FileLoad->trigger();
+    QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  French (french.dtb--1 terms)"));
+
+    p.window.mnu_FileRecent2->trigger();
+    QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (spanish.dtb--2 terms)"));
+    QCOMPARE(p.window.mnu_FileRecent1->text(), QStringLiteral("&1:  spanish.dtb"));
+    QCOMPARE(p.window.HScroll1->maximum(), 2); // the review restarted on the reopened file
+
+    QVERIFY(QFile::remove(path(QStringLiteral("french.dtb"))));
+    p.dialogs.answer(MessageAnswer::Ok);
+    p.window.mnu_FileRecent2->trigger();
+    QCOMPARE(p.dialogs.boxes().last().text, QStringLiteral("Cannot Find File:\n") + path(QStringLiteral("french.dtb")));
+    QCOMPARE(p.dialogs.boxes().last().title, QStringLiteral("Error..."));
+    QVERIFY(!p.window.mnu_FileRecent2->isVisible());
+    QVERIFY(p.window.mnu_FileRecent1->isVisible());
+    QCOMPARE(p.database.TermCount, 2);
+}
+
+void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart()
+{
+    {
+        Program &p = *m_program;
+        p.window.show();
+        loadSpanish(p);
+        p.window.mnu_FileExit->trigger();
+        QVERIFY(!p.window.isVisible());
+    }
+    QCOMPARE(contentsOf(path(QStringLiteral("vocabrx.ini"))),
+             "[Recent Files]\r\n" + path(QStringLiteral("spanish.dtb")).toUtf8() + "\r\n\r\n\r\n\r\n");
+
+    Program next(path(QStringLiteral("vocabrx.ini")));
+    QVERIFY(next.window.mnu_FileRecent1->isVisible());
+    QCOMPARE(next.window.mnu_FileRecent1->text(), QStringLiteral("&1:  spanish.dtb"));
+    QVERIFY(!next.window.mnu_FileRecent2->isVisible());
+}
+
+void tst_FileCommands::closeBoxLeavesTheSettingsFileAlone()
+{
+    Program &p = *m_program;
+    p.window.show();
+    loadSpanish(p);
+    QVERIFY(p.window.close());
+    QVERIFY(!QFile::exists(path(QStringLiteral("vocabrx.ini"))));
+}
+
+QTEST_MAIN(tst_FileCommands)
+#include "tst_filecommands.moc"

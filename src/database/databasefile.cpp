@@ -21,11 +21,7 @@ LoadOutcome load(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return outcome;
-    DatabaseReader::ReadResult read = DatabaseReader::read(bytes);
-    outcome.ok = read.ok;
-    outcome.database = std::move(read.database);
-    outcome.limitReached = read.limitReached;
-    return outcome;
+    return DatabaseReader::read(bytes);
 }
 
 SaveStatus save(const QString &path, const TermDatabase &db, TextEncoding *used)

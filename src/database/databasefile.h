@@ -1,5 +1,6 @@
 #pragma once
 
+#include "databasereader.h"
 #include "termdatabase.h"
 #include "textencoding.h"
 
@@ -8,13 +9,8 @@
 // Reading and writing .dtb files on disk. No boxes are shown here: the caller reports failures.
 namespace DatabaseFile {
 
-struct LoadOutcome
-{
-    // False when the path is not a readable file or holds no description line.
-    bool ok = false;
-    TermDatabase database;
-    bool limitReached = false;
-};
+// ok is false when the path is not a readable file or holds no description line.
+using LoadOutcome = DatabaseReader::ReadResult;
 
 LoadOutcome load(const QString &path);
 

@@ -1,4 +1,5 @@
 #include "files/recentfiles.h"
+#include "support/recentfilestext.h"
 
 #include <QTest>
 
@@ -14,18 +15,6 @@ RecentFiles listOf(const Entries &entries)
     return recentFiles;
 }
 
-// "NAME=path" per entry, "-" for an empty one, so a failure shows the whole list.
-QString describe(const RecentFiles &recentFiles)
-{
-    QStringList parts;
-    for (int position = 0; position < RecentFiles::EntryCount; ++position) {
-        const RecentFileRecord &record = recentFiles.entry(position);
-        parts.append(record.isEmpty() && record.Path.isEmpty()
-                         ? QStringLiteral("-")
-                         : record.FileName + QLatin1Char('=') + record.Path);
-    }
-    return parts.join(QLatin1String(", "));
-}
 
 RecentFileRecord file(const QString &name, const QString &folder = QStringLiteral("/data"))
 {

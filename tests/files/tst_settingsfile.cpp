@@ -1,4 +1,5 @@
 #include "files/settingsfile.h"
+#include "support/recentfilestext.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,18 +20,6 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// "NAME=path" per entry, "-" for an empty one.
-QString describe(const RecentFiles &recentFiles)
-{
-    QStringList parts;
-    for (int position = 0; position < RecentFiles::EntryCount; ++position) {
-        const RecentFileRecord &record = recentFiles.entry(position);
-        parts.append(record.isEmpty() && record.Path.isEmpty()
-                         ? QStringLiteral("-")
-                         : record.FileName + QLatin1Char('=') + record.Path);
-    }
-    return parts.join(QLatin1String(", "));
-}
 
 RecentFiles listOf(const QStringList &paths)
 {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// How a fact slot maps onto a fact row (its text box and its subcategory box) and back. The
+// subcategory box lists "[none]" as item 0, then one item per subcategory, each carrying its
+// code; `itemCodes` below are the codes of items 1 onward, in list order.
+namespace FactBoxText {
+
+struct FactBoxContent
+{
+    // What the text box shows.
+    QString text;
+    // The slot's subcategory prefix (";", codes, ";"), empty when it has none.
+    QString prefix;
+
+    bool operator==(const FactBoxContent &) const = default;
+};
+
+// Without subcategories the box shows the slot as stored. With them, a slot with a prefix shows
+// the text after it, leading blanks removed; a slot that begins with ";" but holds no second
+// ";" has no prefix and is shown whole.
+FactBoxContent factBoxContent(QStringView slot, bool hasSubcategories);
+
+// The subcategory box item a shown slot chooses: the first item whose code occurs in the
+// prefix; 0 ("[none]") when none does.
+int shownItemFor(QStringView prefix, const QList<QChar> &itemCodes);
+
+// The item a pasted buffer entry chooses: the last item whose code equals the entry's code;
+// 0 ("[none]") when none does or the code is empty.
+int pasteItemFor(QStringView code, const QList<QChar> &itemCodes);
+
+// The slot text for a fact box: the text with blanks and TABs removed at both ends, behind
+// ";" code "; " when a subcategory is chosen and the text is not empty. The result is always a
+// line the database file carries: a line break becomes a blank and a backslash "/", as the
+// reader does for a hand-written fact, and an untagged text that would read back as a comment
+// or as the subcategory section keeps an empty prefix (";; ") in front of it.
+QString composeFact(QStringView text, std::optional<QChar> code);
+
+// Blanks and TABs removed at both ends.
+QStringView trimmedFact(QStringView text);
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "database/databasereader.h"
+#include "database/databasewriter.h"
+#include "database/termdatabase.h"
+#include "database/termlines.h"
+
+#include <QStringList>
+
+// Small databases for the editor's tests, and the save-and-reload round trip through the
+// writer and the reader.
+namespace EditorTestDatabase {
+
+inline TermRecord record(const QString &term, const QString &cls, const QStringList &facts)
+{
+    TermRecord r;
+    r.Term = term;
+    r.Class = cls;
+    r.Fact1 = facts.value(0);
+    r.Fact2 = facts.value(1);
+    r.FactTail = facts.mid(2).join(QLatin1Char('\\'));
+    r.LineCount = 1 + int(facts.size());
+    return r;
+}
+
+inline TermRecord &addTerm(TermDatabase &db, const QString &term, const QString &cls,
+                           const QStringList &facts)
+{
+    TermRecord &r = db.TermTable[++db.TermCount];
+    r = record(term, cls, facts);
+    return r;
+}
+
+// The facts of a term in order, as LineCount and FactTail hold them.
+inline QStringList factsOf(const TermRecord &r)
+{
+    QStringList facts;
+    if (r.LineCount > 1)
+        facts << r.Fact1;
+    if (r.LineCount > 2)
+        facts << r.Fact2;
+    if (r.LineCount > 3) {
+        for (QStringView fact : splitFactTail(r))
+            facts << fact.toString();
+    }
+    return facts;
+}
+
+inline TermDatabase saveAndReload(const TermDatabase &db)
+{
+    DatabaseReader::ReadResult back = DatabaseReader::read(DatabaseWriter::write(db));
+    return std::move(back.database);
+}
+
+// Term, class and facts of every term, one line each, for comparing whole databases.
+inline QStringList terms(const TermDatabase &db)
+{
+    QStringList lines;
+    for (int t = 1; t <= db.TermCount; ++t) {
+        const TermRecord &r = db.TermTable[t];
+        lines << (QStringList{r.Term, r.Class} + factsOf(r)).join(QLatin1String(" | "));
+    }
+    return lines;
+}
+
+}

@@ -1,0 +1,180 @@
+#include "editortestdatabase.h"
+
+#include "editor/factboxtext.h"
+
+#include <QTest>
+
+using namespace EditorTestDatabase;
+
+class tst_FactBoxText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitsSlotForTheBox_data();
+    void splitsSlotForTheBox();
+    void shownItem_data();
+    void shownItem();
+    void pasteItem_data();
+    void pasteItem();
+    void composesSlot_data();
+    void composesSlot();
+    void composedFactReadsBack_data();
+    void composedFactReadsBack();
+};
+
+namespace {
+
+QList<QChar> codes(const QString &chars)
+{
+    return QList<QChar>(chars.cbegin(), chars.cend());
+}
+
+std::optional<QChar> chosen(const QString &code)
+{
+    return code.isEmpty() ? std::nullopt : std::optional<QChar>(code.front());
+}
+
+}
+
+void tst_FactBoxText::splitsSlotForTheBox_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<bool>("hasSubcategories");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("prefix");
+
+    QTest::addRow("untagged") << "to speak" << true << "to speak" << "";
+    QTest::addRow("as the editor writes it") << ";I; ends in -ar" << true << "ends in -ar" << ";I;";
+    QTest::addRow("several codes, many blanks") << ";AB;   x" << true << "x" << ";AB;";
+    QTest::addRow("a prefix without a code") << ";;x" << true << "x" << ";;";
+    QTest::addRow("no second semicolon: shown whole") << ";abc" << true << ";abc" << "";
+    QTest::addRow("one semicolon alone") << ";" << true << ";" << "";
+    QTest::addRow("semicolon and one character") << ";a" << true << ";a" << "";
+    QTest::addRow("prefix and nothing after it") << ";a;" << true << "" << ";a;";
+    QTest::addRow("later semicolons stay in the text") << ";a; b;c" << true << "b;c" << ";a;";
+    QTest::addRow("without subcategories the slot shows as stored") << ";I; ends in -ar" << false << ";I; ends in -ar" << "";
+}
+
+void tst_FactBoxText::splitsSlotForTheBox()
+{
+    QFETCH(QString, slot);
+    QFETCH(bool, hasSubcategories);
+    QFETCH(QString, text);
+    QFETCH(QString, prefix);
+
+    const FactBoxText::FactBoxContent content = FactBoxText::factBoxContent(slot, hasSubcategories);
+    QCOMPARE(content.text, text);
+    QCOMPARE(content.prefix, prefix);
+}
+
+void tst_FactBoxText::shownItem_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("itemCodes");
+    QTest::addColumn<int>("item");
+
+    QTest::addRow("the item of the code") << ";B;" << "AB" << 2;
+    QTest::addRow("several codes: first item in list order") << ";BA;" << "AB" << 1;
+    QTest::addRow("no item carries the code") << ";x;" << "AB" << 0;
+    QTest::addRow("codes differ by case") << ";a;" << "AB" << 0;
+    QTest::addRow("no prefix") << "" << "AB" << 0;
+    QTest::addRow("no items") << ";A;" << "" << 0;
+}
+
+void tst_FactBoxText::shownItem()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, itemCodes);
+    QFETCH(int, item);
+    QCOMPARE(FactBoxText::shownItemFor(prefix, codes(itemCodes)), item);
+}
+
+void tst_FactBoxText::pasteItem_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("itemCodes");
+    QTest::addColumn<int>("item");
+
+    QTest::addRow("the item of the code") << "B" << "AB" << 2;
+    QTest::addRow("two items with the code: the last") << "A" << "ABA" << 3;
+    QTest::addRow("no item carries the code") << "C" << "AB" << 0;
+    QTest::addRow("empty code") << "" << "AB" << 0;
+}
+
+void tst_FactBoxText::pasteItem()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, itemCodes);
+    QFETCH(int, item);
+    QCOMPARE(FactBoxText::pasteItemFor(code, codes(itemCodes)), item);
+}
+
+void tst_FactBoxText::composesSlot_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("slot");
+
+    QTest::addRow("untagged") << "to speak" << "" << "to speak";
+    QTest::addRow("blanks and TABs trimmed") << " \tto speak \t" << "" << "to speak";
+    QTest::addRow("tagged") << "ends in -ar" << "I" << ";I; ends in -ar";
+    QTest::addRow("tagged, trimmed") << "  ends in -ar  " << "I" << ";I; ends in -ar";
+    QTest::addRow("empty with a code stays empty") << "" << "I" << "";
+    QTest::addRow("blanks with a code are empty") << "   " << "I" << "";
+    QTest::addRow("one semicolon untagged stays whole") << ";abc" << "" << ";abc";
+    QTest::addRow("tagged text beginning with an apostrophe") << "'quoted'" << "I" << ";I; 'quoted'";
+    QTest::addRow("untagged text beginning with an apostrophe keeps an empty prefix") << "'quoted'" << "" << ";; 'quoted'";
+    QTest::addRow("untagged [Subcategories] keeps an empty prefix") << "[subcategories]" << "" << ";; [subcategories]";
+    QTest::addRow("a backslash becomes a slash") << "either\\or" << "" << "either/or";
+    QTest::addRow("a line break becomes a blank") << "two\r\nlines\n" << "" << "two  lines";
+}
+
+void tst_FactBoxText::composesSlot()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(QString, slot);
+    QCOMPARE(FactBoxText::composeFact(text, chosen(code)), slot);
+}
+
+void tst_FactBoxText::composedFactReadsBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shown");
+
+    QTest::addRow("untagged") << "to speak" << "" << "to speak";
+    QTest::addRow("tagged") << "ends in -ar" << "I" << "ends in -ar";
+    QTest::addRow("one semicolon, no prefix") << ";abc" << "" << ";abc";
+    QTest::addRow("untagged apostrophe") << "'quoted'" << "" << "'quoted'";
+    QTest::addRow("tagged apostrophe") << "'quoted'" << "I" << "'quoted'";
+    QTest::addRow("untagged section header") << "[Subcategories]" << "" << "[Subcategories]";
+    QTest::addRow("a backslash") << "either\\or" << "" << "either/or";
+    QTest::addRow("a line break") << "two\nlines" << "I" << "two lines";
+}
+
+// Whatever reaches a slot from a fact box comes back from a save and reload as the same fact,
+// shown with the same text and subcategory.
+void tst_FactBoxText::composedFactReadsBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+
+    TermDatabase db;
+    db.DatabaseDescription = QStringLiteral("Probe");
+    db.SubcategoryTable = {{"Irregular", 'I'}};
+    const QString slot = FactBoxText::composeFact(text, chosen(code));
+    addTerm(db, "term", "Class", {"first", slot, "third"});
+    addTerm(db, "next", "Class", {"x"});
+
+    const TermDatabase back = saveAndReload(db);
+    QCOMPARE(terms(back), terms(db));
+    const FactBoxText::FactBoxContent content = FactBoxText::factBoxContent(back.TermTable[1].Fact2, true);
+    QCOMPARE(content.text, shown);
+    QCOMPARE(FactBoxText::shownItemFor(content.prefix, {'I'}), code.isEmpty() ? 0 : 1);
+}
+
+QTEST_APPLESS_MAIN(tst_FactBoxText)
+#include "tst_factboxtext.moc"

@@ -3,6 +3,7 @@
 #include "files/filecommands.h"
 #include "platform/appfolders.h"
 #include "platform/messageboxdialogs.h"
+#include "platform/systemclock.h"
 #include "review/reviewwindow.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ int main(int argc, char *argv[])
 
     TermDatabase database;
     MessageBoxDialogs dialogs;
-    ReviewWindow window(database, dialogs);
+    SystemClock clock;
+    ReviewWindow window(database, dialogs, clock);
     dialogs.setParentWindow(&window);
     FileBrowserDialog browser(database, dialogs, &window);
     FileCommands fileCommands(database, window, browser, dialogs, AppFolders::settingsFilePath());

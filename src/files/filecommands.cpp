@@ -76,6 +76,9 @@ bool FileCommands::ReadDatabase(const QString &path)
         m_database.DatabaseSaved = true;
         UpdateRecentFiles();
         m_database.QuizMode = QuizModes::QuizModeReview;
+        m_window.BuildClassLists();
+        if (m_database.SubcategoryCount() > 0)
+            m_window.BuildSubcategoryMenu();
     }
     m_window.clearPrintedText();
     return true;

@@ -1,8 +1,12 @@
 #include "reviewwindow.h"
 
+#include "classcombinationdialog.h"
+#include "definitiontext.h"
 #include "printedsurface.h"
+#include "termnavigation.h"
 
 #include "database/termdatabase.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
 
@@ -23,6 +27,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -107,12 +112,55 @@ void setMenuEnabled(QMenu *menu, bool enabled)
     menu->menuAction()->setEnabled(enabled);
 }
 
+// Reports presses and releases of any mouse button on the arrow buttons, before the buttons
+// themselves see them (a button only reacts to the left one).
+class ArrowPressWatcher : public QObject
+{
+public:
+    ArrowPressWatcher(QObject *parent, std::function<void(QObject *)> pressed,
+                      std::function<void()> released)
+        : QObject(parent)
+        , m_pressed(std::move(pressed))
+        , m_released(std::move(released))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_pressed(watched);
+            break;
+        case QEvent::MouseButtonRelease:
+            m_released();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_pressed;
+    std::function<void()> m_released;
+};
+
+// Between polls of the clock while a held button waits for its repeat delay.
+constexpr int RepeatPollMilliseconds = 10;
+
+const QString AllClassesEntry = u"[ All Classes ]"_s;
+const QString CombinationEntry = u"[ Combination of Classes... ]"_s;
+constexpr int TermCountRole = Qt::UserRole;
+
 } // namespace
 
-ReviewWindow::ReviewWindow(TermDatabase &database, Dialogs &dialogs, QWidget *parent)
+ReviewWindow::ReviewWindow(TermDatabase &database, Dialogs &dialogs, Clock &clock, QWidget *parent)
     : QMainWindow(parent)
     , m_database(database)
     , m_dialogs(dialogs)
+    , m_clock(clock)
 {
     setObjectName(u"frm_drill1"_s);
     QFont windowFont = QApplication::font();
@@ -130,6 +178,11 @@ ReviewWindow::ReviewWindow(TermDatabase &database, Dialogs &dialogs, QWidget *pa
     connectOwnItems();
     HideQuizControls();
 
+    m_combinationDialog = new ClassCombinationDialog(this);
+    m_repeatTimer = new QTimer(this);
+    connectReviewControls();
+
+    setMinimumSize(MinimumOuterWidth, MinimumOuterHeight);
     // 9330 x 6060 twips at 15 twips a pixel.
     resize(622, 404);
 }
@@ -189,6 +242,8 @@ void ReviewWindow::createControls()
     HScroll1->setRange(1, 1);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(5);
+    // The term follows the thumb while it is dragged; the value changes when it is released.
+    HScroll1->setTracking(false);
 
     Command3 = makeButton(surface, "Command3", u"E&xit Review Missed Terms Mode"_s);
 
@@ -457,7 +512,7 @@ void ReviewWindow::EnterDrillMode()
         item->setEnabled(true);
     mnu_EndQuiz->setEnabled(false);
 
-    buildSubcategoryMenu();
+    BuildSubcategoryMenu();
     mnu_ShowClass->setEnabled(true);
     mnu_Space->setEnabled(true);
 
@@ -477,14 +532,34 @@ void ReviewWindow::EnterDrillMode()
                                                   : u"Drill Mode (All Terms)--"_s);
 }
 
-void ReviewWindow::buildSubcategoryMenu()
+void ReviewWindow::BuildSubcategoryMenu()
 {
-    // A database without subcategories: the labelling options make no sense and the filter
-    // cannot be changed; the check marks stay as they are.
-    if (m_database.SubcategoryCount() == 0) {
+    const int subcategoryCount = m_database.SubcategoryCount();
+    // Either way the filter starts over at the whole definition.
+    setSubcategoryFilter(SubcategoryFilter());
+    if (subcategoryCount == 0) {
         mnu_SubLabel->setVisible(false);
         mnu_SubUpper->setVisible(false);
         setMenuEnabled(mnu_Subs, false);
+        return;
+    }
+    for (QAction *item : {mnu_SubLabel, mnu_SubUpper}) {
+        item->setVisible(true);
+        item->setEnabled(true);
+    }
+    setMenuEnabled(mnu_Subs, true);
+    for (QAction *item : {mnu_SubAll, mnu_SubClass, mnu_subother}) {
+        item->setVisible(true);
+        item->setEnabled(true);
+    }
+    const std::array<QAction *, 10> items = subcategoryItems();
+    for (int k = 0; k < int(items.size()); ++k) {
+        const bool used = k < subcategoryCount;
+        // The names as stored: an ampersand marks the item's access key.
+        if (used)
+            items[k]->setText(m_database.SubcategoryTable[k].Name);
+        items[k]->setVisible(used);
+        items[k]->setEnabled(used);
     }
 }
 
@@ -521,6 +596,7 @@ void ReviewWindow::DrillTerms()
     m_database.CurrentTerm = 1;
     HideQuizControls();
     EnterDrillMode();
+    ShowCurrentTerm();
     // Drilling leaves the missed-terms review.
     mnu_TermsMissed->setChecked(false);
     Command3->hide();
@@ -652,7 +728,28 @@ void ReviewWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (!isMinimized())
-        placeControls();
+        LayoutReviewWindow();
+}
+
+void ReviewWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Restored from the task bar: laid out again for whatever size it comes back with.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        LayoutReviewWindow();
+}
+
+void ReviewWindow::LayoutReviewWindow()
+{
+    // The minimum is an outer size; the frame the desktop draws is known once shown.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize minimum(qMax(0, MinimumOuterWidth - frame.width()),
+                        qMax(0, MinimumOuterHeight - frame.height()));
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
+    if (width() < minimum.width() || height() < minimum.height())
+        resize(qMax(width(), minimum.width()), qMax(height(), minimum.height()));
+    placeControls();
 }
 
 void ReviewWindow::placeControls()
@@ -716,4 +813,393 @@ void ReviewWindow::placeControls()
     Label19->setGeometry(right - 25, Label4->y(), 25, 13);
     Label3->setGeometry(scoreLeft, Label4->y() - 4 - 13, 101, 13);
     Label18->setGeometry(right - 25, Label3->y(), 25, 13);
+}
+
+void ReviewWindow::connectReviewControls()
+{
+    connect(Command1, &QPushButton::clicked, this, &ReviewWindow::stepBack);
+    connect(Command2, &QPushButton::clicked, this, &ReviewWindow::stepNext);
+    auto *watcher = new ArrowPressWatcher(
+        this,
+        [this](QObject *button) {
+            arrowPressed(button == Command1 ? Direction::Back : Direction::Next);
+        },
+        [this] { arrowReleased(); });
+    Command1->installEventFilter(watcher);
+    Command2->installEventFilter(watcher);
+    connect(m_repeatTimer, &QTimer::timeout, this, &ReviewWindow::repeatTick);
+
+    connect(HScroll1, &QScrollBar::sliderMoved, this, &ReviewWindow::scrollBarDragged);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &ReviewWindow::scrollBarChanged);
+
+    connect(Combo1, &QComboBox::activated, this, &ReviewWindow::classFilterChosen);
+
+    for (QRadioButton *option : {Option1, Option2, Option3}) {
+        connect(option, &QRadioButton::toggled, this, [this, option](bool checked) {
+            if (checked)
+                showOptionChosen(option);
+        });
+    }
+    connect(mnu_ShowClass, &QAction::triggered, this, &ReviewWindow::showClassOrSpaceToggled);
+    connect(mnu_Space, &QAction::triggered, this, &ReviewWindow::showClassOrSpaceToggled);
+    connect(mnu_SubLabel, &QAction::triggered, this, &ReviewWindow::labelOptionToggled);
+    connect(mnu_SubUpper, &QAction::triggered, this, &ReviewWindow::labelOptionToggled);
+    connect(Command5, &QPushButton::clicked, this, &ReviewWindow::RevealNextFact);
+
+    connect(mnu_SubAll, &QAction::triggered, this, &ReviewWindow::allCategoriesChosen);
+    connect(mnu_SubClass, &QAction::triggered, this,
+            [this] { filterItemChosen(mnu_SubClass, SubcategoryFilter::ClassItem); });
+    const std::array<QAction *, 10> items = subcategoryItems();
+    for (int k = 0; k < int(items.size()); ++k) {
+        QAction *item = items[k];
+        connect(item, &QAction::triggered, this,
+                [this, item, k] { filterItemChosen(item, SubcategoryFilter::subcategoryItem(k)); });
+    }
+    connect(mnu_subother, &QAction::triggered, this,
+            [this] { filterItemChosen(mnu_subother, SubcategoryFilter::OtherItem); });
+}
+
+DisplayOptions ReviewWindow::displayOptions() const
+{
+    DisplayOptions options;
+    options.ShowTermClass = mnu_ShowClass->isChecked();
+    options.SpaceBetweenDefinitions = mnu_Space->isChecked();
+    options.LabelSubcategories = mnu_SubLabel->isChecked();
+    options.UpperCaseLabels = mnu_SubUpper->isChecked();
+    return options;
+}
+
+SubcategoryFilter ReviewWindow::subcategoryFilter() const
+{
+    SubcategoryFilter filter;
+    filter.AllCategories = mnu_SubAll->isChecked();
+    filter.Class = mnu_SubClass->isChecked();
+    const std::array<QAction *, 10> items = subcategoryItems();
+    for (int k = 0; k < int(items.size()); ++k)
+        filter.Subcategories[k] = items[k]->isChecked();
+    filter.Other = mnu_subother->isChecked();
+    return filter;
+}
+
+void ReviewWindow::setSubcategoryFilter(const SubcategoryFilter &filter)
+{
+    mnu_SubAll->setChecked(filter.AllCategories);
+    mnu_SubClass->setChecked(filter.Class);
+    const std::array<QAction *, 10> items = subcategoryItems();
+    for (int k = 0; k < int(items.size()); ++k)
+        items[k]->setChecked(filter.Subcategories[k]);
+    mnu_subother->setChecked(filter.Other);
+}
+
+ClassFilter ReviewWindow::classFilter() const
+{
+    const int position = Combo1->currentIndex();
+    if (position <= AllClassesPosition)
+        return ClassFilter::allClasses();
+    if (position == CombinationPosition)
+        return ClassFilter::combination(m_combinationDialog->ClassCombination());
+    return ClassFilter::oneClass(Combo1->itemText(position));
+}
+
+void ReviewWindow::ShowCurrentTerm()
+{
+    const int termCount = m_database.TermCount;
+    // Nothing to show: no position is valid.
+    if (termCount < 1)
+        return;
+    int &current = m_database.CurrentTerm;
+    if (current < 1)
+        current = termCount;
+    if (current > termCount)
+        current = 1;
+
+    QPalette captionPalette = Label1->palette();
+    captionPalette.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(captionPalette);
+    m_definitionText.clear();
+
+    const bool review = m_database.QuizMode == QuizModes::QuizModeReview;
+    if (review && (Option1->isChecked() || Option3->isChecked()))
+        Label1->setText(QString::number(current) + u".  "_s + m_database.TermTable[current].Term);
+    // "Term" alone keeps the box as it is; a quiz always builds its definition.
+    if (review && Option1->isChecked())
+        return;
+    m_definitionText = DefinitionText::termDefinition(m_database, current, displayOptions(),
+                                                      subcategoryFilter(), m_database.QuizMode);
+    writeDefinitionText();
+}
+
+void ReviewWindow::AppendDefinitionLine(QStringView text)
+{
+    DefinitionText::AppendDefinitionLine(m_definitionText, text, displayOptions(), m_database.QuizMode);
+}
+
+void ReviewWindow::writeDefinitionText()
+{
+    // The box breaks lines at "\n"; the lines keep their CR LF in DefinitionText.
+    Text2->setPlainText(QString(m_definitionText).replace(u"\r\n"_s, u"\n"_s));
+}
+
+void ReviewWindow::ShowPartialDefinition(int quizTerm, int hintFactCount, bool showClassFirst,
+                                         Random &random)
+{
+    m_partialDefinition.ShowPartialDefinition(m_definitionText, m_database, quizTerm, hintFactCount,
+                                              showClassFirst, displayOptions(),
+                                              m_database.QuizMode, random);
+    Command5->setEnabled(m_partialDefinition.moreInfoEnabled());
+}
+
+void ReviewWindow::RevealNextFact()
+{
+    m_partialDefinition.RevealNextFact(m_definitionText, m_database, displayOptions(),
+                                       m_database.QuizMode);
+    Command5->setEnabled(m_partialDefinition.moreInfoEnabled());
+    writeDefinitionText();
+}
+
+void ReviewWindow::showOptionChosen(QRadioButton *option)
+{
+    if (option == Option1)
+        Text2->clear();
+    else if (option == Option2)
+        Label1->clear();
+    ShowCurrentTerm();
+}
+
+void ReviewWindow::showClassOrSpaceToggled()
+{
+    // The check mark has moved already; the line spacer follows "&Space Between Definitions".
+    switch (m_database.QuizMode) {
+    case QuizModes::QuizModeReview:
+        ShowCurrentTerm();
+        break;
+    case QuizModes::QuizModeFillIn:
+    case QuizModes::QuizModeSelectTerm:
+        if (m_quizRedraw) {
+            m_quizRedraw();
+        } else {
+            ShowCurrentTerm();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ReviewWindow::labelOptionToggled()
+{
+    if (redrawsOnFilterChange())
+        ShowCurrentTerm();
+}
+
+bool ReviewWindow::redrawsOnFilterChange() const
+{
+    const qint16 mode = m_database.QuizMode;
+    return mode == QuizModes::QuizModeReview || mode == QuizModes::QuizModeFillIn
+           || mode == QuizModes::QuizModeSelectTerm;
+}
+
+void ReviewWindow::allCategoriesChosen()
+{
+    SubcategoryFilter filter = subcategoryFilter();
+    filter.chooseAllCategories();
+    setSubcategoryFilter(filter);
+    if (redrawsOnFilterChange())
+        ShowCurrentTerm();
+}
+
+void ReviewWindow::filterItemChosen(QAction *item, int filterItem)
+{
+    // The menu has toggled the mark already; the rules start from the mark it had.
+    item->setChecked(!item->isChecked());
+    SubcategoryFilter filter = subcategoryFilter();
+    filter.chooseFilterItem(filterItem);
+    setSubcategoryFilter(filter);
+    if (redrawsOnFilterChange())
+        ShowCurrentTerm();
+}
+
+void ReviewWindow::stepBack()
+{
+    step(Direction::Back);
+}
+
+void ReviewWindow::stepNext()
+{
+    step(Direction::Next);
+}
+
+int ReviewWindow::stepTarget(Direction direction) const
+{
+    const ClassFilter filter = classFilter();
+    const int current = m_database.CurrentTerm;
+    const bool next = direction == Direction::Next;
+    if (!filter.isAllClasses())
+        return next ? TermNavigation::NextInClass(m_database, current, filter)
+                    : TermNavigation::PreviousInClass(m_database, current, filter);
+    return next ? TermNavigation::StepForward(current, m_database.TermCount)
+                : TermNavigation::StepBack(current, m_database.TermCount);
+}
+
+void ReviewWindow::step(Direction direction)
+{
+    if (m_database.TermCount < 1)
+        return;
+    m_database.CurrentTerm = stepTarget(direction);
+    ShowCurrentTerm();
+    setScrollBarValue(m_database.CurrentTerm);
+}
+
+void ReviewWindow::repeatStep(Direction direction)
+{
+    if (m_database.TermCount < 1)
+        return;
+    m_database.CurrentTerm = stepTarget(direction);
+    setScrollBarValue(m_database.CurrentTerm);
+}
+
+void ReviewWindow::setScrollBarValue(int value)
+{
+    // Through the scroll bar's own change handling, which redraws the term.
+    HScroll1->setValue(value);
+}
+
+void ReviewWindow::arrowPressed(Direction direction)
+{
+    m_arrowHeld = true;
+    m_repeating = false;
+    m_heldDirection = direction;
+    m_heldButton = direction == Direction::Back ? Command1 : Command2;
+    m_arrowPressedAt = m_clock.monotonicMilliseconds();
+    m_repeatTimer->start(RepeatPollMilliseconds);
+}
+
+void ReviewWindow::arrowReleased()
+{
+    m_arrowHeld = false;
+    m_repeating = false;
+    m_repeatTimer->stop();
+}
+
+void ReviewWindow::repeatTick()
+{
+    // A button that disappeared or a quiz that started ends the hold as a release would.
+    const bool stillHeld = m_arrowHeld && m_heldButton && m_heldButton->isVisible()
+                           && m_heldButton->isEnabled()
+                           && m_database.QuizMode == QuizModes::QuizModeReview;
+    if (!stillHeld) {
+        arrowReleased();
+        return;
+    }
+    if (!m_repeating) {
+        if (m_clock.monotonicMilliseconds() - m_arrowPressedAt < RepeatDelayMilliseconds)
+            return;
+        // From now on a step in every pass of the event loop, as fast as the redraws allow.
+        m_repeating = true;
+        m_repeatTimer->setInterval(0);
+    }
+    repeatStep(m_heldDirection);
+}
+
+void ReviewWindow::scrollBarDragged(int value)
+{
+    if (!classFilter().isAllClasses() || m_database.TermCount < 1)
+        return;
+    m_database.CurrentTerm = value;
+    ShowCurrentTerm();
+    // The caption follows the thumb also while only the definition is shown.
+    Label1->setText(QString::number(m_database.CurrentTerm) + u".  "_s
+                    + m_database.TermTable[m_database.CurrentTerm].Term);
+}
+
+void ReviewWindow::scrollBarChanged(int value)
+{
+    if (!classFilter().isAllClasses()) {
+        // Under a class filter only the arrows move the review: the thumb goes back.
+        if (value != m_database.CurrentTerm) {
+            const QSignalBlocker blocker(HScroll1);
+            HScroll1->setValue(m_database.CurrentTerm);
+        }
+    } else {
+        m_database.CurrentTerm = value;
+    }
+    Label1->clear();
+    ShowCurrentTerm();
+}
+
+void ReviewWindow::BuildClassLists()
+{
+    m_classEntries = distinctClasses(m_database);
+    Combo1->clear();
+    Combo1->addItem(AllClassesEntry);
+    Combo1->addItem(CombinationEntry);
+    for (const ClassEntry &entry : m_classEntries)
+        Combo1->addItem(entry.Class, entry.TermCount);
+    Combo1->setCurrentIndex(AllClassesPosition);
+    UpdateModeLabel();
+    m_combinationDialog->setClasses(m_classEntries, m_database.TermCount);
+}
+
+void ReviewWindow::classFilterChosen()
+{
+    const int position = Combo1->currentIndex();
+    if (position == CombinationPosition && m_database.QuizMode == QuizModes::QuizModeReview) {
+        applyCombinationDialog(m_dialogs.runModal(*m_combinationDialog));
+        // A combination of two or more classes: the current term itself is tested first.
+        if (Combo1->currentIndex() == CombinationPosition)
+            m_database.CurrentTerm = TermNavigation::ThisOrNextInClass(m_database, m_database.CurrentTerm,
+                                                                       classFilter());
+    } else if (!classChoiceMovesTerm(position)) {
+        return;
+    }
+    ShowCurrentTerm();
+    setScrollBarValue(m_database.CurrentTerm);
+    UpdateModeLabel();
+}
+
+bool ReviewWindow::classChoiceMovesTerm(int position)
+{
+    const int current = m_database.CurrentTerm;
+    const bool currentIsTerm = current >= 1 && current <= m_database.TermCount;
+    if (position <= AllClassesPosition
+        || (position > CombinationPosition && currentIsTerm
+            && Combo1->itemText(position) == m_database.TermTable[current].Class)) {
+        UpdateModeLabel();
+        return false;
+    }
+    m_database.CurrentTerm = TermNavigation::NextInClass(m_database, current, classFilter());
+    return true;
+}
+
+void ReviewWindow::selectClassPosition(int position)
+{
+    Combo1->setCurrentIndex(position);
+    if (classChoiceMovesTerm(position)) {
+        ShowCurrentTerm();
+        setScrollBarValue(m_database.CurrentTerm);
+        UpdateModeLabel();
+    }
+}
+
+void ReviewWindow::applyCombinationDialog(int result)
+{
+    if (result != QDialog::Accepted) {
+        selectClassPosition(AllClassesPosition);
+        return;
+    }
+    const QList<ClassEntry> combination = m_combinationDialog->ClassCombination();
+    if (combination.isEmpty()) {
+        selectClassPosition(AllClassesPosition);
+    } else if (combination.size() == 1) {
+        // A combination of one class becomes that class.
+        int position = AllClassesPosition;
+        for (int i = CombinationPosition + 1; i < Combo1->count(); ++i) {
+            if (Combo1->itemText(i) == combination.first().Class) {
+                position = i;
+                break;
+            }
+        }
+        selectClassPosition(position);
+    }
+    // Two or more keep "[ Combination of Classes... ]".
 }

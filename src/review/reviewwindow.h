@@ -1,15 +1,26 @@
 #pragma once
 
+#include "classentry.h"
+#include "classfilter.h"
+#include "displayoptions.h"
+#include "partialdefinition.h"
+#include "subcategoryfilter.h"
+
 #include <QColor>
+#include <QList>
 #include <QMainWindow>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <functional>
 
+class ClassCombinationDialog;
+class Clock;
 class Dialogs;
 class HelpEngine;
 class PrintedSurface;
+class Random;
 class TermDatabase;
 
 class QAction;
@@ -25,6 +36,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QStyle;
+class QTimer;
 
 // The main window: the menu bar from which every feature is reached, and the surface on which
 // terms are reviewed and quizzes run. Controls and menu items carry their form names as member
@@ -34,7 +46,17 @@ class ReviewWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    ReviewWindow(TermDatabase &database, Dialogs &dialogs, QWidget *parent = nullptr);
+    // The outer size the window cannot be made smaller than: 9465 x 5000 twips.
+    static constexpr int MinimumOuterWidth = 631;
+    static constexpr int MinimumOuterHeight = 333;
+    // How long an arrow button is held before it starts repeating.
+    static constexpr qint64 RepeatDelayMilliseconds = 400;
+    // Positions of the two entries that head every class list.
+    static constexpr int AllClassesPosition = 0;
+    static constexpr int CombinationPosition = 1;
+
+    // `clock` measures how long an arrow button is held.
+    ReviewWindow(TermDatabase &database, Dialogs &dialogs, Clock &clock, QWidget *parent = nullptr);
     ~ReviewWindow() override;
 
     // The window's part of program start: no database, controls hidden, welcome text printed.
@@ -50,6 +72,49 @@ public:
     void DrillTerms();
     // A new database is coming: the Subcategories menu and the missed-terms item start over.
     void resetSubcategoryMenu();
+    // The Subcategories menu from the subcategory table; with subcategories the filter starts
+    // over at "&All Categories". Without, the menu is off and the filter back at everything, so
+    // a database with an empty subcategories section is never drawn under a stale filter.
+    void BuildSubcategoryMenu();
+    // Every class list from the term table: the class filter with its two heading entries and
+    // the classes with their term counts, and the combination dialog's lists, emptied of the
+    // combination. The filter returns to "[ All Classes ]".
+    void BuildClassLists();
+    int DistinctClassCount() const { return int(m_classEntries.size()); }
+    // The classes of the last BuildClassLists, sorted as the lists show them.
+    const QList<ClassEntry> &classEntries() const { return m_classEntries; }
+    ClassCombinationDialog &classCombinationDialog() { return *m_combinationDialog; }
+
+    // Redraws the caption and the definition box for CurrentTerm, first bringing it into range.
+    void ShowCurrentTerm();
+    // The definition box's text as it is being built; every line ends with CR LF.
+    const QString &definitionText() const { return m_definitionText; }
+    void clearDefinitionText() { m_definitionText.clear(); }
+    void AppendDefinitionLine(QStringView text);
+    void writeDefinitionText();
+    // Appends the partial definition of a quiz term and sets "More Info" from it; the caller
+    // empties the definition text before and writes it after.
+    void ShowPartialDefinition(int quizTerm, int hintFactCount, bool showClassFirst, Random &random);
+    // "More Info".
+    void RevealNextFact();
+    // How the Options items redraw while a fill-in or select-the-term quiz runs; without it
+    // they redraw the current term.
+    void setQuizRedraw(std::function<void()> redraw) { m_quizRedraw = std::move(redraw); }
+
+    // The menu and list state the display and the navigation follow.
+    DisplayOptions displayOptions() const;
+    SubcategoryFilter subcategoryFilter() const;
+    ClassFilter classFilter() const;
+
+    // One step of the "<----" and "---->" buttons (and the arrow keys).
+    void stepBack();
+    void stepNext();
+    // True from an arrow button's press until its release.
+    bool arrowHeld() const { return m_arrowHeld; }
+
+    // Places every control for the current size, hidden ones included, so that they are in
+    // place when shown, and keeps the window at its minimum size.
+    void LayoutReviewWindow();
 
     void SetBackgroundColour(const QColor &colour);
     QColor backgroundColour() const { return m_backgroundColour; }
@@ -191,22 +256,58 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createControls();
     void createMenus();
     void connectOwnItems();
-    // Places every control for the current size, hidden ones included, so that they are in
-    // place when shown.
+    void connectReviewControls();
     void placeControls();
-    // The Subcategories menu for the open database's subcategory table.
-    void buildSubcategoryMenu();
     void centreOnScreen();
     void setDisplayFontSize(qreal pointSize);
     void showAbout();
 
+    enum class Direction { Back, Next };
+    // Where a step in that direction leads under the class filter.
+    int stepTarget(Direction direction) const;
+    void step(Direction direction);
+    // A repeated step while an arrow button is held: the scroll bar redraws the term.
+    void repeatStep(Direction direction);
+    void arrowPressed(Direction direction);
+    void arrowReleased();
+    void repeatTick();
+    void scrollBarDragged(int value);
+    void scrollBarChanged(int value);
+    void setScrollBarValue(int value);
+    // The class list's own handling of a choice, by the user or by the program.
+    void classFilterChosen();
+    void selectClassPosition(int position);
+    // The part of a class choice that may move the term; false when the term stays.
+    bool classChoiceMovesTerm(int position);
+    void applyCombinationDialog(int result);
+    void showOptionChosen(QRadioButton *option);
+    void showClassOrSpaceToggled();
+    void labelOptionToggled();
+    void setSubcategoryFilter(const SubcategoryFilter &filter);
+    void allCategoriesChosen();
+    void filterItemChosen(QAction *item, int filterItem);
+    bool redrawsOnFilterChange() const;
+
     TermDatabase &m_database;
     Dialogs &m_dialogs;
+    Clock &m_clock;
+    ClassCombinationDialog *m_combinationDialog = nullptr;
+    QList<ClassEntry> m_classEntries;
+    QString m_definitionText;
+    PartialDefinition m_partialDefinition;
+    std::function<void()> m_quizRedraw;
+    QTimer *m_repeatTimer = nullptr;
+    bool m_arrowHeld = false;
+    bool m_repeating = false;
+    Direction m_heldDirection = Direction::Next;
+    QPushButton *m_heldButton = nullptr;
+    qint64 m_arrowPressedAt = 0;
     PrintedSurface *m_surface = nullptr;
     QStyle *m_frameStyle = nullptr;
     QActionGroup *m_colourItems = nullptr;

@@ -2,6 +2,7 @@
 #include "files/filebrowserdialog.h"
 #include "files/filecommands.h"
 #include "review/reviewwindow.h"
+#include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ const QByteArray SpanishBytes = "Spanish verbs\r\nhablar\r\n\tVerbs\r\n\tto spea
 struct Program
 {
     explicit Program(const QString &settingsPath)
-        : window(database, dialogs)
+        : window(database, dialogs, clock)
         , browser(database, dialogs, &window)
         , commands(database, window, browser, dialogs, settingsPath)
     {
@@ -36,6 +37,7 @@ struct Program
 
     TermDatabase database;
     ScriptedDialogs dialogs;
+    ScriptedClock clock;
     ReviewWindow window;
     FileBrowserDialog browser;
     FileCommands commands;

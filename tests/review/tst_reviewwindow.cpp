@@ -2,6 +2,7 @@
 
 #include "database/termdatabase.h"
 #include "platform/helpengine.h"
+#include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 
 #include <QActionGroup>
@@ -163,9 +164,14 @@ private slots:
     void closing_data();
     void closing();
     void endProgramDoesNotAsk();
+    void layoutRules_data();
+    void layoutRules();
+    void layoutKeepsTheMinimumSize_data();
+    void layoutKeepsTheMinimumSize();
 
 private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
+    ScriptedClock m_clock;
 };
 
 void tst_ReviewWindow::initTestCase()
@@ -257,7 +263,7 @@ void tst_ReviewWindow::menusHoldTheirItemsInOrder()
     QFETCH(QStringList, items);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     auto *shown = window.findChild<QMenu *>(menu);
     QVERIFY(shown);
     QCOMPARE(shown->title(), caption);
@@ -276,7 +282,7 @@ void tst_ReviewWindow::startUpPrintsWelcomeAndCaption()
 {
     TermDatabase database;
     database.QuizMode = QuizModes::QuizModeFillIn;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
 
     QCOMPARE(window.objectName(), u"frm_drill1"_s);
@@ -345,7 +351,7 @@ void tst_ReviewWindow::startUpMenuState()
     QFETCH(bool, visible);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     // A window that was in review before shows the same state afterwards.
     addTerms(database, 2);
     window.EnterDrillMode();
@@ -363,7 +369,7 @@ void tst_ReviewWindow::startUpMenuState()
 void tst_ReviewWindow::startUpHidesEveryControl()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     addTerms(database, 2);
     window.EnterDrillMode();
     window.startUp();
@@ -381,7 +387,7 @@ void tst_ReviewWindow::startUpHidesEveryControl()
 void tst_ReviewWindow::enterDrillModeWithoutTermsChangesNothing()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     window.setLastQuizWrongCount(3);
     window.mnu_TermsMissed->setChecked(true);
@@ -420,7 +426,7 @@ void tst_ReviewWindow::enterDrillModeMenuState()
     QFETCH(bool, enabled);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     // As a quiz leaves the menus: File, Edit and Learn off but "Exit" and "End Quiz".
     for (QMenu *menu : {window.mnu_File, window.mnu_Edit, window.mnu_Learn}) {
@@ -443,7 +449,7 @@ void tst_ReviewWindow::enterDrillModeMenuState()
 void tst_ReviewWindow::enterDrillModeOffersMissedTermsOnlyAfterAMiss()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 3);
 
@@ -464,7 +470,7 @@ void tst_ReviewWindow::enterDrillModeOffersMissedTermsOnlyAfterAMiss()
 void tst_ReviewWindow::enterDrillModeShowsReviewControls()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     window.show();
     window.activateWindow();
@@ -504,7 +510,7 @@ void tst_ReviewWindow::enterDrillModeModeLabel()
     QFETCH(QString, label);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 2);
     window.mnu_TermsMissed->setChecked(missedTermsChecked);
@@ -536,7 +542,7 @@ void tst_ReviewWindow::updateModeLabel()
     QFETCH(QString, label);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.Combo1->addItems(entries);
     window.Combo1->setCurrentIndex(selected);
 
@@ -548,7 +554,7 @@ void tst_ReviewWindow::updateModeLabel()
 void tst_ReviewWindow::drillTermsFromTheMenu()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 4);
     database.DatabaseLoaded = true;
@@ -608,7 +614,7 @@ void tst_ReviewWindow::arrowKeys()
     QFETCH(int, nextClicks);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 5);
     window.EnterDrillMode();
@@ -648,7 +654,7 @@ void tst_ReviewWindow::backgroundColourItems()
     QFETCH(QColor, colour);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 2);
     window.EnterDrillMode();
@@ -701,7 +707,7 @@ void tst_ReviewWindow::fontSizeItems()
     QFETCH(qreal, pointSize);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     QCOMPARE(window.Text2->font().pointSizeF(), 9.75);
     QCOMPARE(checkedItems(window.mnu_FontSize), QStringList{u"mnu_Font10"_s});
     const QString other = item == u"mnu_Font12"_s ? u"mnu_Font8"_s : u"mnu_Font12"_s;
@@ -719,7 +725,7 @@ void tst_ReviewWindow::fontSizeItems()
 void tst_ReviewWindow::printedTextSurvivesRepaint()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -787,7 +793,7 @@ void tst_ReviewWindow::recentFileItems()
     QFETCH(bool, barVisible);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     // Left disabled by a quiz before: the no-database state offers every item that is shown.
     for (QAction *item : window.recentFileItems())
         item->setEnabled(false);
@@ -811,7 +817,7 @@ void tst_ReviewWindow::recentFileItems()
 void tst_ReviewWindow::aboutBox()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     m_dialogs->answer(MessageAnswer::Ok);
 
@@ -848,7 +854,7 @@ void tst_ReviewWindow::closing()
     QFETCH(int, helpQuits);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     RecordingHelpEngine help;
     int asked = 0;
     if (guardSet)
@@ -871,7 +877,7 @@ void tst_ReviewWindow::closing()
 void tst_ReviewWindow::endProgramDoesNotAsk()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs);
+    ReviewWindow window(database, *m_dialogs, m_clock);
     RecordingHelpEngine help;
     int asked = 0;
     window.setCloseGuard([&] { ++asked; return false; });
@@ -885,6 +891,127 @@ void tst_ReviewWindow::endProgramDoesNotAsk()
     QVERIFY(!window.isVisible());
     QCOMPARE(asked, 0);
     QCOMPARE(help.quitCount, 0);
+}
+
+void tst_ReviewWindow::layoutRules_data()
+{
+    QTest::addColumn<QSize>("size");
+
+    QTest::addRow("near the minimum") << QSize(640, 360);
+    QTest::addRow("large") << QSize(1024, 700);
+}
+
+void tst_ReviewWindow::layoutRules()
+{
+    QFETCH(QSize, size);
+
+    TermDatabase database;
+    ReviewWindow window(database, *m_dialogs, m_clock);
+    window.startUp();
+    addTerms(database, 3);
+    window.EnterDrillMode();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size);
+
+    const int W = window.centralWidget()->width();
+    const int H = window.centralWidget()->height();
+    const auto left = [](const QWidget *w) { return w->x(); };
+    const auto top = [](const QWidget *w) { return w->y(); };
+    const auto right = [](const QWidget *w) { return w->x() + w->width(); };
+    const auto bottom = [](const QWidget *w) { return w->y() + w->height(); };
+    QStringList broken;
+    const auto rule = [&](const char *name, int actual, int expected) {
+        if (actual != expected)
+            broken << u"%1: %2, wanted %3"_s.arg(QLatin1StringView(name)).arg(actual).arg(expected);
+    };
+
+    rule("Label1 left", left(window.Label1), 20);
+    rule("Label1 right", right(window.Label1), W - 40);
+    rule("Text2 left", left(window.Text2), 40);
+    rule("Text2 width", window.Text2->width(), W - 80);
+    rule("Line1 left", left(window.Line1), 40);
+    rule("Line1 width", window.Line1->width(), window.Text2->width());
+    rule("Command4 left", left(window.Command4), 40);
+    rule("Command5 left", left(window.Command5), 40);
+    rule("Frame2 left", left(window.Frame2), right(window.Command4) + 15);
+    for (const QWidget *w : {static_cast<QWidget *>(window.Label14), static_cast<QWidget *>(window.Label20),
+                             static_cast<QWidget *>(window.Label17), static_cast<QWidget *>(window.Label18),
+                             static_cast<QWidget *>(window.Label19)})
+        rule(qPrintable(w->objectName() + u" right"_s), right(w), W - 40);
+    rule("Label15 right", right(window.Label15), left(window.Label20) - 4);
+    for (const QWidget *w : {static_cast<QWidget *>(window.Label3), static_cast<QWidget *>(window.Label4),
+                             static_cast<QWidget *>(window.Label21), static_cast<QWidget *>(window.Shape1),
+                             static_cast<QWidget *>(window.Shape2), static_cast<QWidget *>(window.Label16)})
+        rule(qPrintable(w->objectName() + u" left"_s), left(w), left(window.Label15));
+    rule("Shape2 width", window.Shape2->width(), W - 40 - left(window.Shape2));
+
+    rule("Frame1 bottom", bottom(window.Frame1), H - 20);
+    rule("HScroll1 top", top(window.HScroll1), top(window.Frame1) + 4 + window.Label12->height());
+    rule("Command1 top", top(window.Command1), top(window.HScroll1));
+    rule("Command2 top", top(window.Command2), top(window.HScroll1));
+    rule("Command3 top", top(window.Command3), bottom(window.Command2) + 20);
+    rule("Label12 bottom", bottom(window.Label12), top(window.Command1) - 4);
+    rule("Label13 bottom", bottom(window.Label13), top(window.Command2) - 4);
+    rule("Text1 top", top(window.Text1), top(window.HScroll1));
+    rule("Label2 top", top(window.Label2), bottom(window.Text1) + 4);
+    rule("Label5 top", top(window.Label5), bottom(window.Label2) + 4);
+    rule("Frame2 bottom", bottom(window.Frame2), H - 20);
+    rule("Line1 top", top(window.Line1), top(window.Frame2) - 15);
+    rule("Text2 top", top(window.Text2), 76);
+    rule("Text2 bottom", bottom(window.Text2), top(window.Frame2) - 19);
+    rule("Command4 top", top(window.Command4), top(window.Frame2) + 4);
+    rule("Command5 top", top(window.Command5), bottom(window.Command4) + 15);
+    rule("Label16 bottom", bottom(window.Label16), H - 20);
+    rule("Label17 bottom", bottom(window.Label17), H - 20);
+    rule("Shape1 bottom", bottom(window.Shape1), top(window.Label16) - 4);
+    rule("Shape2 bottom", bottom(window.Shape2), top(window.Label16) - 4);
+    rule("Label21 bottom", bottom(window.Label21), top(window.Shape1) - 4);
+    rule("Label15 bottom", bottom(window.Label15), top(window.Label21) - 4);
+    rule("Label20 bottom", bottom(window.Label20), top(window.Label21) - 4);
+    rule("Label4 bottom", bottom(window.Label4), top(window.Label15) - 4);
+    rule("Label19 bottom", bottom(window.Label19), top(window.Label15) - 4);
+    rule("Label3 bottom", bottom(window.Label3), top(window.Label4) - 4);
+    rule("Label18 bottom", bottom(window.Label18), top(window.Label4) - 4);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u"; "_s)));
+    window.close();
+}
+
+void tst_ReviewWindow::layoutKeepsTheMinimumSize_data()
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<bool>("widthSnaps");
+    QTest::addColumn<bool>("heightSnaps");
+
+    QTest::addRow("smaller both ways") << QSize(300, 200) << true << true;
+    QTest::addRow("too narrow") << QSize(500, 600) << true << false;
+    QTest::addRow("too low") << QSize(800, 100) << false << true;
+    QTest::addRow("large enough") << QSize(700, 400) << false << false;
+}
+
+void tst_ReviewWindow::layoutKeepsTheMinimumSize()
+{
+    QFETCH(QSize, requested);
+    QFETCH(bool, widthSnaps);
+    QFETCH(bool, heightSnaps);
+
+    TermDatabase database;
+    ReviewWindow window(database, *m_dialogs, m_clock);
+    window.startUp();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize(requested);
+
+    // The minimum is the outer size, 9465 x 5000 twips, frame included.
+    const QSize outer = requested + frame;
+    const QSize expected(widthSnaps ? 631 : outer.width(), heightSnaps ? 333 : outer.height());
+    QTRY_COMPARE(window.frameGeometry().size(), expected);
+    // Laid out for the size it kept: the definition box still ends above the answer area.
+    QCOMPARE(window.Text2->y() + window.Text2->height(), window.Frame2->y() - 19);
+    QCOMPARE(window.Frame1->y() + window.Frame1->height(), window.centralWidget()->height() - 20);
+    window.close();
 }
 
 QTEST_MAIN(tst_ReviewWindow)

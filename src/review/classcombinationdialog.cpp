@@ -1,0 +1,236 @@
+#include "classcombinationdialog.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// 6300 x 4200 twips at 15 twips a pixel.
+constexpr int DialogWidth = 420;
+constexpr int DialogHeight = 280;
+
+constexpr int TermCountRole = Qt::UserRole;
+
+// The class lists sort without regard to case; two classes that differ only in case keep a
+// fixed order between them.
+bool sortsBefore(const QString &a, const QString &b)
+{
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+void insertSorted(QListWidget *list, const QString &name, int termCount)
+{
+    int row = 0;
+    while (row < list->count() && !sortsBefore(name, list->item(row)->text()))
+        ++row;
+    auto *item = new QListWidgetItem(name);
+    item->setData(TermCountRole, termCount);
+    list->insertItem(row, item);
+}
+
+void clearSelection(QListWidget *list)
+{
+    list->clearSelection();
+    list->setCurrentRow(-1);
+}
+
+}
+
+ClassCombinationDialog::ClassCombinationDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"frm_comb"_s);
+    setWindowTitle(u"Combination Of Classes..."_s);
+    QFont dialogFont = QApplication::font();
+    dialogFont.setStyleHint(QFont::SansSerif);
+    dialogFont.setPointSizeF(8.25);
+    dialogFont.setBold(true);
+    setFont(dialogFont);
+
+    const auto makeLabel = [this](const QString &name, const QString &text) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
+    const auto makeList = [this](const QString &name) {
+        auto *list = new QListWidget(this);
+        list->setObjectName(name);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setMinimumSize(120, 120);
+        return list;
+    };
+    const auto makeButton = [this](const QString &name, const QString &text) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(name);
+        // No button is the default one, so Enter in a list presses nothing; Enter on a
+        // button presses that button (see keyPressEvent).
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    };
+
+    Label1 = makeLabel(u"Label1"_s, u"Classes Available:"_s);
+    List1 = makeList(u"List1"_s);
+    Label2 = makeLabel(u"Label2"_s, u"Classes To Use:"_s);
+    List2 = makeList(u"List2"_s);
+    Command1 = makeButton(u"Command1"_s, u"Add --->"_s);
+    Command2 = makeButton(u"Command2"_s, u"<--- Remove"_s);
+    Label3 = makeLabel(u"Label3"_s, u"Total Terms Available:"_s);
+    Label4 = makeLabel(u"Label4"_s, u"0"_s);
+    Label5 = makeLabel(u"Label5"_s, u"Terms in Selected Classes:"_s);
+    Label6 = makeLabel(u"Label6"_s, u"0"_s);
+    Command3 = makeButton(u"Command3"_s, u"OK"_s);
+    Command4 = makeButton(u"Command4"_s, u"Cancel"_s);
+
+    auto *moveButtons = new QVBoxLayout;
+    moveButtons->addStretch(1);
+    moveButtons->addWidget(Command1);
+    moveButtons->addWidget(Command2);
+    moveButtons->addStretch(1);
+
+    auto *counts = new QGridLayout;
+    counts->addWidget(Label3, 0, 0);
+    counts->addWidget(Label4, 0, 1);
+    counts->addWidget(Label5, 1, 0);
+    counts->addWidget(Label6, 1, 1);
+    counts->setColumnStretch(2, 1);
+
+    auto *closeButtons = new QVBoxLayout;
+    closeButtons->addWidget(Command3);
+    closeButtons->addWidget(Command4);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(Label2, 0, 2);
+    layout->addWidget(List1, 1, 0);
+    layout->addLayout(moveButtons, 1, 1);
+    layout->addWidget(List2, 1, 2);
+    layout->addLayout(counts, 2, 0, 1, 2);
+    layout->addLayout(closeButtons, 2, 2, Qt::AlignRight | Qt::AlignBottom);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(1, 1);
+    // Fixed size: 420 x 280 pixels, or more when the desktop font needs it.
+    const QSize needed = layout->minimumSize();
+    setFixedSize(std::max(DialogWidth, needed.width()), std::max(DialogHeight, needed.height()));
+
+    connect(Command1, &QPushButton::clicked, this, &ClassCombinationDialog::addClass);
+    connect(Command2, &QPushButton::clicked, this, &ClassCombinationDialog::removeClass);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &ClassCombinationDialog::addDoubleClicked);
+    connect(List2, &QListWidget::itemDoubleClicked, this,
+            &ClassCombinationDialog::removeDoubleClicked);
+    connect(Command3, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(Command4, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+}
+
+void ClassCombinationDialog::setClasses(const QList<ClassEntry> &classes, int totalTermCount)
+{
+    List1->clear();
+    List2->clear();
+    for (const ClassEntry &entry : classes)
+        insertSorted(List1, entry.Class, entry.TermCount);
+    clearSelection(List1);
+    Label4->setText(QString::number(totalTermCount));
+    m_combinationTermCount = 0;
+    showCombinationTermCount();
+}
+
+QList<ClassEntry> ClassCombinationDialog::ClassCombination() const
+{
+    QList<ClassEntry> combination;
+    combination.reserve(List2->count());
+    for (int row = 0; row < List2->count(); ++row) {
+        const QListWidgetItem *item = List2->item(row);
+        combination.append({item->text(), item->data(TermCountRole).toInt()});
+    }
+    return combination;
+}
+
+int ClassCombinationDialog::CombinationTermCount() const
+{
+    return m_combinationTermCount;
+}
+
+void ClassCombinationDialog::showEvent(QShowEvent *event)
+{
+    // Centred on the screen the first time only; later openings keep where the user put it.
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        QScreen *target = parentWidget() ? parentWidget()->screen() : screen();
+        if (target) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(target->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void ClassCombinationDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {
+            button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ClassCombinationDialog::addClass()
+{
+    m_combinationTermCount += moveEntry(List1, List2);
+    showCombinationTermCount();
+}
+
+void ClassCombinationDialog::removeClass()
+{
+    m_combinationTermCount -= moveEntry(List2, List1);
+    showCombinationTermCount();
+}
+
+void ClassCombinationDialog::addDoubleClicked(QListWidgetItem *item)
+{
+    if (item && item->isSelected())
+        addClass();
+}
+
+void ClassCombinationDialog::removeDoubleClicked(QListWidgetItem *item)
+{
+    if (item && item->isSelected())
+        removeClass();
+}
+
+int ClassCombinationDialog::moveEntry(QListWidget *from, QListWidget *to)
+{
+    if (from->count() == 0)
+        return 0;
+    const QList<QListWidgetItem *> selected = from->selectedItems();
+    const int row = selected.isEmpty() ? 0 : from->row(selected.first());
+    QListWidgetItem *item = from->takeItem(row);
+    const int termCount = item->data(TermCountRole).toInt();
+    insertSorted(to, item->text(), termCount);
+    delete item;
+    // The list moved from has no selected entry left: its next move takes the first entry
+    // unless the user picks another.
+    clearSelection(from);
+    return termCount;
+}
+
+void ClassCombinationDialog::showCombinationTermCount()
+{
+    Label6->setText(QString::number(m_combinationTermCount));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "review/reviewwindow.h"
+
+#include "database/termdatabase.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
+
+// A small biology database: three subcategories and the classes "Biology", "Cell parts" and
+// "cell parts" (another class, differing only in case).
+inline void fillBiology(TermDatabase &database)
+{
+    using namespace Qt::StringLiterals;
+    struct Row
+    {
+        QString term;
+        QString className;
+        QStringList facts;
+    };
+    const QList<Row> rows = {
+        {u"Osmosis"_s, u"Biology"_s, {u"Water moves across a membrane"_s, u";F; Balances cells"_s}},
+        {u"Mitochondrion"_s, u"Cell parts"_s,
+         {u"Produces energy"_s, u";F; Has its own DNA"_s, u";O; Once a bacterium"_s}},
+        {u"Nucleus"_s, u"Cell parts"_s, {u";F; Holds the DNA"_s}},
+        {u"Photosynthesis"_s, u"Biology"_s, {u"Makes sugar"_s, u";O; Named in 1893"_s}},
+        {u"Ribosome"_s, u"cell parts"_s, {u"Builds proteins"_s}},
+        {u"Enzyme"_s, u"Biology"_s, {u"Speeds reactions"_s}},
+        {u"Vacuole"_s, u"Cell parts"_s, {u"Stores water"_s, u";FU; Keeps the cell firm"_s}},
+    };
+    database.clearTables();
+    database.HasSubcategories = true;
+    database.SubcategoryTable = {{u"Function"_s, u'F'}, {u"Origin"_s, u'O'}, {u"Usage"_s, u'U'}};
+    for (int i = 0; i < rows.size(); ++i) {
+        TermRecord &term = database.TermTable[i + 1];
+        term.Term = rows[i].term;
+        term.Class = rows[i].className;
+        term.Fact1 = rows[i].facts.value(0);
+        term.Fact2 = rows[i].facts.value(1);
+        term.FactTail = rows[i].facts.mid(2).join(u'\\');
+        term.LineCount = 1 + int(rows[i].facts.size());
+    }
+    database.TermCount = int(rows.size());
+}
+
+// What the loader does after a successful read, then "&Drill Terms".
+inline void openInReview(ReviewWindow &window, TermDatabase &database)
+{
+    database.DatabaseLoaded = true;
+    database.DatabaseSaved = true;
+    database.QuizMode = QuizModes::QuizModeReview;
+    window.BuildClassLists();
+    if (database.SubcategoryCount() > 0)
+        window.BuildSubcategoryMenu();
+    window.DrillTerms();
+}
+
+// The user picks an entry of the class filter.
+inline void chooseClassEntry(ReviewWindow &window, const QString &text)
+{
+    const int position = window.Combo1->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Q_ASSERT(position >= 0);
+    window.Combo1->setCurrentIndex(position);
+    emit window.Combo1->activated(position);
+}
+
+// The definition box's lines as the user sees them.
+inline QStringList boxLines(const ReviewWindow &window)
+{
+    QStringList lines = window.Text2->toPlainText().split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}

@@ -1,0 +1,537 @@
+#include "reviewfixture.h"
+
+#include "review/classcombinationdialog.h"
+#include "review/reviewwindow.h"
+
+#include "database/termdatabase.h"
+#include "support/scriptedclock.h"
+#include "support/scripteddialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The dialog's run: each class named is selected in "Classes Available:" and added, then the
+// button is pressed ("Command3" OK, "Command4" Cancel).
+ScriptedDialogs::ModalHandler combine(const QStringList &classes, const QString &button,
+                                      QStringList *shownToUse = nullptr)
+{
+    return [classes, button, shownToUse](QDialog &dialog) {
+        auto *available = dialog.findChild<QListWidget *>(u"List1"_s);
+        auto *toUse = dialog.findChild<QListWidget *>(u"List2"_s);
+        if (shownToUse) {
+            for (int row = 0; row < toUse->count(); ++row)
+                shownToUse->append(toUse->item(row)->text());
+        }
+        for (const QString &name : classes) {
+            const QList<QListWidgetItem *> found = available->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (found.isEmpty())
+                return -1;
+            available->setCurrentItem(found.first());
+            found.first()->setSelected(true);
+            dialog.findChild<QPushButton *>(u"Command1"_s)->click();
+        }
+        dialog.findChild<QPushButton *>(button)->click();
+        return dialog.result();
+    };
+}
+
+} // namespace
+
+class tst_ReviewNavigation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void buildClassLists();
+    void stepsWithoutAClassFilter_data();
+    void stepsWithoutAClassFilter();
+    void choosingAClass_data();
+    void choosingAClass();
+    void stepsWithAClassFilter_data();
+    void stepsWithAClassFilter();
+    void arrowKeysStepInTheFilter();
+    void scrollBarChangesTheTermWithoutAFilter();
+    void scrollBarReturnsUnderAFilter();
+    void draggingTheThumb_data();
+    void draggingTheThumb();
+    void shortPressMovesOneTerm_data();
+    void shortPressMovesOneTerm();
+    void longPressRepeats_data();
+    void longPressRepeats();
+    void repeatStaysInTheClass();
+    void repeatEndsWhenTheButtonGoes();
+    void combination_data();
+    void combination();
+    void combinationOfTwoStepsThroughBoth();
+    void cancelKeepsTheListsForTheNextOpening();
+    void rebuildingEmptiesTheCombination();
+
+private:
+    // Presses an arrow button, lets the clock run `heldFor` milliseconds with events passing,
+    // and releases it.
+    void holdArrow(QPushButton *button, Qt::MouseButton mouseButton, qint64 heldFor);
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    ScriptedClock m_clock;
+    TermDatabase m_database;
+    std::unique_ptr<ReviewWindow> m_window;
+};
+
+void tst_ReviewNavigation::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_ReviewNavigation::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_database = TermDatabase();
+    m_window = std::make_unique<ReviewWindow>(m_database, *m_dialogs, m_clock);
+    m_window->startUp();
+    fillBiology(m_database);
+    openInReview(*m_window, m_database);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_ReviewNavigation::cleanup()
+{
+    QVERIFY2(m_dialogs->unexpected().isEmpty(), qPrintable(m_dialogs->unexpected().join(u'\n')));
+    QVERIFY(m_dialogs->scriptUsedUp());
+    m_window->close();
+    m_window.reset();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+}
+
+void tst_ReviewNavigation::holdArrow(QPushButton *button, Qt::MouseButton mouseButton, qint64 heldFor)
+{
+    QTest::mousePress(button, mouseButton);
+    for (qint64 passed = 0; passed < heldFor; passed += 50) {
+        m_clock.advance(qMin<qint64>(50, heldFor - passed));
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(button, mouseButton);
+}
+
+void tst_ReviewNavigation::buildClassLists()
+{
+    QStringList entries;
+    QList<int> counts;
+    for (int i = 0; i < m_window->Combo1->count(); ++i) {
+        entries << m_window->Combo1->itemText(i);
+        counts << m_window->Combo1->itemData(i).toInt();
+    }
+    QCOMPARE(entries, (QStringList{u"[ All Classes ]"_s, u"[ Combination of Classes... ]"_s,
+                                   u"Biology"_s, u"Cell parts"_s, u"cell parts"_s}));
+    QCOMPARE(counts.mid(2), (QList<int>{3, 3, 1}));
+    QCOMPARE(m_window->DistinctClassCount(), 3);
+    QCOMPARE(m_window->Combo1->currentIndex(), 0);
+
+    chooseClassEntry(*m_window, u"Cell parts"_s);
+    m_window->BuildClassLists();
+    QCOMPARE(m_window->Combo1->currentIndex(), 0);
+    QCOMPARE(m_window->Label14->text(), u"Drill Mode (All Classes)--"_s);
+    QCOMPARE(m_window->Combo1->count(), 5);
+}
+
+void tst_ReviewNavigation::stepsWithoutAClassFilter_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("expected");
+
+    QTest::addRow("Next") << 3 << u"Command2"_s << 4;
+    QTest::addRow("Next on the last term shows term 1") << 7 << u"Command2"_s << 1;
+    QTest::addRow("Back") << 3 << u"Command1"_s << 2;
+    QTest::addRow("Back on term 1 shows the last term") << 1 << u"Command1"_s << 7;
+}
+
+void tst_ReviewNavigation::stepsWithoutAClassFilter()
+{
+    QFETCH(int, start);
+    QFETCH(QString, button);
+    QFETCH(int, expected);
+
+    m_window->HScroll1->setValue(start);
+    QCOMPARE(m_database.CurrentTerm, start);
+
+    m_window->findChild<QPushButton *>(button)->click();
+
+    QCOMPARE(m_database.CurrentTerm, expected);
+    QCOMPARE(m_window->HScroll1->value(), expected);
+    QCOMPARE(m_window->Label1->text(),
+             QString::number(expected) + u".  "_s + m_database.TermTable[expected].Term);
+}
+
+void tst_ReviewNavigation::choosingAClass_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("modeLabel");
+
+    QTest::addRow("a class the term has keeps the term") << 2 << u"Cell parts"_s << 2
+                                                         << u"Drill Mode (Class:  Cell parts)--"_s;
+    QTest::addRow("another class moves to its next term") << 4 << u"Cell parts"_s << 7
+                                                          << u"Drill Mode (Class:  Cell parts)--"_s;
+    QTest::addRow("wrapping to the first of the class") << 5 << u"Biology"_s << 6
+                                                        << u"Drill Mode (Class:  Biology)--"_s;
+    QTest::addRow("case tells the classes apart") << 3 << u"cell parts"_s << 5
+                                                  << u"Drill Mode (Class:  cell parts)--"_s;
+    QTest::addRow("all classes keeps the term") << 5 << u"[ All Classes ]"_s << 5
+                                                << u"Drill Mode (All Classes)--"_s;
+}
+
+void tst_ReviewNavigation::choosingAClass()
+{
+    QFETCH(int, start);
+    QFETCH(QString, entry);
+    QFETCH(int, expected);
+    QFETCH(QString, modeLabel);
+
+    m_window->HScroll1->setValue(start);
+    chooseClassEntry(*m_window, entry);
+
+    QCOMPARE(m_database.CurrentTerm, expected);
+    QCOMPARE(m_window->HScroll1->value(), expected);
+    QCOMPARE(m_window->Label14->text(), modeLabel);
+    QVERIFY(m_window->Label1->text().startsWith(QString::number(expected) + u".  "_s));
+}
+
+void tst_ReviewNavigation::stepsWithAClassFilter_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<int>>("visited");
+
+    // Biology: 1, 4, 6. Cell parts: 2, 3, 7. cell parts: 5.
+    QTest::addRow("Next through the class, wrapping") << u"Biology"_s << u"Command2"_s
+                                                      << QList<int>{4, 6, 1, 4};
+    QTest::addRow("Back through the class, wrapping") << u"Cell parts"_s << u"Command1"_s
+                                                      << QList<int>{7, 3, 2, 7};
+    QTest::addRow("a class of one term stays on it") << u"cell parts"_s << u"Command2"_s
+                                                     << QList<int>{5, 5};
+}
+
+void tst_ReviewNavigation::stepsWithAClassFilter()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, button);
+    QFETCH(QList<int>, visited);
+
+    chooseClassEntry(*m_window, entry);
+    auto *arrow = m_window->findChild<QPushButton *>(button);
+    QList<int> actual;
+    for (int i = 0; i < visited.size(); ++i) {
+        arrow->click();
+        actual << m_database.CurrentTerm;
+        QCOMPARE(m_window->HScroll1->value(), m_database.CurrentTerm);
+    }
+    QCOMPARE(actual, visited);
+}
+
+void tst_ReviewNavigation::arrowKeysStepInTheFilter()
+{
+    chooseClassEntry(*m_window, u"Cell parts"_s);
+    QCOMPARE(m_database.CurrentTerm, 2);
+
+    QTest::keyClick(m_window->Text2, Qt::Key_Right);
+    QCOMPARE(m_database.CurrentTerm, 3);
+    QTest::keyClick(m_window->Combo1, Qt::Key_Right);
+    QCOMPARE(m_database.CurrentTerm, 7);
+    QTest::keyClick(m_window->HScroll1, Qt::Key_Left);
+    QCOMPARE(m_database.CurrentTerm, 3);
+    // The filter did not change on the way.
+    QCOMPARE(m_window->Combo1->currentText(), u"Cell parts"_s);
+}
+
+void tst_ReviewNavigation::scrollBarChangesTheTermWithoutAFilter()
+{
+    m_window->Option2->click();
+    m_window->HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+
+    QCOMPARE(m_database.CurrentTerm, 6);
+    QCOMPARE(m_window->Text2->toPlainText(), u" - class:  Biology\n - Speeds reactions\n"_s);
+    // The caption stays empty while only the definition is shown.
+    QCOMPARE(m_window->Label1->text(), QString());
+
+    m_window->HScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(m_database.CurrentTerm, 5);
+}
+
+void tst_ReviewNavigation::scrollBarReturnsUnderAFilter()
+{
+    chooseClassEntry(*m_window, u"Cell parts"_s);
+    QCOMPARE(m_database.CurrentTerm, 2);
+
+    m_window->HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_window->HScroll1->value(), 2);
+    QCOMPARE(m_window->Label1->text(), u"2.  Mitochondrion"_s);
+
+    m_window->HScroll1->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_window->HScroll1->value(), 2);
+}
+
+void tst_ReviewNavigation::draggingTheThumb_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("captionWhileDragging");
+    QTest::addColumn<int>("termAfterRelease");
+
+    QTest::addRow("all classes: the term follows the thumb")
+        << u"[ All Classes ]"_s << u"5.  Ribosome"_s << 5;
+    QTest::addRow("under a class filter nothing moves") << u"Biology"_s << QString() << 1;
+}
+
+void tst_ReviewNavigation::draggingTheThumb()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, captionWhileDragging);
+    QFETCH(int, termAfterRelease);
+
+    chooseClassEntry(*m_window, entry);
+    m_window->Option2->click();
+    QCOMPARE(m_window->Label1->text(), QString());
+    const QString boxBefore = m_window->Text2->toPlainText();
+
+    QScrollBar *bar = m_window->HScroll1;
+    bar->setSliderDown(true);
+    bar->setSliderPosition(5);
+    QCOMPARE(m_window->Label1->text(), captionWhileDragging);
+    if (captionWhileDragging.isEmpty())
+        QCOMPARE(m_window->Text2->toPlainText(), boxBefore);
+    else
+        QCOMPARE(m_window->Text2->toPlainText(), u" - class:  cell parts\n - Builds proteins\n"_s);
+
+    bar->setSliderDown(false);
+    QCOMPARE(m_database.CurrentTerm, termAfterRelease);
+    QCOMPARE(bar->value(), termAfterRelease);
+    // Released, the caption is emptied again for the "Definition" view.
+    QCOMPARE(m_window->Label1->text(), QString());
+}
+
+void tst_ReviewNavigation::shortPressMovesOneTerm_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<qint64>("heldFor");
+    QTest::addColumn<int>("expected");
+
+    QTest::addRow("Next released at once") << u"Command2"_s << qint64(0) << 2;
+    QTest::addRow("Next released just before 0.4 s") << u"Command2"_s << qint64(399) << 2;
+    QTest::addRow("Back released just before 0.4 s") << u"Command1"_s << qint64(399) << 7;
+}
+
+void tst_ReviewNavigation::shortPressMovesOneTerm()
+{
+    QFETCH(QString, button);
+    QFETCH(qint64, heldFor);
+    QFETCH(int, expected);
+
+    QSignalSpy steps(m_window->HScroll1, &QScrollBar::valueChanged);
+    holdArrow(m_window->findChild<QPushButton *>(button), Qt::LeftButton, heldFor);
+    QTest::qWait(30);
+
+    QCOMPARE(steps.count(), 1);
+    QCOMPARE(m_database.CurrentTerm, expected);
+    QVERIFY(!m_window->arrowHeld());
+}
+
+void tst_ReviewNavigation::longPressRepeats_data()
+{
+    QTest::addColumn<int>("mouseButton");
+    QTest::addColumn<int>("stepsOnRelease");
+
+    QTest::addRow("left button: repeats, then the click's own step") << int(Qt::LeftButton) << 1;
+    QTest::addRow("right button: repeats without a final step") << int(Qt::RightButton) << 0;
+}
+
+void tst_ReviewNavigation::longPressRepeats()
+{
+    QFETCH(int, mouseButton);
+    QFETCH(int, stepsOnRelease);
+
+    // Enough terms that the repeated steps can be told apart.
+    for (int t = 8; t <= 400; ++t) {
+        m_database.TermTable[t] = m_database.TermTable[1];
+        m_database.TermTable[t].Term = u"Copy %1"_s.arg(t);
+    }
+    m_database.TermCount = 400;
+    m_window->DrillTerms();
+    QSignalSpy steps(m_window->HScroll1, &QScrollBar::valueChanged);
+    const auto button = Qt::MouseButton(mouseButton);
+
+    QTest::mousePress(m_window->Command2, button);
+    m_clock.advance(399);
+    QTest::qWait(30);
+    QCOMPARE(steps.count(), 0);
+    m_clock.advance(1);
+    QTRY_VERIFY(steps.count() >= 3);
+    QVERIFY(m_window->arrowHeld());
+
+    const int stepsBeforeRelease = steps.count();
+    QTest::mouseRelease(m_window->Command2, button);
+    QCOMPARE(steps.count(), stepsBeforeRelease + stepsOnRelease);
+    QTest::qWait(50);
+    QCOMPARE(steps.count(), stepsBeforeRelease + stepsOnRelease);
+    QVERIFY(!m_window->arrowHeld());
+    // Every step went one term on and the view shows where it stopped.
+    QCOMPARE(m_database.CurrentTerm, 1 + steps.count());
+    QCOMPARE(m_window->HScroll1->value(), m_database.CurrentTerm);
+    QCOMPARE(m_window->Label1->text(),
+             u"%1.  Copy %1"_s.arg(m_database.CurrentTerm));
+}
+
+void tst_ReviewNavigation::repeatStaysInTheClass()
+{
+    chooseClassEntry(*m_window, u"Biology"_s);
+    QList<int> visited;
+    connect(m_window->HScroll1, &QScrollBar::valueChanged, this, [&] { visited << m_database.CurrentTerm; });
+
+    QTest::mousePress(m_window->Command2, Qt::LeftButton);
+    m_clock.advance(500);
+    QTRY_VERIFY(visited.size() >= 6);
+    QTest::mouseRelease(m_window->Command2, Qt::LeftButton);
+
+    for (int term : std::as_const(visited))
+        QVERIFY2(m_database.TermTable[term].Class == u"Biology"_s, qPrintable(QString::number(term)));
+    QCOMPARE(visited.mid(0, 3), (QList<int>{4, 6, 1}));
+    QCOMPARE(m_window->Label1->text().section(u"  "_s, 1), m_database.TermTable[m_database.CurrentTerm].Term);
+}
+
+void tst_ReviewNavigation::repeatEndsWhenTheButtonGoes()
+{
+    QTest::mousePress(m_window->Command2, Qt::LeftButton);
+    m_clock.advance(500);
+    QTRY_VERIFY(m_database.CurrentTerm != 1);
+    // A quiz starting hides the review controls while the button is still down.
+    m_window->HideQuizControls();
+    QTRY_VERIFY(!m_window->arrowHeld());
+    const int stoppedAt = m_database.CurrentTerm;
+    QTest::qWait(50);
+    QCOMPARE(m_database.CurrentTerm, stoppedAt);
+    QTest::mouseRelease(m_window->Command2, Qt::LeftButton);
+}
+
+void tst_ReviewNavigation::combination_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("classes");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("modeLabel");
+    QTest::addColumn<int>("expected");
+
+    QTest::addRow("OK with no class: all classes")
+        << 4 << QStringList() << u"Command3"_s << u"[ All Classes ]"_s
+        << u"Drill Mode (All Classes)--"_s << 4;
+    QTest::addRow("OK with one class: that class, not the combination")
+        << 4 << QStringList{u"Cell parts"_s} << u"Command3"_s << u"Cell parts"_s
+        << u"Drill Mode (Class:  Cell parts)--"_s << 7;
+    QTest::addRow("OK with one class the term has: the term stays")
+        << 3 << QStringList{u"Cell parts"_s} << u"Command3"_s << u"Cell parts"_s
+        << u"Drill Mode (Class:  Cell parts)--"_s << 3;
+    QTest::addRow("OK with two classes: the current term is tested first")
+        << 5 << QStringList{u"Biology"_s, u"cell parts"_s} << u"Command3"_s
+        << u"[ Combination of Classes... ]"_s << u"Drill Mode (Combination of Classes)--"_s << 5;
+    QTest::addRow("OK with two classes the term lacks: on to the next of them")
+        << 2 << QStringList{u"Biology"_s, u"cell parts"_s} << u"Command3"_s
+        << u"[ Combination of Classes... ]"_s << u"Drill Mode (Combination of Classes)--"_s << 4;
+    QTest::addRow("Cancel: all classes")
+        << 2 << QStringList{u"Biology"_s, u"cell parts"_s} << u"Command4"_s
+        << u"[ All Classes ]"_s << u"Drill Mode (All Classes)--"_s << 2;
+}
+
+void tst_ReviewNavigation::combination()
+{
+    QFETCH(int, start);
+    QFETCH(QStringList, classes);
+    QFETCH(QString, button);
+    QFETCH(QString, selected);
+    QFETCH(QString, modeLabel);
+    QFETCH(int, expected);
+
+    m_window->HScroll1->setValue(start);
+    m_dialogs->onModal(u"frm_comb"_s, combine(classes, button));
+
+    chooseClassEntry(*m_window, u"[ Combination of Classes... ]"_s);
+
+    QCOMPARE(m_dialogs->modalsShown(), QStringList{u"frm_comb"_s});
+    QCOMPARE(m_window->Combo1->currentText(), selected);
+    QCOMPARE(m_window->Label14->text(), modeLabel);
+    QCOMPARE(m_database.CurrentTerm, expected);
+    QCOMPARE(m_window->HScroll1->value(), expected);
+    QVERIFY(m_window->Label1->text().startsWith(QString::number(expected) + u".  "_s));
+}
+
+void tst_ReviewNavigation::combinationOfTwoStepsThroughBoth()
+{
+    m_dialogs->onModal(u"frm_comb"_s, combine({u"Biology"_s, u"cell parts"_s}, u"Command3"_s));
+    chooseClassEntry(*m_window, u"[ Combination of Classes... ]"_s);
+    QCOMPARE(m_database.CurrentTerm, 1);
+
+    QList<int> visited;
+    for (int i = 0; i < 5; ++i) {
+        m_window->Command2->click();
+        visited << m_database.CurrentTerm;
+    }
+    QCOMPARE(visited, (QList<int>{4, 5, 6, 1, 4}));
+    m_window->Command1->click();
+    QCOMPARE(m_database.CurrentTerm, 1);
+}
+
+void tst_ReviewNavigation::cancelKeepsTheListsForTheNextOpening()
+{
+    m_dialogs->onModal(u"frm_comb"_s, combine({u"Cell parts"_s, u"Biology"_s}, u"Command4"_s));
+    chooseClassEntry(*m_window, u"[ Combination of Classes... ]"_s);
+    QCOMPARE(m_window->Combo1->currentIndex(), 0);
+
+    QStringList toUse;
+    m_dialogs->onModal(u"frm_comb"_s, combine({}, u"Command3"_s, &toUse));
+    chooseClassEntry(*m_window, u"[ Combination of Classes... ]"_s);
+
+    QCOMPARE(toUse, (QStringList{u"Biology"_s, u"Cell parts"_s}));
+    // Two classes kept by OK: the combination filter is on.
+    QCOMPARE(m_window->Combo1->currentIndex(), 1);
+    QCOMPARE(m_window->classCombinationDialog().CombinationTermCount(), 6);
+}
+
+void tst_ReviewNavigation::rebuildingEmptiesTheCombination()
+{
+    m_dialogs->onModal(u"frm_comb"_s, combine({u"Cell parts"_s, u"Biology"_s}, u"Command3"_s));
+    chooseClassEntry(*m_window, u"[ Combination of Classes... ]"_s);
+    QCOMPARE(m_window->Combo1->currentIndex(), 1);
+
+    m_window->BuildClassLists();
+
+    ClassCombinationDialog &dialog = m_window->classCombinationDialog();
+    QVERIFY(dialog.ClassCombination().isEmpty());
+    QCOMPARE(dialog.CombinationTermCount(), 0);
+    QCOMPARE(dialog.findChild<QListWidget *>(u"List1"_s)->count(), 3);
+    QCOMPARE(dialog.findChild<QLabel *>(u"Label4"_s)->text(), u"7"_s);
+    QCOMPARE(m_window->Combo1->currentIndex(), 0);
+}
+
+QTEST_MAIN(tst_ReviewNavigation)
+#include "tst_reviewnavigation.moc"

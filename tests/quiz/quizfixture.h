@@ -1,0 +1,56 @@
+#pragma once
+
+#include "database/termdatabase.h"
+#include "platform/random.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <cstdint>
+#include <random>
+
+// Small databases and random sources for the quiz tests.
+namespace QuizFixture {
+
+inline TermRecord term(const QString &name, const QString &cls, const QStringList &facts = {})
+{
+    TermRecord record;
+    record.Term = name;
+    record.Class = cls;
+    record.Fact1 = facts.value(0);
+    record.Fact2 = facts.value(1);
+    record.FactTail = facts.mid(2).join(QLatin1Char('\\'));
+    record.LineCount = 1 + int(facts.size());
+    return record;
+}
+
+inline TermDatabase database(const QList<TermRecord> &terms, const QList<SubcategoryRecord> &subcategories = {})
+{
+    TermDatabase db;
+    for (int i = 0; i < terms.size(); ++i)
+        db.TermTable[i + 1] = terms[i];
+    db.TermCount = int(terms.size());
+    db.SubcategoryTable = subcategories;
+    db.HasSubcategories = !subcategories.isEmpty();
+    return db;
+}
+
+// A number whose floor(value * n) is k.
+inline double pick(int k, int n)
+{
+    return (k + 0.5) / n;
+}
+
+// The same long sequence of uniform numbers on every run, for checks over many draws.
+class SequenceRandom : public Random
+{
+public:
+    explicit SequenceRandom(std::uint32_t seed) : m_engine(seed) {}
+    double next() override { return double(m_engine() >> 8) / double(1 << 24); }
+    void reseed() override {}
+
+private:
+    std::mt19937 m_engine;
+};
+
+}

@@ -2,39 +2,13 @@
 #include "database/databasewriter.h"
 #include "database/textcodec.h"
 
+#include "largestdatabase.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QString>
 
 namespace {
-
-// The largest database the program accepts: 1000 terms of 100 facts each, facts of about 40
-// characters, some of them tagged with one of a few subcategories.
-TermDatabase largestDatabase()
-{
-    TermDatabase db;
-    db.DatabaseDescription = QStringLiteral("The largest database the program reads");
-    db.SubcategoryTable = {{"Function", 'F'}, {"Origin", 'O'}, {"Usage", 'U'}, {"Grammar", 'G'}};
-    const QString codes = QStringLiteral("FOUG");
-    for (int t = 1; t <= TermDatabase::TermLimit; ++t) {
-        TermRecord &term = db.TermTable[t];
-        term.Term = QStringLiteral("term number %1").arg(t);
-        term.Class = QStringLiteral("Chapter %1").arg(t % 17);
-        QStringList facts;
-        for (int f = 1; f <= 100; ++f) {
-            QString fact = QStringLiteral("fact %1 of term %2, told in some forty letters").arg(f).arg(t);
-            if (f % 3 == 0)
-                fact.prepend(QStringLiteral(";%1; ").arg(codes[f % codes.size()]));
-            facts.append(fact);
-        }
-        term.Fact1 = facts[0];
-        term.Fact2 = facts[1];
-        term.FactTail = facts.mid(2).join(QLatin1Char('\\'));
-        term.LineCount = 1 + int(facts.size());
-    }
-    db.TermCount = TermDatabase::TermLimit;
-    return db;
-}
 
 const TermDatabase &database()
 {

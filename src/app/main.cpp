@@ -4,6 +4,8 @@
 #include "platform/appfolders.h"
 #include "platform/messageboxdialogs.h"
 #include "platform/systemclock.h"
+#include "platform/systemrandom.h"
+#include "quiz/quizcontroller.h"
 #include "review/reviewwindow.h"
 
 #include <QApplication>
@@ -21,6 +23,9 @@ int main(int argc, char *argv[])
     dialogs.setParentWindow(&window);
     FileBrowserDialog browser(database, dialogs, &window);
     FileCommands fileCommands(database, window, browser, dialogs, AppFolders::settingsFilePath());
+    // Seeded from the clock now and again whenever a quiz starts.
+    SystemRandom random;
+    QuizController quizzes(database, window, dialogs, random);
 
     window.startUp();
     browser.initialise(QDir::currentPath());

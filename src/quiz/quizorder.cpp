@@ -86,7 +86,7 @@ int takeNextQuizTerm(QuizState &state)
 bool hasNextQuestion(const QuizState &state, bool exhaustiveStatementQuiz)
 {
     if (exhaustiveStatementQuiz)
-        return state.RemainingCount > 0;
+        return state.RemainingCount > 0 || state.FactsLeft > 0;
     return state.QuestionNumber < state.QuizSize && state.QuestionNumber < state.QuizOrder.size();
 }
 

@@ -40,8 +40,9 @@ QList<int> sameClassList(const TermDatabase &db, int quizTerm);
 int takeNextQuizTerm(QuizState &state);
 
 // Whether another question follows the one just answered. Exhaustive statement quiz: terms
-// remain to be taken. Otherwise: fewer than QuizSize questions were shown (and the order holds
-// another term).
+// remain to be taken, or the term being asked has facts left (so the last term taken is used
+// up as every other one). Otherwise: fewer than QuizSize questions were shown (and the order
+// holds another term).
 bool hasNextQuestion(const QuizState &state, bool exhaustiveStatementQuiz);
 
 // Counts a judged answer and marks the asked term: right marks an unasked term 1, wrong marks

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
+#include "quiz/missedterms.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -594,11 +595,12 @@ void ReviewWindow::DrillTerms()
 {
     m_database.QuizMode = QuizModes::QuizModeReview;
     m_database.CurrentTerm = 1;
+    // Drilling leaves the missed-terms review, before the scroll bar is set back to term 1
+    // (the review would turn that into a move to the first missed term).
+    mnu_TermsMissed->setChecked(false);
     HideQuizControls();
     EnterDrillMode();
     ShowCurrentTerm();
-    // Drilling leaves the missed-terms review.
-    mnu_TermsMissed->setChecked(false);
     Command3->hide();
     Label22->setEnabled(true);
     Combo1->setEnabled(true);
@@ -845,6 +847,8 @@ void ReviewWindow::connectReviewControls()
     connect(mnu_SubLabel, &QAction::triggered, this, &ReviewWindow::labelOptionToggled);
     connect(mnu_SubUpper, &QAction::triggered, this, &ReviewWindow::labelOptionToggled);
     connect(Command5, &QPushButton::clicked, this, &ReviewWindow::RevealNextFact);
+    connect(mnu_TermsMissed, &QAction::triggered, this, &ReviewWindow::missedTermsItemChosen);
+    connect(Command3, &QPushButton::clicked, this, &ReviewWindow::exitMissedTermsReview);
 
     connect(mnu_SubAll, &QAction::triggered, this, &ReviewWindow::allCategoriesChosen);
     connect(mnu_SubClass, &QAction::triggered, this,
@@ -1034,6 +1038,8 @@ int ReviewWindow::stepTarget(Direction direction) const
     const ClassFilter filter = classFilter();
     const int current = m_database.CurrentTerm;
     const bool next = direction == Direction::Next;
+    if (missedTermsReview())
+        return MissedTerms::StepToMissedTerm(m_database, current, next);
     if (!filter.isAllClasses())
         return next ? TermNavigation::NextInClass(m_database, current, filter)
                     : TermNavigation::PreviousInClass(m_database, current, filter);
@@ -1055,6 +1061,9 @@ void ReviewWindow::repeatStep(Direction direction)
     if (m_database.TermCount < 1)
         return;
     m_database.CurrentTerm = stepTarget(direction);
+    // The review of missed terms redraws even when the step stays on the one missed term.
+    if (missedTermsReview())
+        ShowCurrentTerm();
     setScrollBarValue(m_database.CurrentTerm);
 }
 
@@ -1103,7 +1112,7 @@ void ReviewWindow::repeatTick()
 
 void ReviewWindow::scrollBarDragged(int value)
 {
-    if (!classFilter().isAllClasses() || m_database.TermCount < 1)
+    if (missedTermsReview() || !classFilter().isAllClasses() || m_database.TermCount < 1)
         return;
     m_database.CurrentTerm = value;
     ShowCurrentTerm();
@@ -1114,7 +1123,14 @@ void ReviewWindow::scrollBarDragged(int value)
 
 void ReviewWindow::scrollBarChanged(int value)
 {
-    if (!classFilter().isAllClasses()) {
+    if (missedTermsReview()) {
+        // To the nearest missed term in the direction of the change.
+        m_database.CurrentTerm = MissedTerms::scrollBarTarget(m_database, m_database.CurrentTerm, value);
+        if (value != m_database.CurrentTerm) {
+            const QSignalBlocker blocker(HScroll1);
+            HScroll1->setValue(m_database.CurrentTerm);
+        }
+    } else if (!classFilter().isAllClasses()) {
         // Under a class filter only the arrows move the review: the thumb goes back.
         if (value != m_database.CurrentTerm) {
             const QSignalBlocker blocker(HScroll1);
@@ -1138,6 +1154,24 @@ void ReviewWindow::BuildClassLists()
     Combo1->setCurrentIndex(AllClassesPosition);
     UpdateModeLabel();
     m_combinationDialog->setClasses(m_classEntries, m_database.TermCount);
+
+    for (const OtherClassList &other : std::as_const(m_otherClassLists)) {
+        other.list->clear();
+        other.list->addItem(AllClassesEntry);
+        other.list->addItem(CombinationEntry);
+        for (const ClassEntry &entry : std::as_const(m_classEntries))
+            other.list->addItem(entry.Class, entry.TermCount);
+        if (other.caption)
+            other.caption->setText(u"Quiz by Class (%1 total):"_s.arg(m_classEntries.size()));
+        other.list->setCurrentIndex(AllClassesPosition);
+        if (other.positionSet)
+            other.positionSet();
+    }
+}
+
+void ReviewWindow::addClassList(QComboBox *list, QLabel *caption, std::function<void()> positionSet)
+{
+    m_otherClassLists.append({list, caption, std::move(positionSet)});
 }
 
 void ReviewWindow::classFilterChosen()
@@ -1181,15 +1215,25 @@ void ReviewWindow::selectClassPosition(int position)
     }
 }
 
+void ReviewWindow::selectInEveryClassList(int position)
+{
+    selectClassPosition(position);
+    for (const OtherClassList &other : std::as_const(m_otherClassLists)) {
+        other.list->setCurrentIndex(position);
+        if (other.positionSet)
+            other.positionSet();
+    }
+}
+
 void ReviewWindow::applyCombinationDialog(int result)
 {
     if (result != QDialog::Accepted) {
-        selectClassPosition(AllClassesPosition);
+        selectInEveryClassList(AllClassesPosition);
         return;
     }
     const QList<ClassEntry> combination = m_combinationDialog->ClassCombination();
     if (combination.isEmpty()) {
-        selectClassPosition(AllClassesPosition);
+        selectInEveryClassList(AllClassesPosition);
     } else if (combination.size() == 1) {
         // A combination of one class becomes that class.
         int position = AllClassesPosition;
@@ -1199,7 +1243,53 @@ void ReviewWindow::applyCombinationDialog(int result)
                 break;
             }
         }
-        selectClassPosition(position);
+        selectInEveryClassList(position);
     }
     // Two or more keep "[ Combination of Classes... ]".
+    if (m_database.QuizMode == QuizModes::QuizModeReview) {
+        for (const OtherClassList &other : std::as_const(m_otherClassLists)) {
+            other.list->setCurrentIndex(Combo1->currentIndex());
+            if (other.positionSet)
+                other.positionSet();
+        }
+    }
+}
+
+bool ReviewWindow::missedTermsReview() const
+{
+    return mnu_TermsMissed->isChecked();
+}
+
+void ReviewWindow::missedTermsItemChosen()
+{
+    // The item has moved its check mark already.
+    if (mnu_TermsMissed->isChecked()) {
+        m_database.CurrentTerm = m_firstMissedTerm;
+        ShowCurrentTerm();
+        setScrollBarValue(m_database.CurrentTerm);
+        HScroll1->setPageStep(50);
+        Command3->show();
+        Label22->setEnabled(false);
+        Combo1->setEnabled(false);
+        Label14->setText(u"Drill Mode (Missed Terms)--"_s);
+    } else {
+        m_database.CurrentTerm = 1;
+        ShowCurrentTerm();
+        setScrollBarValue(m_database.CurrentTerm);
+        HScroll1->setPageStep(5);
+        Command3->hide();
+        Label22->setEnabled(true);
+        Combo1->setEnabled(true);
+        UpdateModeLabel();
+    }
+}
+
+void ReviewWindow::exitMissedTermsReview()
+{
+    // The term shown stays, and so does the page step until review is entered again.
+    Command3->hide();
+    Label22->setEnabled(true);
+    Combo1->setEnabled(true);
+    mnu_TermsMissed->setChecked(false);
+    UpdateModeLabel();
 }

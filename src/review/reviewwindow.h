@@ -81,6 +81,16 @@ public:
     // combination. The filter returns to "[ All Classes ]".
     void BuildClassLists();
     int DistinctClassCount() const { return int(m_classEntries.size()); }
+    // Another class list of the program (a quiz set-up's, the test file's). BuildClassLists
+    // fills it as it fills the class filter and captions its label "Quiz by Class (n total):";
+    // the class combination dialog's OK and Cancel select entries in it as in the class
+    // filter. `positionSet` is the list's own handling of an entry the program selected.
+    void addClassList(QComboBox *list, QLabel *caption, std::function<void()> positionSet);
+    // The class combination dialog closed with `result` (QDialog::Accepted for OK): Cancel or
+    // an empty combination puts every class list on "[ All Classes ]", a combination of one
+    // class puts them on that class, two or more keep the lists where they are. In review the
+    // other class lists then take the class filter's position.
+    void applyCombinationDialog(int result);
     // The classes of the last BuildClassLists, sorted as the lists show them.
     const QList<ClassEntry> &classEntries() const { return m_classEntries; }
     ClassCombinationDialog &classCombinationDialog() { return *m_combinationDialog; }
@@ -118,6 +128,13 @@ public:
 
     void SetBackgroundColour(const QColor &colour);
     QColor backgroundColour() const { return m_backgroundColour; }
+
+    // The missed-terms review is on while "Show Only Recently &Missed Terms" is checked: every
+    // movement goes to the terms missed in the last quiz. It starts at FirstMissedTerm when
+    // entered from the menu.
+    bool missedTermsReview() const;
+    void setFirstMissedTerm(int term) { m_firstMissedTerm = term; }
+    int FirstMissedTerm() const { return m_firstMissedTerm; }
 
     // Wrong answers of the last quiz: the missed-terms review is offered only after a miss.
     void setLastQuizWrongCount(int wrongCount) { m_lastQuizWrongCount = wrongCount; }
@@ -285,7 +302,10 @@ private:
     void selectClassPosition(int position);
     // The part of a class choice that may move the term; false when the term stays.
     bool classChoiceMovesTerm(int position);
-    void applyCombinationDialog(int result);
+    // Selects `position` in the class filter and in every other class list.
+    void selectInEveryClassList(int position);
+    void missedTermsItemChosen();
+    void exitMissedTermsReview();
     void showOptionChosen(QRadioButton *option);
     void showClassOrSpaceToggled();
     void labelOptionToggled();
@@ -299,6 +319,14 @@ private:
     Clock &m_clock;
     ClassCombinationDialog *m_combinationDialog = nullptr;
     QList<ClassEntry> m_classEntries;
+    struct OtherClassList
+    {
+        QComboBox *list = nullptr;
+        QLabel *caption = nullptr;
+        std::function<void()> positionSet;
+    };
+    QList<OtherClassList> m_otherClassLists;
+    int m_firstMissedTerm = 1;
     QString m_definitionText;
     PartialDefinition m_partialDefinition;
     std::function<void()> m_quizRedraw;

@@ -179,13 +179,16 @@ void tst_QuizOrder::hasNextQuestion_data()
     QTest::addColumn<int>("questionNumber");
     QTest::addColumn<int>("remaining");
     QTest::addColumn<int>("orderSize");
+    QTest::addColumn<int>("factsLeft");
     QTest::addColumn<bool>("next");
 
-    QTest::addRow("questions to go") << false << 5 << 4 << 0 << 7 << true;
-    QTest::addRow("the last question was answered") << false << 5 << 5 << 0 << 7 << false;
-    QTest::addRow("never beyond the order") << false << 9 << 7 << 0 << 7 << false;
-    QTest::addRow("exhaustive: terms remain") << true << 5 << 12 << 1 << 7 << true;
-    QTest::addRow("exhaustive: the last term was taken") << true << 5 << 3 << 0 << 7 << false;
+    QTest::addRow("questions to go") << false << 5 << 4 << 0 << 7 << 0 << true;
+    QTest::addRow("the last question was answered") << false << 5 << 5 << 0 << 7 << 0 << false;
+    QTest::addRow("never beyond the order") << false << 9 << 7 << 0 << 7 << 0 << false;
+    QTest::addRow("facts left do not extend a quiz of questions") << false << 5 << 5 << 0 << 7 << 3 << false;
+    QTest::addRow("exhaustive: terms remain") << true << 5 << 12 << 1 << 7 << 0 << true;
+    QTest::addRow("exhaustive: the last term was taken and used up") << true << 5 << 3 << 0 << 7 << 0 << false;
+    QTest::addRow("exhaustive: the last term taken has facts left") << true << 5 << 3 << 0 << 7 << 2 << true;
 }
 
 void tst_QuizOrder::hasNextQuestion()
@@ -200,6 +203,8 @@ void tst_QuizOrder::hasNextQuestion()
     state.RemainingCount = remaining;
     QFETCH(int, orderSize);
     state.QuizOrder = QList<int>(orderSize, 1);
+    QFETCH(int, factsLeft);
+    state.FactsLeft = factsLeft;
     QFETCH(bool, next);
     QCOMPARE(::hasNextQuestion(state, exhaustive), next);
 }

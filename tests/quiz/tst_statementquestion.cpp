@@ -540,10 +540,13 @@ void tst_StatementQuestion::exhaustivePoolUsesEveryFactOnce()
     } while (hasNextQuestion(state, true) && askedTerms.size() < 100);
 
     QCOMPARE(used, osmosisFacts);
-    QCOMPARE(askedTerms.last(), 2);
-    QCOMPARE(askedTerms.count(2), 1);
-    QCOMPARE(askedTerms.mid(0, askedTerms.size() - 1), QList<int>(askedTerms.size() - 1, 1));
+    // Then the last term taken, also until its facts are used up.
+    const int firstOfLast = int(askedTerms.indexOf(2));
+    QVERIFY(firstOfLast > 0);
+    QCOMPARE(askedTerms.mid(0, firstOfLast), QList<int>(firstOfLast, 1));
+    QCOMPARE(askedTerms.mid(firstOfLast), QList<int>(askedTerms.size() - firstOfLast, 2));
     QCOMPARE(state.RemainingCount, 0);
+    QCOMPARE(state.FactsLeft, 0);
     QCOMPARE(state.QuestionNumber, askedTerms.size());
 }
 

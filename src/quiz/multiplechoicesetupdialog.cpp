@@ -1,0 +1,79 @@
+#include "multiplechoicesetupdialog.h"
+
+#include "quizmessages.h"
+
+#include "database/termdatabase.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+MultipleChoiceSetupDialog::MultipleChoiceSetupDialog(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs,
+                                                     QWidget *parent)
+    : SetupDialog(database, window, dialogs, {QuizModes::QuizModeSelectDefinition}, "frm_Multi2", "Label4",
+                  u"Quiz by Class:"_s, Width, parent)
+{
+    setWindowTitle(u"Multiple Choice Quiz"_s);
+
+    Check3 = new QCheckBox(u"Exhaustively Quiz DataBase"_s, this);
+    Check3->setObjectName(u"Check3"_s);
+    Label5 = new QLabel(u"Distribution of Question Type:"_s, this);
+    Label5->setObjectName(u"Label5"_s);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(u"HScroll1"_s);
+    HScroll1->setRange(0, 20);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(4);
+    HScroll1->setValue(10);
+    // The labels follow the thumb while it is dragged.
+    HScroll1->setTracking(true);
+    Label6 = new QLabel(this);
+    Label6->setObjectName(u"Label6"_s);
+    Label7 = new QLabel(this);
+    Label7->setObjectName(u"Label7"_s);
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    showDistribution(HScroll1->value());
+
+    placeSharedControls(160);
+    const int inner = Width - 24;
+    Check3->setGeometry(12, 214, inner, 20);
+    Label5->setGeometry(12, 242, inner, 17);
+    HScroll1->setGeometry(12, 262, inner, 17);
+    Label6->setGeometry(12, 285, inner / 2, 17);
+    Label7->setGeometry(12 + inner / 2, 285, inner - inner / 2, 17);
+    setClientHeight(CollapsedHeight);
+
+    connect(Command3, &QPushButton::clicked, this, &MultipleChoiceSetupDialog::toggleOptions);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &MultipleChoiceSetupDialog::showDistribution);
+    connect(HScroll1, &QScrollBar::sliderMoved, this, &MultipleChoiceSetupDialog::showDistribution);
+}
+
+void MultipleChoiceSetupDialog::prepare()
+{
+    copyReviewClassChoice();
+    setClientHeight(CollapsedHeight);
+}
+
+bool MultipleChoiceSetupDialog::exhaustive() const
+{
+    return Check3->isChecked();
+}
+
+int MultipleChoiceSetupDialog::distribution() const
+{
+    return HScroll1->value();
+}
+
+void MultipleChoiceSetupDialog::toggleOptions()
+{
+    setClientHeight(isExpanded() ? CollapsedHeight : ExpandedHeight);
+}
+
+void MultipleChoiceSetupDialog::showDistribution(int value)
+{
+    Label6->setText(QuizMessages::negativeShareLabel(value));
+    Label7->setText(QuizMessages::positiveShareLabel(value));
+}

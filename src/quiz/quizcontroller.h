@@ -1,0 +1,116 @@
+#pragma once
+
+#include "quizstate.h"
+#include "statementoptions.h"
+
+#include <QList>
+#include <QObject>
+
+class Dialogs;
+class MultipleChoiceSetupDialog;
+class QuizSetupDialog;
+class Random;
+class ReviewWindow;
+class ScoreDialog;
+class TermDatabase;
+
+class QLabel;
+class QRadioButton;
+
+// Runs the three quizzes of the Learn menu in the review window: the set-up dialogs, the
+// questions with their answers and corrections, progress and running score, and the end of a
+// quiz with the results dialog and the way back to review (the missed-terms review after a
+// miss). The set-up and results dialogs live as long as the controller, so they keep the
+// user's choices from one quiz to the next.
+class QuizController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Connects the Learn menu's quiz items and the window's answer controls. Every box and
+    // dialog goes through `dialogs`, every draw through `random`.
+    QuizController(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs, Random &random,
+                   QObject *parent = nullptr);
+    ~QuizController() override;
+
+    // "&Fill in the Blank Quiz...", "Multiple Choice Quiz:  Select &Term...", "Multiple Choice
+    // Quiz:  Select &Definition...": the set-up dialog, and on OK the quiz.
+    void FillInTheBlankQuiz();
+    void SelectTermQuiz();
+    void SelectDefinitionQuiz();
+    // Ends any quiz: the results dialog, then review ("&End Quiz" also resets the choices).
+    void EndQuiz();
+
+    // The window's layouts and displays during a quiz.
+    void SetUpFillInWindow();
+    void SetUpChoiceWindow();
+    // The next fill-in or select-term question.
+    void PresentQuestion();
+    // The next statement question.
+    void NextStatementQuestion();
+    void UpdateProgress();
+
+    const QuizState &state() const { return m_state; }
+    // 1 to 5: the right choice of the question shown.
+    int CorrectChoice() const { return m_correctChoice; }
+    // 0 to 5: the choice the user has selected, 0 for none.
+    int SelectedChoice() const { return m_selectedChoice; }
+    // True while a corrected wrong answer waits for the next Enter.
+    bool FillInWaiting() const { return m_fillInWaiting; }
+    bool ChoiceWaiting() const { return m_choiceWaiting; }
+
+    QuizSetupDialog &quizSetupDialog() { return *m_quizSetup; }
+    MultipleChoiceSetupDialog &multipleChoiceSetupDialog() { return *m_multipleChoiceSetup; }
+    ScoreDialog &scoreDialog() { return *m_scoreDialog; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void openQuizSetup(qint16 quizMode);
+    // OK in the set-up dialogs.
+    void startFillInOrSelectTerm();
+    void startStatementQuiz();
+    void endQuizFromMenu();
+
+    // The answer box's Enter.
+    void answerEntered();
+    void continueFillIn();
+    void choiceClicked(int choice);
+    // The Enter button ("Enter" or "Continue...").
+    void enterPressed();
+    void nextChoiceQuestionOrEnd();
+    void ResetChoices();
+    void MarkCorrectChoice();
+    void setChoice(int choice, const QString &caption, bool available);
+
+    // The File, Edit and Learn items while a quiz runs.
+    void disableMenusForQuiz();
+    // "Show Term &Class", "&Space Between Definitions", the two label options and the items of
+    // the Subcategories menu.
+    void setDisplayItemsEnabled(bool enabled);
+    void showRunningScore();
+    // The Options items redraw a fill-in or select-term question.
+    void redrawQuestion();
+    // "Correct Wrong Answers" of the running quiz's set-up.
+    bool correctWrongAnswers() const;
+    bool exhaustiveStatementQuiz() const;
+    StatementOptions statementOptions() const;
+    bool subcategoryFilterActive() const;
+    QList<QRadioButton *> choiceButtons() const;
+    QList<QLabel *> choiceNumbers() const;
+
+    TermDatabase &m_database;
+    ReviewWindow &m_window;
+    Dialogs &m_dialogs;
+    Random &m_random;
+    QuizSetupDialog *m_quizSetup = nullptr;
+    MultipleChoiceSetupDialog *m_multipleChoiceSetup = nullptr;
+    ScoreDialog *m_scoreDialog = nullptr;
+
+    QuizState m_state;
+    int m_correctChoice = 0;
+    int m_selectedChoice = 0;
+    bool m_fillInWaiting = false;
+    bool m_choiceWaiting = false;
+};

@@ -1,0 +1,113 @@
+#include "scoredialog.h"
+
+#include "quizmessages.h"
+#include "quizscore.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+ScoreDialog::ScoreDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(u"frm_Score"_s);
+    setWindowTitle(u"Quiz Results..."_s);
+    QFont dialogFont = QApplication::font();
+    dialogFont.setStyleHint(QFont::SansSerif);
+    dialogFont.setPointSizeF(8.25);
+    dialogFont.setBold(true);
+    setFont(dialogFont);
+
+    const auto makeLabel = [this](const char *name, const QString &text, qreal pointSize = 0) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(QLatin1StringView(name));
+        label->setTextFormat(Qt::PlainText);
+        if (pointSize > 0) {
+            QFont labelFont = font();
+            labelFont.setPointSizeF(pointSize);
+            label->setFont(labelFont);
+        }
+        return label;
+    };
+    Label4 = makeLabel("Label4", u"Total:"_s);
+    Label6 = makeLabel("Label6", QString(), 9.75);
+    Label1 = makeLabel("Label1", u"Correct:"_s);
+    Label7 = makeLabel("Label7", QString());
+    Label2 = makeLabel("Label2", u"Incorrect:"_s);
+    Label8 = makeLabel("Label8", QString());
+    Label3 = makeLabel("Label3", u"Score:"_s);
+    Label9 = makeLabel("Label9", QString(), 12);
+    Label10 = makeLabel("Label10", u"Grade:"_s);
+    Label11 = makeLabel("Label11", QString(), 12);
+    Label5 = makeLabel("Label5", u"Terms Missed:"_s);
+    List1 = new QListWidget(this);
+    List1->setObjectName(u"List1"_s);
+    Command1 = new QPushButton(u"OK"_s, this);
+    Command1->setObjectName(u"Command1"_s);
+    Command2 = new QPushButton(u"Details..."_s, this);
+    Command2->setObjectName(u"Command2"_s);
+    Command1->setDefault(true);
+    Command2->setAutoDefault(false);
+
+    Label4->setGeometry(12, 12, 72, 19);
+    Label6->setGeometry(86, 12, 124, 19);
+    Label1->setGeometry(12, 38, 72, 17);
+    Label7->setGeometry(86, 38, 124, 17);
+    Label2->setGeometry(12, 58, 72, 17);
+    Label8->setGeometry(86, 58, 124, 17);
+    Label3->setGeometry(12, 82, 72, 24);
+    Label9->setGeometry(86, 82, 124, 24);
+    Label10->setGeometry(12, 110, 72, 24);
+    Label11->setGeometry(86, 110, 124, 24);
+    Command1->setGeometry(12, 150, 90, 27);
+    Command2->setGeometry(110, 150, 92, 27);
+    Label5->setGeometry(NarrowWidth + 8, 12, WideWidth - NarrowWidth - 20, 17);
+    List1->setGeometry(NarrowWidth + 8, 32, WideWidth - NarrowWidth - 20, 145);
+    setDialogWidth(NarrowWidth);
+
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Command2, &QPushButton::clicked, this, &ScoreDialog::toggleDetails);
+}
+
+void ScoreDialog::showResults(int right, int wrong, const QStringList &missedTerms)
+{
+    Label6->setText(QuizMessages::questionsLabel(right + wrong));
+    Label7->setText(QString::number(right));
+    Label8->setText(QString::number(wrong));
+    Label9->setText(finalScoreLabel(right, wrong));
+    Label11->setText(finalGradeLabel(right, wrong));
+    List1->clear();
+    List1->addItems(missedTerms);
+    setDialogWidth(NarrowWidth);
+}
+
+void ScoreDialog::keyPressEvent(QKeyEvent *event)
+{
+    // No control box and no Cancel: Escape leaves the dialog open.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ScoreDialog::toggleDetails()
+{
+    setDialogWidth(isWide() ? NarrowWidth : WideWidth);
+}
+
+void ScoreDialog::setDialogWidth(int width)
+{
+    setFixedSize(width, DialogHeight);
+    const QScreen *target = parentWidget() ? parentWidget()->screen() : screen();
+    if (!target)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(target->geometry().center());
+    move(frame.topLeft());
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "quiz/multiplechoicesetupdialog.h"
+#include "quiz/quizcontroller.h"
+#include "quiz/quizsetupdialog.h"
+#include "quiz/quizsizebox.h"
+#include "quiz/scoredialog.h"
+
+#include "database/termdatabase.h"
+#include "review/reviewwindow.h"
+#include "support/scriptedclock.h"
+#include "support/scripteddialogs.h"
+#include "support/scriptedrandom.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+
+// The main window with its quizzes over a small database, every box and draw scripted.
+class QuizWindow
+{
+public:
+    struct Term
+    {
+        QString name;
+        QString className;
+        QStringList facts;
+    };
+
+    QuizWindow()
+        : window(database, dialogs, clock)
+        , controller(database, window, dialogs, random)
+    {
+        window.startUp();
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the main window was not shown");
+    }
+
+    // The terms loaded and reviewed, as after a load.
+    void open(const QList<Term> &terms)
+    {
+        database.clearTables();
+        for (int i = 0; i < terms.size(); ++i) {
+            TermRecord &record = database.TermTable[i + 1];
+            record.Term = terms[i].name;
+            record.Class = terms[i].className;
+            record.Fact1 = terms[i].facts.value(0);
+            record.Fact2 = terms[i].facts.value(1);
+            record.FactTail = terms[i].facts.mid(2).join(u'\\');
+            record.LineCount = 1 + int(terms[i].facts.size());
+        }
+        database.TermCount = int(terms.size());
+        database.DatabaseLoaded = true;
+        database.DatabaseSaved = true;
+        database.QuizMode = QuizModes::QuizModeReview;
+        window.clearPrintedText();
+        window.BuildClassLists();
+        window.DrillTerms();
+    }
+
+    const QuizState &state() const { return controller.state(); }
+    QuizSetupDialog &quizSetup() { return controller.quizSetupDialog(); }
+    MultipleChoiceSetupDialog &multipleChoiceSetup() { return controller.multipleChoiceSetupDialog(); }
+
+    QList<QRadioButton *> choices() const
+    {
+        return {window.Option4, window.Option5, window.Option6, window.Option7, window.Option8};
+    }
+    QList<QLabel *> choiceNumbers() const
+    {
+        return {window.Label7, window.Label8, window.Label9, window.Label10, window.Label11};
+    }
+    QStringList choiceCaptions() const
+    {
+        QStringList captions;
+        for (const QRadioButton *choice : choices())
+            captions.append(choice->text());
+        return captions;
+    }
+
+    // The definition box's lines as the user sees them.
+    QStringList boxLines() const
+    {
+        QStringList lines = window.Text2->toPlainText().split(u'\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    void typeAnswer(const QString &text)
+    {
+        window.Text1->clear();
+        QTest::keyClicks(window.Text1, text);
+        QTest::keyClick(window.Text1, Qt::Key_Return);
+    }
+
+    // What the system sends for a double-click: press, release, double-click, release.
+    void doubleClickChoice(int choice)
+    {
+        QWidget *button = choices()[choice - 1];
+        const QPoint point(8, button->height() / 2);
+        QTest::mousePress(button, Qt::LeftButton, {}, point);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, point);
+        QTest::mouseDClick(button, Qt::LeftButton, {}, point);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, point);
+    }
+
+    void clickChoice(int choice)
+    {
+        QWidget *button = choices()[choice - 1];
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    void pressEnterButton() { QTest::keyClick(window.Command4, Qt::Key_Return); }
+
+    // Queues `count` draws of the same number.
+    void queueDraws(double value, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            random.push(value);
+    }
+
+    TermDatabase database;
+    ScriptedDialogs dialogs;
+    ScriptedClock clock;
+    ScriptedRandom random;
+    ReviewWindow window;
+    QuizController controller;
+};
+
+// What the results dialog showed.
+struct ScoreSeen
+{
+    QString total;
+    QString right;
+    QString wrong;
+    QString score;
+    QString grade;
+    QStringList missed;
+    bool shown = false;
+};
+
+// The handler of a set-up dialog: `configure` sets its controls, then the size is typed and
+// OK pressed (or Cancel with `ok` false).
+template<typename Dialog>
+ScriptedDialogs::ModalHandler setUpAndPress(std::function<void(Dialog &)> configure, const QString &size = {},
+                                            bool ok = true)
+{
+    return [configure, size, ok](QDialog &dialog) {
+        auto &setUp = static_cast<Dialog &>(dialog);
+        if (configure)
+            configure(setUp);
+        if (!size.isNull())
+            setUp.Text1->setText(size);
+        (ok ? setUp.Command1 : setUp.Command2)->click();
+        return setUp.result();
+    };
+}
+
+// The results dialog's handler: notes what it shows and presses OK.
+inline ScriptedDialogs::ModalHandler readScore(ScoreSeen *seen)
+{
+    return [seen](QDialog &dialog) {
+        auto &score = static_cast<ScoreDialog &>(dialog);
+        seen->total = score.Label6->text();
+        seen->right = score.Label7->text();
+        seen->wrong = score.Label8->text();
+        seen->score = score.Label9->text();
+        seen->grade = score.Label11->text();
+        for (int row = 0; row < score.List1->count(); ++row)
+            seen->missed.append(score.List1->item(row)->text());
+        seen->shown = true;
+        score.Command1->click();
+        return score.result();
+    };
+}

@@ -1,0 +1,759 @@
+#include "quizwindowfixture.h"
+
+#include "quiz/quizmessages.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// floor(value * n) is k.
+double pick(int k, int n)
+{
+    return (k + 0.5) / n;
+}
+
+// Six elements, each in a class of its own; no name occurs in another term's facts.
+const QList<QuizWindow::Term> &elements()
+{
+    static const QList<QuizWindow::Term> terms = {
+        {u"Argon"_s, u"Gases"_s, {u"Noble gas"_s, u"Fills light bulbs"_s}},
+        {u"Boron"_s, u"Metalloids"_s, {u"Element five"_s}},
+        {u"Carbon"_s, u"Nonmetals"_s, {u"Basis of life"_s, u"Forms diamond"_s}},
+        {u"Neon"_s, u"Noble"_s, {u"Glows red in signs"_s}},
+        {u"Sodium"_s, u"Metals"_s, {u"Reacts with water"_s}},
+        {u"Zinc"_s, u"Coatings"_s, {u"Galvanises steel"_s}},
+    };
+    return terms;
+}
+
+// The first `count` elements.
+QList<QuizWindow::Term> firstElements(int count)
+{
+    return elements().mid(0, count);
+}
+
+// BuildQuizOrder leaves the order as the table has it: each entry swaps with itself.
+void queueTableOrder(QuizWindow &quiz, int poolSize)
+{
+    for (int i = 0; i < poolSize; ++i)
+        quiz.random.push(pick(i, poolSize));
+}
+
+// One select-term question without same-class answers: the right choice, then the term each
+// of the four wrong choices' draws starts at.
+void queueChoices(QuizWindow &quiz, int correctChoice, const QList<int> &wrongStarts)
+{
+    quiz.random.push(pick(correctChoice - 1, 5));
+    for (int start : wrongStarts)
+        quiz.random.push(pick(start - 1, quiz.database.TermCount));
+}
+
+auto noSameClass()
+{
+    return [](QuizSetupDialog &dialog) { dialog.Check6->setChecked(false); };
+}
+
+auto withCorrection(bool correct)
+{
+    return [correct](QuizSetupDialog &dialog) { dialog.Check1->setChecked(correct); };
+}
+
+// The letter of the statement line that is one of the term's facts ("A" is 1).
+int trueStatementChoice(const QStringList &lines, const QStringList &facts)
+{
+    int found = 0;
+    for (int k = 0; k < lines.size(); ++k) {
+        for (const QString &fact : facts) {
+            if (lines[k].endsWith(u".  "_s + fact))
+                found = found == 0 ? k + 1 : -1;
+        }
+    }
+    return found;
+}
+
+QStringList statementFacts(const QStringList &lines, const QStringList &facts)
+{
+    QStringList shown;
+    for (const QString &line : lines) {
+        for (const QString &fact : facts) {
+            if (line.endsWith(u".  "_s + fact))
+                shown.append(fact);
+        }
+    }
+    return shown;
+}
+
+bool anyChoiceChecked(const QuizWindow &quiz)
+{
+    for (const QRadioButton *choice : quiz.choices()) {
+        if (choice->isChecked())
+            return true;
+    }
+    return false;
+}
+
+}
+
+class tst_QuizPlay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fillInQuizWithCorrection();
+    void fillInQuizWithoutCorrection();
+    void quizSizeIsClamped_data();
+    void quizSizeIsClamped();
+    void selectTermQuizByKeyAndDoubleClick();
+    void enterWithoutSelectionAsks();
+    void partialDefinitionWithMoreInfo();
+    void statementQuizWithExhaustivePool();
+    void endQuizBeforeAnyAnswer_data();
+    void endQuizBeforeAnyAnswer();
+    void menusDuringAQuiz_data();
+    void menusDuringAQuiz();
+    void smallDatabases_data();
+    void smallDatabases();
+
+private:
+    std::unique_ptr<QuizWindow> m_quiz;
+};
+
+void tst_QuizPlay::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_QuizPlay::init()
+{
+    m_quiz = std::make_unique<QuizWindow>();
+}
+
+void tst_QuizPlay::cleanup()
+{
+    const ScriptedDialogs &dialogs = m_quiz->dialogs;
+    QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'\n')));
+    QVERIFY(dialogs.scriptUsedUp());
+    m_quiz.reset();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+}
+
+void tst_QuizPlay::fillInQuizWithCorrection()
+{
+    QuizWindow &quiz = *m_quiz;
+    ReviewWindow &w = quiz.window;
+    quiz.open(elements());
+    queueTableOrder(quiz, 6);
+    ScoreSeen score;
+    quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>(withCorrection(true), u"3"_s));
+
+    w.mnu_FillIn->trigger();
+    QCOMPARE(quiz.random.reseeds(), 1);
+    QCOMPARE(w.Label14->text(), u"Fill in the Blank Quiz--"_s);
+    QCOMPARE(w.Label1->text(), u"Enter the best match for the following:"_s);
+    QCOMPARE(w.Label6->text(), u"1."_s);
+    QCOMPARE(quiz.boxLines(), (QStringList{u" - Class:  Gases"_s, u" - Noble gas"_s, u" - Fills light bulbs"_s}));
+    QCOMPARE(w.Label16->text(), u"Done:  0"_s);
+    QCOMPARE(w.Label17->text(), u"To Go:  3"_s);
+    QVERIFY(!w.Text1->isHidden());
+    QVERIFY(!w.Label18->isHidden());
+    QVERIFY(w.Frame2->isHidden());
+    QVERIFY(w.Command4->isHidden());
+
+    // Case and the blanks around the answer do not count.
+    quiz.typeAnswer(u"  argon "_s);
+    QCOMPARE(w.Label18->text(), u"1"_s);
+    QCOMPARE(w.Label20->text(), u"100%"_s);
+    QCOMPARE(w.Label16->text(), u"Done:  1"_s);
+    QCOMPARE(w.Label17->text(), u"To Go:  2"_s);
+    QCOMPARE(w.Shape1->width(), w.Shape2->width() / 3);
+    QCOMPARE(w.Label6->text(), u"2."_s);
+    QVERIFY(w.Text1->text().isEmpty());
+    QCOMPARE(w.Label1->text(), u"Enter the best match for the following:"_s);
+
+    quiz.typeAnswer(u"Bor"_s);
+    QCOMPARE(w.Label2->text(), u"Incorrect!!  Boron"_s);
+    QCOMPARE(w.Label5->text(), u"Press Enter to Continue..."_s);
+    QCOMPARE(w.Label19->text(), u"1"_s);
+    QCOMPARE(w.Label20->text(), u"50%"_s);
+    QCOMPARE(w.Text1->text(), u"Bor"_s);
+    QCOMPARE(w.Label6->text(), u"2."_s);
+    QVERIFY(quiz.controller.FillInWaiting());
+
+    // The next Enter only moves on.
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QVERIFY(w.Label2->text().isEmpty());
+    QVERIFY(w.Label5->text().isEmpty());
+    QVERIFY(w.Text1->text().isEmpty());
+    QCOMPARE(w.Label6->text(), u"3."_s);
+    QCOMPARE(quiz.state().RightCount + quiz.state().WrongCount, 2);
+
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+    quiz.typeAnswer(u"Carbon"_s);
+    QVERIFY(score.shown);
+    QCOMPARE(score.total, u"3 questions"_s);
+    QCOMPARE(score.right, u"2"_s);
+    QCOMPARE(score.wrong, u"1"_s);
+    QCOMPARE(score.score, u"67%"_s);
+    QCOMPARE(score.grade, u"D"_s);
+    QCOMPARE(score.missed, QStringList{u"Boron"_s});
+
+    // Back in review, on the missed term only.
+    QCOMPARE(quiz.database.QuizMode, QuizModes::QuizModeReview);
+    QVERIFY(!quiz.controller.FillInWaiting());
+    QVERIFY(w.mnu_TermsMissed->isEnabled());
+    QVERIFY(w.mnu_TermsMissed->isChecked());
+    QVERIFY(!w.Command3->isHidden());
+    QVERIFY(!w.Combo1->isEnabled());
+    QCOMPARE(w.HScroll1->pageStep(), 50);
+    QCOMPARE(quiz.database.CurrentTerm, 2);
+    QCOMPARE(w.Label1->text(), u"2.  Boron"_s);
+    QCOMPARE(w.Label14->text(), u"Drill Mode (Missed Terms)--"_s);
+    QVERIFY(w.Text1->isHidden());
+    QVERIFY(w.Option3->isChecked());
+    QVERIFY(w.mnu_FillIn->isEnabled());
+    QVERIFY(!w.mnu_EndQuiz->isEnabled());
+    w.stepNext();
+    QCOMPARE(quiz.database.CurrentTerm, 2);
+    QVERIFY(!quiz.random.exhausted());
+}
+
+void tst_QuizPlay::fillInQuizWithoutCorrection()
+{
+    QuizWindow &quiz = *m_quiz;
+    ReviewWindow &w = quiz.window;
+    quiz.open(elements());
+    queueTableOrder(quiz, 6);
+    quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>(withCorrection(false), u"2"_s));
+
+    w.mnu_FillIn->trigger();
+    for (QWidget *hidden : {w.Label3, w.Label4, w.Label15, w.Label18, w.Label19, w.Label20})
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+
+    // A wrong answer goes straight on to the next question.
+    quiz.typeAnswer(u"Photo synthesis"_s);
+    QCOMPARE(w.Label6->text(), u"2."_s);
+    QVERIFY(w.Label2->text().isEmpty());
+    QVERIFY(!quiz.controller.FillInWaiting());
+    QCOMPARE(w.Label16->text(), u"Done:  1"_s);
+    QCOMPARE(quiz.database.TermTable[1].QuizMark, qint16(2));
+
+    ScoreSeen score;
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+    quiz.typeAnswer(u"boron"_s);
+    QCOMPARE(score.total, u"2 questions"_s);
+    QCOMPARE(score.right, u"1"_s);
+    QCOMPARE(score.wrong, u"1"_s);
+    QCOMPARE(score.score, u"50%"_s);
+    QCOMPARE(score.grade, u"F"_s);
+    QCOMPARE(score.missed, QStringList{u"Argon"_s});
+    QCOMPARE(quiz.database.TermTable[2].QuizMark, qint16(1));
+    QCOMPARE(quiz.database.TermTable[3].QuizMark, qint16(0));
+}
+
+void tst_QuizPlay::quizSizeIsClamped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("size");
+
+    QTest::addRow("more than available") << u"25"_s << 6;
+    QTest::addRow("zero") << u"0"_s << 1;
+    QTest::addRow("empty") << QString(u""_s) << 1;
+    QTest::addRow("within") << u"4"_s << 4;
+}
+
+void tst_QuizPlay::quizSizeIsClamped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, size);
+
+    QuizWindow &quiz = *m_quiz;
+    quiz.open(elements());
+    queueTableOrder(quiz, 6);
+    quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>({}, typed));
+    quiz.window.mnu_FillIn->trigger();
+
+    QCOMPARE(quiz.state().QuizSize, size);
+    QCOMPARE(quiz.quizSetup().Text1->text(), QString::number(size));
+    QCOMPARE(quiz.window.Label17->text(), u"To Go:  %1"_s.arg(size));
+
+    ScoreSeen score;
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+    quiz.window.mnu_EndQuiz->trigger();
+}
+
+void tst_QuizPlay::selectTermQuizByKeyAndDoubleClick()
+{
+    QuizWindow &quiz = *m_quiz;
+    ReviewWindow &w = quiz.window;
+    quiz.open(elements());
+    queueTableOrder(quiz, 6);
+    queueChoices(quiz, 3, {2, 3, 4, 5});
+    quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>(noSameClass(), u"3"_s));
+
+    w.mnu_SelectTerm->trigger();
+    QCOMPARE(w.Label14->text(), u"Multiple Choice Quiz (Simple)--"_s);
+    QCOMPARE(w.Label1->text(), u"Select the best match for the following:"_s);
+    QCOMPARE(w.Frame2->title(), u"Select the best answer..."_s);
+    QVERIFY(!w.Frame2->isHidden());
+    QVERIFY(w.Text1->isHidden());
+    QVERIFY(w.Command5->isHidden());
+    QCOMPARE(quiz.choiceCaptions(), (QStringList{u"Boron"_s, u"Carbon"_s, u"Argon"_s, u"Neon"_s, u"Sodium"_s}));
+    QVERIFY(quiz.boxLines().contains(u" - Noble gas"_s));
+
+    // The key 3 selects the third choice; Enter judges it.
+    QTest::keyClick(w.Command4, Qt::Key_3);
+    QVERIFY(w.Option6->isChecked());
+    QCOMPARE(quiz.controller.SelectedChoice(), 3);
+    // Other typed characters are dropped.
+    QTest::keyClick(w.Command4, Qt::Key_7);
+    QCOMPARE(quiz.controller.SelectedChoice(), 3);
+    queueChoices(quiz, 1, {6, 1, 3, 4});
+    quiz.pressEnterButton();
+    QCOMPARE(w.Label18->text(), u"1"_s);
+    QCOMPARE(w.Label20->text(), u"100%"_s);
+    QCOMPARE(w.Label6->text(), u"2."_s);
+    QCOMPARE(quiz.choiceCaptions(), (QStringList{u"Boron"_s, u"Zinc"_s, u"Argon"_s, u"Carbon"_s, u"Neon"_s}));
+    QVERIFY(!anyChoiceChecked(quiz));
+
+    // A double-click on a wrong choice answers it and shows the correction.
+    quiz.doubleClickChoice(2);
+    QCOMPARE(w.Frame2->title(), u"INCORRECT Answer!"_s);
+    QCOMPARE(w.Command4->text(), u"Continue..."_s);
+    QVERIFY(!w.Option5->isEnabled());
+    QVERIFY(!w.Label8->isEnabled());
+    // Greyed: the choices' own text colour was set back for enabled choices only.
+    QVERIFY(w.Option5->palette().color(QPalette::Disabled, QPalette::WindowText)
+            != w.Option5->palette().color(QPalette::Active, QPalette::WindowText));
+    QVERIFY(w.Option4->isChecked());
+    QCOMPARE(w.Option4->text(), u" ---> Boron <---"_s);
+    QCOMPARE(w.Option4->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(w.Label19->text(), u"1"_s);
+    QCOMPARE(w.Label20->text(), u"50%"_s);
+    QCOMPARE(w.Label16->text(), u"Done:  2"_s);
+    QVERIFY(quiz.controller.ChoiceWaiting());
+
+    queueChoices(quiz, 5, {1, 2, 4, 5});
+    quiz.pressEnterButton();
+    QCOMPARE(w.Label6->text(), u"3."_s);
+    QCOMPARE(w.Frame2->title(), u"Select the best answer..."_s);
+    QCOMPARE(w.Command4->text(), u"Enter"_s);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(quiz.choices()[i]->isEnabled());
+        QVERIFY(quiz.choiceNumbers()[i]->isEnabled());
+        QCOMPARE(quiz.choices()[i]->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::WindowText));
+    }
+    QVERIFY(!anyChoiceChecked(quiz));
+    QCOMPARE(quiz.choiceCaptions(), (QStringList{u"Argon"_s, u"Boron"_s, u"Neon"_s, u"Sodium"_s, u"Carbon"_s}));
+
+    ScoreSeen score;
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+    quiz.doubleClickChoice(5);
+    QVERIFY(score.shown);
+    QCOMPARE(score.total, u"3 questions"_s);
+    QCOMPARE(score.right, u"2"_s);
+    QCOMPARE(score.wrong, u"1"_s);
+    QCOMPARE(score.missed, QStringList{u"Boron"_s});
+    QCOMPARE(quiz.database.QuizMode, QuizModes::QuizModeReview);
+    // The release after the double-click selected nothing in review.
+    QVERIFY(!anyChoiceChecked(quiz));
+    QVERIFY(!quiz.random.exhausted());
+}
+
+void tst_QuizPlay::enterWithoutSelectionAsks()
+{
+    QuizWindow &quiz = *m_quiz;
+    ReviewWindow &w = quiz.window;
+    quiz.open(elements());
+    quiz.queueDraws(0.5, 200);
+    quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>({}, u"2"_s));
+    w.mnu_SelectTerm->trigger();
+    quiz.clickChoice(1);
+    ScoreSeen score;
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+    w.mnu_EndQuiz->trigger();
+
+    // The next quiz starts with nothing selected, whatever the last one had.
+    quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>({}, u"2"_s));
+    w.mnu_SelectTerm->trigger();
+    quiz.dialogs.answer(MessageAnswer::Ok);
+    quiz.pressEnterButton();
+    QCOMPARE(quiz.dialogs.boxes().size(), 1);
+    const ScriptedDialogs::Box box = quiz.dialogs.boxes().first();
+    QCOMPARE(box.text, u"You must first make a selection..."_s);
+    QCOMPARE(box.title, u"Multiple-Choice Quiz"_s);
+    QCOMPARE(box.icon, MessageIcon::Information);
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QCOMPARE(quiz.state().RightCount + quiz.state().WrongCount, 0);
+    QCOMPARE(w.Label6->text(), u"1."_s);
+
+    ScoreSeen second;
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&second));
+    w.mnu_EndQuiz->trigger();
+}
+
+void tst_QuizPlay::partialDefinitionWithMoreInfo()
+{
+    QuizWindow &quiz = *m_quiz;
+    ReviewWindow &w = quiz.window;
+    // The order of two terms drawn in the middle asks the second first.
+    quiz.open({{u"Neon"_s, u"Noble"_s, {u"Glows red in signs"_s}},
+               {u"Carbon"_s, u"Nonmetals"_s,
+                {u"Basis of life"_s, u"Forms diamond"_s, u"Found in coal"_s, u"Has four bonds"_s, u"Element six"_s}}});
+    quiz.queueDraws(0.5, 200);
+    quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>(
+                                             [](QuizSetupDialog &dialog) {
+                                                 dialog.Command3->click();
+                                                 dialog.Check2->click();
+                                                 QVERIFY(dialog.Frame1->isEnabled());
+                                             },
+                                             u"1"_s));
+    w.mnu_SelectTerm->trigger();
+
+    // The class line and two of the five facts; "More Info" shows one more at each press.
+    QStringList lines = quiz.boxLines();
+    QCOMPARE(lines.size(), 3);
+    // "&Label Subcategories" is on: the class line carries its label.
+    QCOMPARE(lines.first(), u" - class:  Nonmetals"_s);
+    QVERIFY(!w.Command5->isHidden());
+    QVERIFY(w.Command5->isEnabled());
+    w.Command5->click();
+    QCOMPARE(quiz.boxLines().size(), 4);
+    w.Command5->click();
+    w.Command5->click();
+    lines = quiz.boxLines();
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(QSet<QString>(lines.cbegin(), lines.cend()).size(), 6);
+    // The class was shown first, so nothing is left to reveal.
+    QVERIFY(!w.Command5->isEnabled());
+    // The Options items and the subcategory items are off while parts are shown.
+    QVERIFY(!w.mnu_ShowClass->isEnabled());
+    QVERIFY(!w.mnu_Space->isEnabled());
+
+    ScoreSeen score;
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+    w.mnu_EndQuiz->trigger();
+    QVERIFY(w.mnu_ShowClass->isEnabled());
+    QVERIFY(w.mnu_Space->isEnabled());
+}
+
+void tst_QuizPlay::statementQuizWithExhaustivePool()
+{
+    QuizWindow &quiz = *m_quiz;
+    ReviewWindow &w = quiz.window;
+    const QList<QuizWindow::Term> terms = {
+        {u"Argon"_s, u"Quizzed"_s, {u"Noble gas"_s, u"Atomic number 18"_s, u"Used in bulbs"_s}},
+        {u"Boron"_s, u"Quizzed"_s, {u"Metalloid"_s, u"Atomic number 5"_s}},
+        {u"Carbon"_s, u"Other"_s, {u"Basis of life"_s, u"Forms diamond"_s, u"Found in coal"_s}},
+        {u"Neon"_s, u"Other"_s, {u"Glows red"_s, u"Used in signs"_s, u"Found in air"_s}},
+        {u"Sodium"_s, u"Other"_s, {u"Reacts with water"_s, u"Soft metal"_s}},
+    };
+    quiz.open(terms);
+    // Every draw in the middle: five-statement questions with one true statement.
+    quiz.queueDraws(0.5, 2000);
+    quiz.dialogs.onModal(u"frm_Multi2"_s, [](QDialog &dialog) {
+        auto &setUp = static_cast<MultipleChoiceSetupDialog &>(dialog);
+        const int position = setUp.Combo1->findText(u"Quizzed"_s);
+        setUp.Combo1->setCurrentIndex(position);
+        emit setUp.Combo1->activated(position);
+        setUp.Command3->click();
+        setUp.Check3->setChecked(true);
+        setUp.Check1->setChecked(true);
+        setUp.Command1->click();
+        return setUp.result();
+    });
+    w.mnu_SelectDefinition->trigger();
+    QCOMPARE(w.Label14->text(), u"Multiple Choice Quiz (Advanced)--"_s);
+    QVERIFY(w.Command5->isHidden());
+    QVERIFY(!w.mnu_ShowClass->isEnabled());
+    QVERIFY(!w.mnu_SubLabel->isEnabled());
+    QCOMPARE(quiz.state().QuizSize, 2);
+    QCOMPARE(w.Label16->text(), u"Done:  0"_s);
+    QCOMPARE(w.Label17->text(), u"To Go:  2"_s);
+
+    // Each term is asked until its facts are used up, every question with another of them.
+    QMap<QString, QStringList> asked;
+    QStringList order;
+    QStringList progress;
+    ScoreSeen score;
+    for (int question = 1; question <= 5; ++question) {
+        const QString line = w.Label1->text();
+        QVERIFY2(line.startsWith(u"Which is/are DEFINITELY TRUE concerning "_s), qPrintable(line));
+        const QString name = line.mid(40).chopped(1);
+        const auto term = std::find_if(terms.cbegin(), terms.cend(), [&](const auto &t) { return t.name == name; });
+        QVERIFY2(term != terms.cend(), qPrintable(name));
+        QCOMPARE(w.Label6->text(), u"%1."_s.arg(question));
+        const QStringList lines = quiz.boxLines();
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.first().left(4), u"A.  "_s);
+        QCOMPARE(lines.last().left(4), u"E.  "_s);
+        QCOMPARE(quiz.choiceCaptions(),
+                 (QStringList{u"  A only"_s, u"  B only"_s, u"  C only"_s, u"  D only"_s, u"  E only"_s}));
+        const int right = trueStatementChoice(lines, term->facts);
+        QVERIFY2(right > 0, qPrintable(lines.join(u" | "_s)));
+        asked[name] += statementFacts(lines, term->facts);
+        if (order.isEmpty() || order.last() != name)
+            order.append(name);
+
+        if (question == 5)
+            quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+        if (question == 2) {
+            // Wrong, corrected: the right answer is marked and the next press moves on.
+            quiz.clickChoice(right == 1 ? 2 : 1);
+            quiz.pressEnterButton();
+            QCOMPARE(w.Frame2->title(), u"INCORRECT Answer!"_s);
+            QVERIFY(quiz.choices()[right - 1]->text().startsWith(u" ---> "_s));
+            quiz.pressEnterButton();
+        } else {
+            quiz.clickChoice(right);
+            quiz.pressEnterButton();
+        }
+        progress.append(w.Label16->text() + u" / "_s + w.Label17->text());
+    }
+    QCOMPARE(order.size(), 2);
+    for (const QString &name : order) {
+        const auto term = std::find_if(terms.cbegin(), terms.cend(), [&](const auto &t) { return t.name == name; });
+        QStringList used = asked[name];
+        used.sort();
+        QStringList facts = term->facts;
+        facts.sort();
+        QCOMPARE(used, facts);
+    }
+    // The exhaustive quiz counts terms, not questions.
+    const int firstFacts = int(asked[order.first()].size());
+    QStringList expectedProgress;
+    for (int question = 1; question <= 5; ++question) {
+        const int done = question < firstFacts ? 0 : question < 5 ? 1 : 2;
+        expectedProgress.append(u"Done:  %1 / To Go:  %2"_s.arg(done).arg(2 - done));
+    }
+    QCOMPARE(progress, expectedProgress);
+
+    QVERIFY(score.shown);
+    QCOMPARE(score.total, u"5 questions"_s);
+    QCOMPARE(score.right, u"4"_s);
+    QCOMPARE(score.wrong, u"1"_s);
+    QCOMPARE(score.score, u"80%"_s);
+    QCOMPARE(score.grade, u"B-"_s);
+    QCOMPARE(score.missed, QStringList{order.first()});
+    QVERIFY(w.mnu_ShowClass->isEnabled());
+    QVERIFY(!quiz.random.exhausted());
+}
+
+void tst_QuizPlay::endQuizBeforeAnyAnswer_data()
+{
+    QTest::addColumn<QString>("quizItem");
+    QTest::addColumn<QString>("setUp");
+
+    QTest::addRow("fill in the blank") << u"mnu_FillIn"_s << u"frm_Size1"_s;
+    QTest::addRow("select term") << u"mnu_SelectTerm"_s << u"frm_Size1"_s;
+    QTest::addRow("select definition") << u"mnu_SelectDefinition"_s << u"frm_Multi2"_s;
+}
+
+void tst_QuizPlay::endQuizBeforeAnyAnswer()
+{
+    QFETCH(QString, quizItem);
+    QFETCH(QString, setUp);
+
+    QuizWindow &quiz = *m_quiz;
+    ReviewWindow &w = quiz.window;
+    quiz.open(elements());
+    quiz.queueDraws(0.5, 500);
+    quiz.dialogs.onModal(setUp, [](QDialog &dialog) {
+        dialog.findChild<QPushButton *>(u"Command1"_s)->click();
+        return dialog.result();
+    });
+    w.findChild<QAction *>(quizItem)->trigger();
+    QVERIFY(w.mnu_EndQuiz->isEnabled());
+
+    ScoreSeen score;
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+    w.mnu_EndQuiz->trigger();
+    QCOMPARE(score.total, u"0 questions"_s);
+    QCOMPARE(score.right, u"0"_s);
+    QCOMPARE(score.wrong, u"0"_s);
+    QCOMPARE(score.score, u"N/A"_s);
+    QCOMPARE(score.grade, u"N/A"_s);
+    QVERIFY(score.missed.isEmpty());
+
+    QCOMPARE(quiz.database.QuizMode, QuizModes::QuizModeReview);
+    QCOMPARE(quiz.database.CurrentTerm, 1);
+    QCOMPARE(w.Label1->text(), u"1.  Argon"_s);
+    QVERIFY(!w.mnu_TermsMissed->isEnabled());
+    QVERIFY(!w.mnu_TermsMissed->isChecked());
+    QVERIFY(w.Command3->isHidden());
+    QVERIFY(w.Combo1->isEnabled());
+    QCOMPARE(w.HScroll1->pageStep(), 5);
+    QCOMPARE(w.Label14->text(), u"Drill Mode (All Terms)--"_s);
+    QVERIFY(w.Frame2->isHidden());
+    QVERIFY(w.mnu_ShowClass->isEnabled());
+}
+
+void tst_QuizPlay::menusDuringAQuiz_data()
+{
+    QTest::addColumn<QString>("quizItem");
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<bool>("entireDefinition");
+    QTest::addColumn<bool>("displayItemsOn");
+
+    QTest::addRow("fill in, whole definition") << u"mnu_FillIn"_s << u"frm_Size1"_s << true << true;
+    QTest::addRow("fill in, part of it") << u"mnu_FillIn"_s << u"frm_Size1"_s << false << false;
+    QTest::addRow("select term, whole definition") << u"mnu_SelectTerm"_s << u"frm_Size1"_s << true << true;
+    QTest::addRow("select term, part of it") << u"mnu_SelectTerm"_s << u"frm_Size1"_s << false << false;
+    QTest::addRow("select definition") << u"mnu_SelectDefinition"_s << u"frm_Multi2"_s << true << false;
+}
+
+void tst_QuizPlay::menusDuringAQuiz()
+{
+    QFETCH(QString, quizItem);
+    QFETCH(QString, setUp);
+    QFETCH(bool, entireDefinition);
+    QFETCH(bool, displayItemsOn);
+
+    QuizWindow &quiz = *m_quiz;
+    ReviewWindow &w = quiz.window;
+    quiz.open(elements());
+    quiz.database.SubcategoryTable = {{u"Origin"_s, u'O'}};
+    quiz.database.HasSubcategories = true;
+    w.BuildSubcategoryMenu();
+    w.setRecentFileItems({u"&1:  a.dtb"_s});
+    quiz.queueDraws(0.5, 500);
+    quiz.dialogs.onModal(setUp, [entireDefinition](QDialog &dialog) {
+        if (auto *entire = dialog.findChild<QCheckBox *>(u"Check2"_s))
+            entire->setChecked(entireDefinition);
+        dialog.findChild<QPushButton *>(u"Command1"_s)->click();
+        return dialog.result();
+    });
+    w.findChild<QAction *>(quizItem)->trigger();
+
+    const QList<QAction *> quizOff = {w.mnu_FileLoad, w.mnu_FileNew, w.mnu_FileSave, w.mnu_FileSaveAs,
+                                      w.mnu_FileStudy, w.mnu_FileTest, w.mnu_FileRecent1, w.mnu_EditDatabase,
+                                      w.mnu_EditFind, w.mnu_EditFindNext, w.mnu_Drill, w.mnu_TermsMissed,
+                                      w.mnu_FillIn, w.mnu_SelectTerm, w.mnu_SelectDefinition};
+    for (QAction *item : quizOff)
+        QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+    QVERIFY(w.mnu_EndQuiz->isEnabled());
+    QVERIFY(w.mnu_FileExit->isEnabled());
+    const QList<QAction *> displayItems = {w.mnu_ShowClass, w.mnu_Space, w.mnu_SubLabel, w.mnu_SubUpper,
+                                           w.mnu_SubAll, w.mnu_SubClass, w.mnu_sub1, w.mnu_subother};
+    for (QAction *item : displayItems)
+        QCOMPARE(item->isEnabled(), displayItemsOn);
+
+    ScoreSeen score;
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+    w.mnu_EndQuiz->trigger();
+    for (QAction *item : quizOff) {
+        if (item != w.mnu_TermsMissed)
+            QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+    }
+    QVERIFY(!w.mnu_EndQuiz->isEnabled());
+    for (QAction *item : displayItems)
+        QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+}
+
+void tst_QuizPlay::smallDatabases_data()
+{
+    QTest::addColumn<QString>("quizItem");
+    QTest::addColumn<int>("termCount");
+    QTest::addColumn<bool>("exhaustive");
+
+    for (int count : {1, 2, 4}) {
+        QTest::addRow("fill in the blank, %d terms", count) << u"mnu_FillIn"_s << count << false;
+        QTest::addRow("select term, %d terms", count) << u"mnu_SelectTerm"_s << count << false;
+        QTest::addRow("select definition, %d terms", count) << u"mnu_SelectDefinition"_s << count << false;
+        QTest::addRow("select definition exhaustively, %d terms", count)
+            << u"mnu_SelectDefinition"_s << count << true;
+    }
+}
+
+void tst_QuizPlay::smallDatabases()
+{
+    QFETCH(QString, quizItem);
+    QFETCH(int, termCount);
+    QFETCH(bool, exhaustive);
+
+    QuizWindow &quiz = *m_quiz;
+    ReviewWindow &w = quiz.window;
+    // Two facts a term, all in one class.
+    QList<QuizWindow::Term> terms;
+    for (const QuizWindow::Term &element : firstElements(termCount))
+        terms.append({element.name, u"Elements"_s, {element.facts.value(0), element.name.left(2) + u" symbol"_s}});
+    quiz.open(terms);
+    quiz.queueDraws(0.5, 5000);
+    const QString setUp = quizItem == u"mnu_SelectDefinition"_s ? u"frm_Multi2"_s : u"frm_Size1"_s;
+    quiz.dialogs.onModal(setUp, [exhaustive](QDialog &dialog) {
+        if (auto *all = dialog.findChild<QCheckBox *>(u"Check3"_s); all && dialog.objectName() == u"frm_Multi2"_s)
+            all->setChecked(exhaustive);
+        dialog.findChild<QPushButton *>(u"Command1"_s)->click();
+        return dialog.result();
+    });
+    w.findChild<QAction *>(quizItem)->trigger();
+
+    // Every question answered right, until the results dialog; a bound stops a runaway quiz.
+    ScoreSeen score;
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+    for (int questions = 0; !score.shown && questions < 50; ++questions) {
+        if (quizItem == u"mnu_FillIn"_s) {
+            quiz.typeAnswer(quiz.database.TermTable[quiz.state().QuizTerm].Term.toLower());
+            continue;
+        }
+        if (quizItem == u"mnu_SelectTerm"_s) {
+            // The asked term and one choice for every other term; never two alike.
+            QSet<QString> filled;
+            for (int i = 0; i < 5; ++i) {
+                const QString caption = quiz.choices()[i]->text();
+                QCOMPARE(quiz.choices()[i]->isEnabled(), !caption.isEmpty());
+                if (!caption.isEmpty())
+                    filled.insert(caption);
+            }
+            QCOMPARE(int(filled.size()), qMin(5, termCount));
+            QCOMPARE(quiz.choices()[quiz.controller.CorrectChoice() - 1]->text(),
+                     quiz.database.TermTable[quiz.state().QuizTerm].Term);
+        }
+        quiz.clickChoice(quiz.controller.CorrectChoice());
+        quiz.pressEnterButton();
+    }
+    QVERIFY(score.shown);
+    const int expectedQuestions = exhaustive ? 2 * termCount : termCount;
+    QCOMPARE(score.total, u"%1 questions"_s.arg(expectedQuestions));
+    QCOMPARE(score.right, QString::number(expectedQuestions));
+    QCOMPARE(score.score, u"100%"_s);
+
+    // A statement question short of false statements says so; nothing else was asked.
+    for (const QString &box : quiz.dialogs.unexpected()) {
+        QVERIFY2(box.contains(u"Not Enough Unique Definitions For This Type of Quizzing!"_s)
+                     || box.contains(u"QuesType = "_s),
+                 qPrintable(box));
+    }
+    if (quizItem != u"mnu_SelectDefinition"_s)
+        QVERIFY2(quiz.dialogs.unexpected().isEmpty(), qPrintable(quiz.dialogs.unexpected().join(u'\n')));
+    else if (termCount == 1) {
+        // No other term gives a false statement: the error first, then the short question's
+        // type under the program's title.
+        const QList<ScriptedDialogs::Box> boxes = quiz.dialogs.boxes();
+        QVERIFY(boxes.size() >= 2);
+        QCOMPARE(boxes[0].text, u"Not Enough Unique Definitions For This Type of Quizzing!"_s);
+        QCOMPARE(boxes[0].title, u"Error..."_s);
+        QCOMPARE(boxes[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(boxes[1].text, u"QuesType = 6"_s);
+        QVERIFY(boxes[1].title.isEmpty());
+        QCOMPARE(boxes[1].buttons, MessageButtons::Ok);
+    }
+    quiz.dialogs.clear();
+    QVERIFY(!quiz.random.exhausted());
+}
+
+QTEST_MAIN(tst_QuizPlay)
+#include "tst_quizplay.moc"

@@ -1,0 +1,263 @@
+#include "review/reviewwindow.h"
+
+#include "database/termdatabase.h"
+#include "support/scriptedclock.h"
+#include "support/scripteddialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class tst_MissedTermsReview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void enteringFromTheMenu();
+    void movesGoToMissedTerms_data();
+    void movesGoToMissedTerms();
+    void leavingByTheMenuItem();
+    void leavingByTheExitButton();
+    void drillTermsLeavesTheReview();
+    void repeatStepsThroughMissedTerms();
+
+private:
+    // Terms 1 to 12, `missed` marked 2; the last quiz counted two wrong answers and review
+    // starts at the first of them.
+    void openTwelve(const QList<int> &missed);
+    void enterFromTheMenu();
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    ScriptedClock m_clock;
+    TermDatabase m_database;
+    std::unique_ptr<ReviewWindow> m_window;
+};
+
+void tst_MissedTermsReview::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_MissedTermsReview::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_database = TermDatabase();
+    m_window = std::make_unique<ReviewWindow>(m_database, *m_dialogs, m_clock);
+    m_window->startUp();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_MissedTermsReview::cleanup()
+{
+    QVERIFY2(m_dialogs->unexpected().isEmpty(), qPrintable(m_dialogs->unexpected().join(u'\n')));
+    QVERIFY(m_dialogs->scriptUsedUp());
+    m_window->close();
+    m_window.reset();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+}
+
+void tst_MissedTermsReview::openTwelve(const QList<int> &missed)
+{
+    for (int i = 1; i <= 12; ++i) {
+        TermRecord &term = m_database.TermTable[i];
+        term.Term = u"Term %1"_s.arg(i);
+        term.Class = i % 2 ? u"Odd"_s : u"Even"_s;
+        term.Fact1 = u"Fact of term %1"_s.arg(i);
+        term.LineCount = 2;
+        term.QuizMark = missed.contains(i) ? 2 : 1;
+    }
+    m_database.TermCount = 12;
+    m_database.DatabaseLoaded = true;
+    m_window->BuildClassLists();
+    m_window->setLastQuizWrongCount(2);
+    m_window->setFirstMissedTerm(missed.isEmpty() ? 1 : missed.first());
+    m_window->DrillTerms();
+}
+
+void tst_MissedTermsReview::enterFromTheMenu()
+{
+    QVERIFY(m_window->mnu_TermsMissed->isEnabled());
+    QVERIFY(!m_window->mnu_TermsMissed->isChecked());
+    m_window->mnu_TermsMissed->trigger();
+    QVERIFY(m_window->missedTermsReview());
+}
+
+void tst_MissedTermsReview::enteringFromTheMenu()
+{
+    openTwelve({4, 9});
+    m_window->stepNext();
+    enterFromTheMenu();
+    QCOMPARE(m_database.CurrentTerm, 4);
+    QCOMPARE(m_window->Label1->text(), u"4.  Term 4"_s);
+    QCOMPARE(m_window->HScroll1->value(), 4);
+    QCOMPARE(m_window->HScroll1->pageStep(), 50);
+    QVERIFY(!m_window->Command3->isHidden());
+    QVERIFY(!m_window->Combo1->isEnabled());
+    QVERIFY(!m_window->Label22->isEnabled());
+    QCOMPARE(m_window->Label14->text(), u"Drill Mode (Missed Terms)--"_s);
+}
+
+void tst_MissedTermsReview::movesGoToMissedTerms_data()
+{
+    QTest::addColumn<QList<int>>("missed");
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QList<int>>("terms");
+
+    // Moves: N Next, B Back, > and < the Right and Left arrow keys, + and - the scroll bar's
+    // arrows, P and p its trough (a page of 50), d a drag of the thumb to 7 and its release.
+    const QList<int> example = {4, 9};
+    QTest::addRow("next, next") << example << u"NN"_s << QList<int>{9, 4};
+    QTest::addRow("back from the first wraps") << example << u"B"_s << QList<int>{9};
+    QTest::addRow("arrow keys") << example << u">><"_s << QList<int>{9, 4, 9};
+    QTest::addRow("scroll bar right arrow") << example << u"+"_s << QList<int>{9};
+    QTest::addRow("scroll bar left arrow on the first stays") << example << u"-"_s << QList<int>{4};
+    QTest::addRow("scroll bar left arrow from the second") << example << u"N-"_s << QList<int>{9, 4};
+    QTest::addRow("page right turns back at the end") << example << u"P"_s << QList<int>{9};
+    QTest::addRow("page left turns forward at the start") << example << u"Np"_s << QList<int>{9, 4};
+    QTest::addRow("drag and release") << example << u"d"_s << QList<int>{9};
+    QTest::addRow("one missed term") << QList<int>{6} << u"NB+-"_s << QList<int>{6, 6, 6, 6};
+    // After a test file cleared the marks the item may still be offered: nothing moves.
+    QTest::addRow("no missed term") << QList<int>{} << u"NB+P>"_s << QList<int>{1, 1, 1, 1, 1};
+}
+
+void tst_MissedTermsReview::movesGoToMissedTerms()
+{
+    QFETCH(QList<int>, missed);
+    QFETCH(QString, moves);
+    QFETCH(QList<int>, terms);
+
+    openTwelve(missed);
+    enterFromTheMenu();
+    QScrollBar *scrollBar = m_window->HScroll1;
+    QList<int> visited;
+    for (QChar move : moves) {
+        switch (move.unicode()) {
+        case u'N':
+            m_window->Command2->click();
+            break;
+        case u'B':
+            m_window->Command1->click();
+            break;
+        case u'>':
+            QTest::keyClick(m_window->Text2, Qt::Key_Right);
+            break;
+        case u'<':
+            QTest::keyClick(m_window->Text2, Qt::Key_Left);
+            break;
+        case u'+':
+            scrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case u'-':
+            scrollBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case u'P':
+            scrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            break;
+        case u'p':
+            scrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            break;
+        case u'd': {
+            const int before = m_database.CurrentTerm;
+            scrollBar->setSliderDown(true);
+            scrollBar->setSliderPosition(7);
+            // Dragging moves nothing until the thumb is let go.
+            QCOMPARE(m_database.CurrentTerm, before);
+            scrollBar->setSliderDown(false);
+            break;
+        }
+        }
+        visited.append(m_database.CurrentTerm);
+        QCOMPARE(scrollBar->value(), m_database.CurrentTerm);
+        QCOMPARE(m_window->Label1->text(), u"%1.  Term %1"_s.arg(m_database.CurrentTerm));
+    }
+    QCOMPARE(visited, terms);
+}
+
+void tst_MissedTermsReview::leavingByTheMenuItem()
+{
+    openTwelve({4, 9});
+    enterFromTheMenu();
+    m_window->stepNext();
+    m_window->mnu_TermsMissed->trigger();
+    QVERIFY(!m_window->missedTermsReview());
+    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_window->Label1->text(), u"1.  Term 1"_s);
+    QCOMPARE(m_window->HScroll1->value(), 1);
+    QCOMPARE(m_window->HScroll1->pageStep(), 5);
+    QVERIFY(m_window->Command3->isHidden());
+    QVERIFY(m_window->Combo1->isEnabled());
+    QVERIFY(m_window->Label22->isEnabled());
+    QCOMPARE(m_window->Label14->text(), u"Drill Mode (All Classes)--"_s);
+    // Plain steps again.
+    m_window->stepNext();
+    QCOMPARE(m_database.CurrentTerm, 2);
+    // The marks stay, so the review can be entered again.
+    m_window->mnu_TermsMissed->trigger();
+    QCOMPARE(m_database.CurrentTerm, 4);
+}
+
+void tst_MissedTermsReview::leavingByTheExitButton()
+{
+    openTwelve({4, 9});
+    enterFromTheMenu();
+    m_window->stepNext();
+    m_window->Command3->click();
+    QVERIFY(!m_window->missedTermsReview());
+    QCOMPARE(m_database.CurrentTerm, 9);
+    QCOMPARE(m_window->Label1->text(), u"9.  Term 9"_s);
+    QCOMPARE(m_window->HScroll1->pageStep(), 50);
+    QVERIFY(m_window->Command3->isHidden());
+    QVERIFY(m_window->Combo1->isEnabled());
+    QCOMPARE(m_window->Label14->text(), u"Drill Mode (All Classes)--"_s);
+    m_window->stepNext();
+    QCOMPARE(m_database.CurrentTerm, 10);
+}
+
+void tst_MissedTermsReview::drillTermsLeavesTheReview()
+{
+    openTwelve({4, 9});
+    enterFromTheMenu();
+    m_window->mnu_Drill->trigger();
+    QVERIFY(!m_window->missedTermsReview());
+    QVERIFY(m_window->mnu_TermsMissed->isEnabled());
+    QCOMPARE(m_window->HScroll1->pageStep(), 5);
+    QVERIFY(m_window->Command3->isHidden());
+    m_window->stepNext();
+    QCOMPARE(m_database.CurrentTerm, 2);
+}
+
+void tst_MissedTermsReview::repeatStepsThroughMissedTerms()
+{
+    openTwelve({4, 9});
+    enterFromTheMenu();
+    QList<int> shown;
+    connect(m_window->HScroll1, &QScrollBar::valueChanged, this, [&] { shown.append(m_database.CurrentTerm); });
+
+    QTest::mousePress(m_window->Command2, Qt::RightButton);
+    m_clock.advance(400);
+    QTRY_VERIFY(shown.size() >= 4);
+    QTest::mouseRelease(m_window->Command2, Qt::RightButton);
+    for (int term : std::as_const(shown))
+        QVERIFY2(term == 4 || term == 9, qPrintable(QString::number(term)));
+    QVERIFY(m_database.CurrentTerm == 4 || m_database.CurrentTerm == 9);
+    QCOMPARE(m_window->Label1->text(), u"%1.  Term %1"_s.arg(m_database.CurrentTerm));
+}
+
+QTEST_MAIN(tst_MissedTermsReview)
+#include "tst_missedtermsreview.moc"

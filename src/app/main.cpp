@@ -1,4 +1,6 @@
 #include "database/termdatabase.h"
+#include "editor/editorwindow.h"
+#include "editor/factbuffer.h"
 #include "files/filebrowserdialog.h"
 #include "files/filecommands.h"
 #include "platform/appfolders.h"
@@ -23,6 +25,9 @@ int main(int argc, char *argv[])
     dialogs.setParentWindow(&window);
     FileBrowserDialog browser(database, dialogs, &window);
     FileCommands fileCommands(database, window, browser, dialogs, AppFolders::settingsFilePath());
+    // The fact buffer belongs to the program: it outlives the editor and every database.
+    FactBuffer factBuffer;
+    EditorWindow editor(database, dialogs, factBuffer, window, fileCommands, &window);
     // Seeded from the clock now and again whenever a quiz starts.
     SystemRandom random;
     QuizController quizzes(database, window, dialogs, random);

@@ -122,4 +122,105 @@ inline EditorMessage referencesDeleted(int count)
             QStringLiteral("Finished..."), MessageIcon::Information};
 }
 
+inline EditorMessage quizRunning()
+{
+    return {QStringLiteral("You cannot edit information during a quiz."), QStringLiteral("Quiz..."),
+            MessageIcon::Information};
+}
+
+inline EditorMessage classEntryMissing()
+{
+    return {QStringLiteral("Please Enter a class."), QString(), MessageIcon::None};
+}
+
+inline EditorMessage factMissingBeforeAnother()
+{
+    return {QStringLiteral("You must enter one fact\nbefore adding another."), QStringLiteral("Error..."),
+            MessageIcon::Information};
+}
+
+inline EditorMessage factRowsAtLimit()
+{
+    return {QStringLiteral("Limit of 50 facts has been reached."), QStringLiteral("Warning..."),
+            MessageIcon::Information};
+}
+
+inline EditorMessage maximumFactsReached()
+{
+    return {QStringLiteral("Maximum number of facts reached."), QStringLiteral("Limit reached..."),
+            MessageIcon::Information};
+}
+
+inline EditorMessage selectFactToDelete()
+{
+    return {QStringLiteral("You must first select a fact to Delete."), QStringLiteral("Select fact..."),
+            MessageIcon::Information};
+}
+
+inline EditorMessage selectFactToCut()
+{
+    return {QStringLiteral("You must first select a fact to cut."), QStringLiteral("Select fact..."),
+            MessageIcon::Information};
+}
+
+inline EditorMessage nameCurrentTermFirst()
+{
+    return {QStringLiteral("You must first name the current term."), QString(), MessageIcon::None};
+}
+
+// Asked with OK and Cancel.
+inline EditorMessage confirmDeleteTerm()
+{
+    return {QStringLiteral("Are you sure you want\nto delete this term?"), QStringLiteral("Warning"),
+            MessageIcon::Question};
+}
+
+// Asked with Yes and No.
+inline EditorMessage descriptionMissing()
+{
+    return {QStringLiteral("You have not entered a description for your data file.\n\n"
+                           "Would you like to enter one now?"),
+            QStringLiteral("No Data Description..."), MessageIcon::Information};
+}
+
+inline QString descriptionPrompt(const QString &description)
+{
+    return QStringLiteral("Current Description: \n\n'") + description + QLatin1Char('\'');
+}
+
+inline const QString DescriptionTitle = QStringLiteral("Enter Data File Description...");
+inline const QString CloseEditorTitle = QStringLiteral("Close Editor...");
+
+inline EditorMessage noSubcategoriesToRename()
+{
+    return {QStringLiteral("There are no subcategories to rename--\n\nPlease enter some first."),
+            QStringLiteral("Enter subcategories..."), MessageIcon::Information};
+}
+
+inline EditorMessage selectSubcategoryToRename()
+{
+    return {QStringLiteral("You must first select a subcategory to Rename."),
+            QStringLiteral("Select subcategory..."), MessageIcon::Information};
+}
+
+inline EditorMessage selectSubcategoryToDelete()
+{
+    return {QStringLiteral("You must first select a subcategory to delete."),
+            QStringLiteral("Select Item..."), MessageIcon::Information};
+}
+
+inline EditorMessage selectSubcategoryToMove()
+{
+    return {QStringLiteral("You must first select a subcategory to move."),
+            QStringLiteral("Select Item..."), MessageIcon::Information};
+}
+
+// Asked with OK and Cancel.
+inline EditorMessage confirmDeleteSubcategory(const QString &name)
+{
+    return {QStringLiteral("This will remove all subcategory references to '") + name
+                + QStringLiteral("'\nfrom the database.\n\nAre you sure you want to do this?"),
+            QStringLiteral("Warning..."), MessageIcon::Question};
+}
+
 }

@@ -27,6 +27,7 @@ FileCommands::FileCommands(TermDatabase &database, ReviewWindow &window, FileBro
     m_browser.setDatabaseOperations([this](const QString &path) { ReadDatabase(path); },
                                     [this](const QString &path) { WriteDatabase(path); });
     connect(m_window.mnu_FileLoad, &QAction::triggered, this, &FileCommands::LoadDatabase);
+    connect(m_window.mnu_FileNew, &QAction::triggered, this, &FileCommands::CreateNewDatabase);
     connect(m_window.mnu_FileSave, &QAction::triggered, this, &FileCommands::SaveDatabase);
     connect(m_window.mnu_FileSaveAs, &QAction::triggered, this, &FileCommands::SaveDatabaseAs);
     connect(m_window.mnu_FileExit, &QAction::triggered, this, &FileCommands::Exit);
@@ -142,6 +143,26 @@ void FileCommands::LoadDatabase()
     m_dialogs.runModal(m_browser);
     if (m_database.DatabaseLoaded)
         m_window.DrillTerms();
+}
+
+void FileCommands::CreateNewDatabase()
+{
+    if (SavePrompt(QStringLiteral("Create New Database...")) == MessageAnswer::Cancel)
+        return;
+    m_window.HideQuizControls();
+    m_window.clearPrintedText();
+    m_database.DatabaseLoaded = false;
+    m_database.clearTables();
+    m_database.DatabaseSaved = false;
+    m_database.DatabaseDescription = QStringLiteral("No Description");
+    m_database.DatabaseFileName.clear();
+    m_database.DatabasePath.clear();
+    // A new database starts in the default encoding; its first save picks what its text needs.
+    m_database.Encoding = TextEncoding::Windows1252;
+    // The class lists start over empty.
+    m_window.BuildClassLists();
+    if (m_editNewDatabase)
+        m_editNewDatabase();
 }
 
 void FileCommands::SaveDatabase()

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class FileBrowserDialog;
 class ReviewWindow;
 class TermDatabase;
@@ -32,6 +34,13 @@ public:
     MessageAnswer SavePrompt(const QString &title);
 
     void LoadDatabase();
+    // "&Create New Database": after the save question the open database is emptied and handed
+    // to the editor set with setNewDatabaseEditor.
+    void CreateNewDatabase();
+    void setNewDatabaseEditor(std::function<void()> editNewDatabase)
+    {
+        m_editNewDatabase = std::move(editNewDatabase);
+    }
     void SaveDatabase();
     void SaveDatabaseAs();
     void OpenRecentFile(int position);
@@ -41,9 +50,12 @@ public:
 
     const RecentFiles &recentFiles() const { return m_recentFiles; }
 
+    // The file browser in save mode, its name box set to DatabaseFileName when `withFileName`;
+    // it writes the database when the user saves there.
+    void showSaveBrowser(bool withFileName);
+
 private:
     void UpdateRecentFiles();
-    void showSaveBrowser(bool withFileName);
     void showCaption();
     // Whether a save question answered Yes or No lets an ending of the program go ahead.
     bool exitMayGoOn(MessageAnswer answer) const;
@@ -54,4 +66,5 @@ private:
     Dialogs &m_dialogs;
     QString m_settingsPath;
     RecentFiles m_recentFiles;
+    std::function<void()> m_editNewDatabase;
 };

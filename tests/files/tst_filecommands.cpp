@@ -90,6 +90,8 @@ private slots:
     void untitledSaveCancelledWritesNothing();
     void failedSaveReportsAndStaysUnsaved();
     void recentFileItemsReopenAndForgetMissingFiles();
+    void createNewDatabase_data();
+    void createNewDatabase();
     void exitKeepsTheRecentFilesForTheNextStart();
     void closeBoxLeavesTheSettingsFileAlone();
 
@@ -408,6 +410,73 @@ void tst_FileCommands::recentFileItemsReopenAndForgetMissingFiles()
     QVERIFY(!p.window.mnu_FileRecent2->isVisible());
     QVERIFY(p.window.mnu_FileRecent1->isVisible());
     QCOMPARE(p.database.TermCount, 2);
+}
+
+void tst_FileCommands::createNewDatabase_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("written");
+
+    QTest::addRow("nothing to save") << false << MessageAnswer::No << true << false;
+    QTest::addRow("unsaved, Yes saves first") << true << MessageAnswer::Yes << true << true;
+    QTest::addRow("unsaved, No discards") << true << MessageAnswer::No << true << false;
+    QTest::addRow("unsaved, Cancel keeps the database") << true << MessageAnswer::Cancel << false << false;
+}
+
+// After the save question the open database is emptied and handed to the editor.
+void tst_FileCommands::createNewDatabase()
+{
+    QFETCH(bool, unsaved);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, written);
+
+    Program &p = *m_program;
+    loadSpanish(p);
+    p.database.SubcategoryTable = {{QStringLiteral("Irregular"), QLatin1Char('I')}};
+    p.database.HasSubcategories = true;
+    if (unsaved) {
+        p.database.TermTable[1].Term = QStringLiteral("hablar!");
+        p.database.DatabaseSaved = false;
+        p.dialogs.answer(answer);
+    }
+    p.window.printLines({QStringLiteral("printed")});
+    int editorOpenings = 0;
+    TermDatabase handedOver;
+    p.commands.setNewDatabaseEditor([&] {
+        ++editorOpenings;
+        handedOver = p.database;
+    });
+
+    p.window.mnu_FileNew->trigger();
+
+    QCOMPARE(p.dialogs.boxes().size(), unsaved ? 1 : 0);
+    if (unsaved)
+        QCOMPARE(p.dialogs.boxes().first().title, QStringLiteral("Create New Database..."));
+    QCOMPARE(contentsOf(path(QStringLiteral("spanish.dtb"))).contains("hablar!"), written);
+    QCOMPARE(editorOpenings, goesOn ? 1 : 0);
+    if (!goesOn) {
+        QCOMPARE(p.database.TermCount, 2);
+        QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
+        QVERIFY(p.window.Label14->isVisibleTo(&p.window));
+        return;
+    }
+    QCOMPARE(handedOver.TermCount, 0);
+    QCOMPARE(handedOver.TermTable, QList<TermRecord>(TermDatabase::TermTableSize));
+    QVERIFY(handedOver.SubcategoryTable.isEmpty());
+    QVERIFY(!handedOver.HasSubcategories);
+    QCOMPARE(handedOver.DatabaseDescription, QStringLiteral("No Description"));
+    QVERIFY(handedOver.DatabasePath.isEmpty());
+    QVERIFY(handedOver.DatabaseFileName.isEmpty());
+    QVERIFY(!handedOver.DatabaseSaved);
+    QVERIFY(!handedOver.DatabaseLoaded);
+    QCOMPARE(p.window.DistinctClassCount(), 0);
+    QVERIFY(p.window.printedLines().isEmpty());
+    QVERIFY(!p.window.Label14->isVisibleTo(&p.window));
+    // The review window's caption waits for the editor to close.
+    QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (spanish.dtb--2 terms)"));
 }
 
 void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart()

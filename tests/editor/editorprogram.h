@@ -1,0 +1,179 @@
+#pragma once
+
+#include "editortestdatabase.h"
+
+#include "database/databasefile.h"
+#include "database/termdatabase.h"
+#include "editor/editorwindow.h"
+#include "editor/factbuffer.h"
+#include "editor/facttextbox.h"
+#include "files/filebrowserdialog.h"
+#include "files/filecommands.h"
+#include "review/reviewwindow.h"
+#include "support/scriptedclock.h"
+#include "support/scripteddialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+
+// The program's objects as main() wires them, over a scripted Dialogs, for driving the real
+// editor: load a file, open the editor through "&Edit Database", type, use its menus, close.
+struct EditorProgram
+{
+    explicit EditorProgram(const QString &folder)
+        : window(database, dialogs, clock)
+        , browser(database, dialogs, &window)
+        , commands(database, window, browser, dialogs, folder + QStringLiteral("/vocabrx.ini"))
+        , editor(database, dialogs, buffer, window, commands, &window)
+    {
+        window.startUp();
+        browser.initialise(folder);
+        commands.startUp();
+    }
+
+    TermDatabase database;
+    ScriptedDialogs dialogs;
+    ScriptedClock clock;
+    FactBuffer buffer;
+    ReviewWindow window;
+    FileBrowserDialog browser;
+    FileCommands commands;
+    EditorWindow editor;
+};
+
+namespace EditorDriving {
+
+inline void writeDatabaseFile(const QString &path, const TermDatabase &db)
+{
+    QVERIFY(DatabaseFile::save(path, db) == DatabaseFile::SaveStatus::Saved);
+}
+
+// Reads the file as "&Load Database..." would and starts the review.
+inline void load(EditorProgram &p, const QString &path)
+{
+    QVERIFY(p.commands.ReadDatabase(path));
+    p.window.DrillTerms();
+}
+
+inline TermDatabase reread(const QString &path)
+{
+    DatabaseFile::LoadOutcome back = DatabaseFile::load(path);
+    return std::move(back.database);
+}
+
+// Makes a shown dialog the active window, as showing it modally would. (A dialog counts as
+// active as soon as the window it stands over is, so its own activation is waited for.)
+inline bool activate(QDialog &dialog)
+{
+    dialog.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; });
+}
+
+// Opens the editor through "&Edit Database" and runs `body` while it is shown, active.
+inline void edit(EditorProgram &p, const std::function<void()> &body)
+{
+    p.dialogs.onModal(QStringLiteral("frm_edit2"), [&p, body](QDialog &dialog) {
+        if (activate(dialog))
+            body();
+        else
+            QTest::qFail("the editor did not become active", __FILE__, __LINE__);
+        return dialog.result();
+    });
+    p.window.mnu_EditDatabase->trigger();
+}
+
+// Runs `body` in the subcategory manager when the editor opens it.
+inline void onSubcategoryManager(EditorProgram &p, const std::function<void(QDialog &)> &body)
+{
+    p.dialogs.onModal(QStringLiteral("frm_subs"), [body](QDialog &dialog) {
+        body(dialog);
+        return dialog.result();
+    });
+}
+
+// Gives the box the focus as a click would and types, replacing a selected text.
+inline void typeInto(QWidget *box, const QString &text)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, text);
+}
+
+// Replaces the text of the term or class box.
+inline void retype(QComboBox *box, const QString &text)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    box->lineEdit()->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
+}
+
+inline void pressEnter(QWidget *box)
+{
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Types each fact into the next fact box and presses Enter, as a person fills a term.
+inline void typeFacts(EditorProgram &p, const QStringList &facts)
+{
+    for (int k = 0; k < facts.size(); ++k) {
+        QWidget *box = p.editor.focusWidget();
+        if (k == 0)
+            box = p.editor.Text1[0];
+        typeInto(box, facts[k]);
+        pressEnter(box);
+    }
+}
+
+// What the fact rows show, visible rows only.
+inline QStringList shownFacts(const EditorWindow &editor)
+{
+    QStringList facts;
+    for (int k = 0; k < editor.state().VisibleFactRows; ++k)
+        facts << editor.Text1[k]->text();
+    return facts;
+}
+
+inline QStringList factLabels(const EditorWindow &editor)
+{
+    QStringList labels;
+    for (int k = 0; k < editor.state().VisibleFactRows; ++k)
+        labels << editor.Label3[k]->text();
+    return labels;
+}
+
+inline QStringList termListItems(const EditorWindow &editor)
+{
+    QStringList items;
+    for (int i = 0; i < editor.Combo1->count(); ++i)
+        items << editor.Combo1->itemText(i);
+    return items;
+}
+
+inline int focusedRow(const EditorWindow &editor)
+{
+    for (int k = 0; k < EditorWindow::FactRowCount; ++k) {
+        if (editor.focusWidget() == editor.Text1[k])
+            return k;
+    }
+    return -1;
+}
+
+// The box the test expects next, answered OK.
+inline void expectNotice(EditorProgram &p)
+{
+    p.dialogs.answer(MessageAnswer::Ok);
+}
+
+}

@@ -1,0 +1,1128 @@
+#include "editorprogram.h"
+
+#include "editor/editormessages.h"
+#include "editor/subcategorymanagerdialog.h"
+#include "platform/helpengine.h"
+
+#include <QClipboard>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace EditorDriving;
+using namespace EditorTestDatabase;
+
+class tst_EditorWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensOnTheTermTheReviewShows();
+    void createsADatabaseFromNothing();
+    void enterInTheLastRowMovesTheRowsDown();
+    void enterInAnEmptyFactBoxIsRefused();
+    void fiftyFactLimit();
+    void emptyingAFactClosesTheGap();
+    void factTypedWithoutEnter_data();
+    void factTypedWithoutEnter();
+    void renameTakesItsPlaceInTheList();
+    void unconfirmedNameIsDiscarded();
+    void newTermTakesTheNameTypedOnLeaving();
+    void duplicateNamesAreAccepted();
+    void termScrollBarStepsAlphabetically();
+    void classEnterAddsOrSelects();
+    void newTermAndCopyRefusals_data();
+    void newTermAndCopyRefusals();
+    void copyToNewTermTakesClassAndFacts();
+    void termLimitRefusesNewTerms_data();
+    void termLimitRefusesNewTerms();
+    void deleteTerm_data();
+    void deleteTerm();
+    void deletingTheOnlyTermLeavesNoDatabase();
+    void closeQuestion_data();
+    void closeQuestion();
+    void cancelledCloseLeavesTheNewTermState();
+    void closeAsksForADescription_data();
+    void closeAsksForADescription();
+    void fileDescription_data();
+    void fileDescription();
+    void guardsKeepTheFileReadable_data();
+    void guardsKeepTheFileReadable();
+    void saveLeavesAnUnnamedNewTermOut();
+    void resizeShowsTheRowsThatFit_data();
+    void resizeShowsTheRowsThatFit();
+    void resizeKeepsWhatWasTyped();
+    void factFontSize();
+    void doubleClickOnTheDefinitionBox_data();
+    void doubleClickOnTheDefinitionBox();
+    void backgroundFollowsTheReviewWindow();
+    void helpOpensTheEditorTopics();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    // zebra, apple (five facts) and Mango, in that file order, in fruit.dtb.
+    void loadFruit();
+    void loadDatabase(const TermDatabase &content, const QString &name);
+    TermDatabase &db() { return m_program->database; }
+    EditorWindow &editor() { return m_program->editor; }
+    EditorProgram &program() { return *m_program; }
+    // Leaves the editor when it has nothing to ask.
+    void close() { editor().mnu_Close->trigger(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<EditorProgram> m_program;
+};
+
+void tst_EditorWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_EditorWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_program = std::make_unique<EditorProgram>(m_dir->path());
+}
+
+void tst_EditorWindow::cleanup()
+{
+    if (m_program) {
+        QVERIFY2(m_program->dialogs.unexpected().isEmpty(),
+                 qPrintable(m_program->dialogs.unexpected().join(QLatin1Char('\n'))));
+        QVERIFY(m_program->dialogs.scriptUsedUp());
+    }
+    m_program.reset();
+    m_dir.reset();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.cbegin(), windows.cend(), [](QWidget *w) { return w->isVisible(); }));
+}
+
+void tst_EditorWindow::loadDatabase(const TermDatabase &content, const QString &name)
+{
+    writeDatabaseFile(path(name), content);
+    load(program(), path(name));
+}
+
+void tst_EditorWindow::loadFruit()
+{
+    TermDatabase fruit;
+    fruit.DatabaseDescription = QStringLiteral("Fruit");
+    addTerm(fruit, "zebra", "Animals", {"stripes"});
+    addTerm(fruit, "apple", "Fruit", {"red", "round", "sweet", "crisp", "pie"});
+    addTerm(fruit, "Mango", "Fruit", {"yellow", "tropical"});
+    loadDatabase(fruit, QStringLiteral("fruit.dtb"));
+}
+
+void tst_EditorWindow::opensOnTheTermTheReviewShows()
+{
+    loadFruit();
+    db().CurrentTerm = 2;
+    edit(program(), [&] {
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Editor -- fruit.dtb"));
+        // Alphabetical ignoring case.
+        QCOMPARE(termListItems(editor()), QStringList({"apple", "Mango", "zebra"}));
+        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("apple"));
+        QCOMPARE(editor().Combo2->currentText(), QStringLiteral("Fruit"));
+        QCOMPARE(shownFacts(editor()), QStringList({"red", "round", "sweet", "crisp", "pie", "", ""}));
+        QCOMPARE(factLabels(editor()), QStringList({"Fact 1:", "Fact 2:", "Fact 3:", "Fact 4:", "Fact 5:", "Fact 6:", "Fact 7:"}));
+        QCOMPARE(editor().HScroll1->value(), 0);
+        QCOMPARE(editor().HScroll1->maximum(), 2);
+        QVERIFY(!editor().VScroll1->isEnabled());
+        // The class list holds the classes in order of first appearance.
+        QCOMPARE(editor().Combo2->count(), 2);
+        QCOMPARE(editor().Combo2->itemText(0), QStringLiteral("Animals"));
+        // Without subcategories the subcategory boxes are off with "[none]" alone.
+        QCOMPARE(editor().Combo4[0]->count(), 1);
+        QCOMPARE(editor().Combo4[0]->currentText(), QStringLiteral("[none]"));
+        QVERIFY(!editor().Combo4[0]->isEnabled());
+        QVERIFY(!editor().Label4[0]->isEnabled());
+        close();
+    });
+    QVERIFY(!editor().isVisible());
+    // Looking changed nothing, so closing asked nothing.
+    QVERIFY(program().dialogs.boxes().isEmpty());
+    QCOMPARE(terms(db()), terms(reread(path("fruit.dtb"))));
+}
+
+void tst_EditorWindow::createsADatabaseFromNothing()
+{
+    EditorProgram &p = program();
+    p.dialogs.onModal(QStringLiteral("frm_edit2"), [&](QDialog &dialog) {
+        if (!activate(dialog))
+            return 0;
+        [&] {
+            QCOMPARE(editor().windowTitle(), QStringLiteral("Editor--Create New Database..."));
+            QCOMPARE(db().TermCount, 1);
+            QVERIFY(editor().state().NewTermPending);
+            QVERIFY(!editor().HScroll1->isEnabled());
+
+            typeInto(editor().Combo1, QStringLiteral("hablar"));
+            pressEnter(editor().Combo1);
+            QCOMPARE(editor().focusWidget(), editor().Combo2);
+            QVERIFY(!editor().state().NewTermPending);
+            QVERIFY(editor().HScroll1->isEnabled());
+            typeInto(editor().Combo2, QStringLiteral("Verbs"));
+            pressEnter(editor().Combo2);
+            QCOMPARE(editor().focusWidget(), editor().Text1[0]);
+            typeFacts(p, {"to speak", "regular"});
+
+            editor().mnu_NewTerm->trigger();
+            QCOMPARE(editor().focusWidget(), editor().Combo1);
+            QCOMPARE(editor().Combo1->currentText(), QString());
+            QCOMPARE(db().TermCount, 2);
+            typeInto(editor().Combo1, QStringLiteral("ser"));
+            pressEnter(editor().Combo1);
+            typeInto(editor().Combo2, QStringLiteral("Verbs"));
+            pressEnter(editor().Combo2);
+            typeInto(editor().Text1[0], QStringLiteral("to be"));
+
+            // No description: not now. Untitled: Yes opens the save browser.
+            p.dialogs.answer(MessageAnswer::No);
+            p.dialogs.answer(MessageAnswer::Yes);
+            p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), [&](QDialog &browser) {
+                browser.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("verbs.dtb"));
+                browser.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+                return browser.result();
+            });
+            close();
+        }();
+        return dialog.result();
+    });
+    p.window.mnu_FileNew->trigger();
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(p.dialogs.boxes().size(), 2);
+    QCOMPARE(p.dialogs.boxes().at(0).title, QStringLiteral("No Data Description..."));
+    QCOMPARE(p.dialogs.boxes().at(1).text, QStringLiteral("Do you wish to save changes?"));
+    QCOMPARE(p.dialogs.boxes().at(1).title, QStringLiteral("Close Editor..."));
+    QCOMPARE(p.dialogs.boxes().at(1).buttons, MessageButtons::YesNo);
+    QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  No Description (verbs.dtb--2 terms)"));
+    QVERIFY(db().DatabaseLoaded);
+    QVERIFY(p.window.mnu_Drill->isEnabled());
+    QVERIFY(p.window.Label1->isVisibleTo(&p.window));
+    QVERIFY(p.window.Label1->text().endsWith(QLatin1String("hablar")));
+    QCOMPARE(terms(reread(path("verbs.dtb"))),
+             QStringList({"hablar | Verbs | to speak | regular", "ser | Verbs | to be"}));
+
+    // Reopened on the saved database, the editor changes it again.
+    p.dialogs.clear();
+    edit(p, [&] {
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Editor -- verbs.dtb"));
+        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("hablar"));
+        typeInto(editor().Text1[2], QStringLiteral("-ar"));
+        p.dialogs.answer(MessageAnswer::No);
+        p.dialogs.answer(MessageAnswer::Yes);
+        close();
+    });
+    QCOMPARE(terms(reread(path("verbs.dtb"))).first(), QStringLiteral("hablar | Verbs | to speak | regular | -ar"));
+}
+
+void tst_EditorWindow::enterInTheLastRowMovesTheRowsDown()
+{
+    loadFruit();
+    db().CurrentTerm = 2;
+    edit(program(), [&] {
+        // apple: five facts in seven rows.
+        typeInto(editor().Text1[5], QStringLiteral("six"));
+        pressEnter(editor().Text1[5]);
+        QCOMPARE(focusedRow(editor()), 6);
+        QVERIFY(!editor().VScroll1->isEnabled());
+        typeInto(editor().Text1[6], QStringLiteral("seven"));
+        pressEnter(editor().Text1[6]);
+
+        // The rows move one fact down onto an empty slot; the focus stays in the last row.
+        QVERIFY(editor().VScroll1->isEnabled());
+        QCOMPARE(editor().VScroll1->maximum(), 1);
+        QCOMPARE(editor().VScroll1->value(), 1);
+        QCOMPARE(focusedRow(editor()), 6);
+        QCOMPARE(factLabels(editor()).first(), QStringLiteral("Fact 2:"));
+        QCOMPARE(factLabels(editor()).last(), QStringLiteral("Fact 8:"));
+        QCOMPARE(shownFacts(editor()), QStringList({"round", "sweet", "crisp", "pie", "six", "seven", ""}));
+        typeInto(editor().Text1[6], QStringLiteral("eight"));
+        pressEnter(editor().Text1[6]);
+        QCOMPARE(editor().VScroll1->value(), 2);
+
+        // Back at the top through the scroll bar, the rows show what was typed below.
+        editor().VScroll1->setValue(0);
+        QCOMPARE(shownFacts(editor()), QStringList({"red", "round", "sweet", "crisp", "pie", "six", "seven"}));
+        editor().mnu_Save->trigger();
+        close();
+    });
+    QCOMPARE(terms(reread(path("fruit.dtb"))).at(1),
+             QStringLiteral("apple | Fruit | red | round | sweet | crisp | pie | six | seven | eight"));
+}
+
+void tst_EditorWindow::enterInAnEmptyFactBoxIsRefused()
+{
+    loadFruit();
+    edit(program(), [&] {
+        const int lineCount = db().TermTable[1].LineCount;
+        expectNotice(program());
+        typeInto(editor().Text1[1], QString());
+        pressEnter(editor().Text1[1]);
+        const ScriptedDialogs::Box box = program().dialogs.boxes().last();
+        QCOMPARE(box.text, QStringLiteral("You must enter one fact\nbefore adding another."));
+        QCOMPARE(box.title, QStringLiteral("Error..."));
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QCOMPARE(focusedRow(editor()), 1);
+        QCOMPARE(db().TermTable[1].LineCount, lineCount);
+    });
+}
+
+void tst_EditorWindow::fiftyFactLimit()
+{
+    loadFruit();
+    edit(program(), [&] {
+        editor().mnu_NewTerm->trigger();
+        typeInto(editor().Combo1, QStringLiteral("many"));
+        pressEnter(editor().Combo1);
+        typeInto(editor().Combo2, QStringLiteral("Lots"));
+        pressEnter(editor().Combo2);
+        QStringList facts;
+        for (int n = 1; n <= 49; ++n)
+            facts << QStringLiteral("f%1").arg(n);
+        typeFacts(program(), facts);
+        // The rows reach slot 49 (fact 50), the last one the editor takes.
+        QCOMPARE(editor().VScroll1->maximum(), FactSlots::FactLimit - EditorWindow::FactRowCount);
+        QCOMPARE(factLabels(editor()).last(), QStringLiteral("Fact 50:"));
+        typeInto(editor().Text1[6], QStringLiteral("f50"));
+        expectNotice(program());
+        pressEnter(editor().Text1[6]);
+        QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("Limit of 50 facts has been reached."));
+        QCOMPARE(program().dialogs.boxes().last().title, QStringLiteral("Warning..."));
+        QCOMPARE(editor().VScroll1->value(), 43);
+
+        editor().mnu_Save->trigger();
+        const TermRecord &many = db().TermTable[4];
+        QCOMPARE(many.factCount(), 50);
+        QCOMPARE(factsOf(many).last(), QStringLiteral("f50"));
+        // With 50 facts every later store warns, and keeps them all.
+        expectNotice(program());
+        editor().mnu_Save->trigger();
+        QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("WARNING--50 fact limit exceeded.\n\nSome facts may be lost."));
+        QCOMPARE(program().dialogs.boxes().last().title, QString());
+        QCOMPARE(db().TermTable[4].factCount(), 50);
+        expectNotice(program());
+        close();
+    });
+    QCOMPARE(factsOf(reread(path("fruit.dtb")).TermTable[4]).size(), 50);
+}
+
+void tst_EditorWindow::emptyingAFactClosesTheGap()
+{
+    loadFruit();
+    db().CurrentTerm = 2;
+    edit(program(), [&] {
+        typeInto(editor().Text1[1], QString());
+        QTest::keyClick(editor().Text1[1], Qt::Key_Delete);
+        QCOMPARE(editor().Text1[1]->text(), QString());
+        // Choosing another term stores apple first.
+        editor().HScroll1->setValue(2);
+        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("zebra"));
+        QCOMPARE(factsOf(db().TermTable[2]), QStringList({"red", "sweet", "crisp", "pie"}));
+        QCOMPARE(db().TermTable[2].LineCount, 5);
+        editor().HScroll1->setValue(0);
+        QCOMPARE(shownFacts(editor()), QStringList({"red", "sweet", "crisp", "pie", "", "", ""}));
+    });
+}
+
+void tst_EditorWindow::factTypedWithoutEnter_data()
+{
+    QTest::addColumn<int>("term");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("facts");
+
+    QTest::addRow("the first empty row is kept") << 2 << 5 << QStringList({"red", "round", "sweet", "crisp", "pie", "typed"});
+    QTest::addRow("two rows beyond the last fact is dropped") << 2 << 6 << QStringList({"red", "round", "sweet", "crisp", "pie"});
+    QTest::addRow("a short term reads up to slot 3") << 1 << 3 << QStringList({"stripes", "typed"});
+    QTest::addRow("beyond slot 3 of a short term is dropped") << 1 << 4 << QStringList({"stripes"});
+}
+
+void tst_EditorWindow::factTypedWithoutEnter()
+{
+    QFETCH(int, term);
+    QFETCH(int, row);
+    QFETCH(QStringList, facts);
+
+    loadFruit();
+    db().CurrentTerm = term;
+    edit(program(), [&] {
+        typeInto(editor().Text1[row], QStringLiteral("typed"));
+        editor().mnu_Save->trigger();
+        QCOMPARE(factsOf(db().TermTable[term]), facts);
+        QCOMPARE(db().TermTable[term].LineCount, 1 + int(facts.size()));
+        close();
+    });
+}
+
+void tst_EditorWindow::renameTakesItsPlaceInTheList()
+{
+    loadFruit();
+    edit(program(), [&] {
+        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("zebra"));
+        retype(editor().Combo1, QStringLiteral("banana"));
+        pressEnter(editor().Combo1);
+        QCOMPARE(termListItems(editor()), QStringList({"apple", "banana", "Mango"}));
+        QCOMPARE(editor().Combo1->currentIndex(), 1);
+        QCOMPARE(editor().HScroll1->value(), 1);
+        QCOMPARE(db().TermTable[1].Term, QStringLiteral("banana"));
+        QCOMPARE(editor().focusWidget(), editor().Combo2);
+        QCOMPARE(shownFacts(editor()).first(), QStringLiteral("stripes"));
+
+        expectNotice(program());
+        retype(editor().Combo1, QString());
+        pressEnter(editor().Combo1);
+        QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("You must enter a term name."));
+        QCOMPARE(editor().focusWidget(), editor().Combo1);
+        QCOMPARE(db().TermTable[1].Term, QStringLiteral("banana"));
+
+        program().dialogs.answer(MessageAnswer::No);
+        close();
+    });
+}
+
+void tst_EditorWindow::unconfirmedNameIsDiscarded()
+{
+    loadFruit();
+    edit(program(), [&] {
+        retype(editor().Combo1, QStringLiteral("typed over"));
+        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("zebra"));
+        editor().mnu_Save->trigger();
+        QCOMPARE(db().TermTable[1].Term, QStringLiteral("zebra"));
+        QCOMPARE(termListItems(editor()), QStringList({"apple", "Mango", "zebra"}));
+        close();
+    });
+}
+
+void tst_EditorWindow::newTermTakesTheNameTypedOnLeaving()
+{
+    loadFruit();
+    edit(program(), [&] {
+        editor().mnu_NewTerm->trigger();
+        typeInto(editor().Combo1, QStringLiteral("kiwi"));
+        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!editor().state().NewTermPending);
+        QCOMPARE(termListItems(editor()), QStringList({"apple", "kiwi", "Mango", "zebra"}));
+        QCOMPARE(db().TermTable[4].Term, QStringLiteral("kiwi"));
+        QCOMPARE(editor().focusWidget(), editor().Combo2);
+        QVERIFY(editor().HScroll1->isEnabled());
+        QCOMPARE(editor().HScroll1->maximum(), 3);
+    });
+}
+
+void tst_EditorWindow::duplicateNamesAreAccepted()
+{
+    loadFruit();
+    db().CurrentTerm = 3;
+    edit(program(), [&] {
+        retype(editor().Combo1, QStringLiteral("apple"));
+        pressEnter(editor().Combo1);
+        QCOMPARE(termListItems(editor()), QStringList({"apple", "apple", "zebra"}));
+        program().dialogs.answer(MessageAnswer::No);
+        close();
+    });
+    // The review shows the renamed term; the editor opens on the first "apple" in list order.
+    QCOMPARE(db().TermTable[3].Term, QStringLiteral("apple"));
+    db().CurrentTerm = 3;
+    edit(program(), [&] {
+        QCOMPARE(editor().state().EditorTermIndex, 2);
+        QCOMPARE(shownFacts(editor()).first(), QStringLiteral("red"));
+        program().dialogs.answer(MessageAnswer::No);
+        close();
+    });
+}
+
+void tst_EditorWindow::termScrollBarStepsAlphabetically()
+{
+    loadFruit();
+    edit(program(), [&] {
+        const QList<QPair<int, QString>> steps = {{0, "apple"}, {1, "Mango"}, {2, "zebra"}, {1, "Mango"}};
+        for (const auto &[value, name] : steps) {
+            editor().HScroll1->setValue(value);
+            QCOMPARE(editor().Combo1->currentText(), name);
+            QCOMPARE(db().TermTable[editor().state().EditorTermIndex].Term, name);
+        }
+        QCOMPARE(shownFacts(editor()).mid(0, 2), QStringList({"yellow", "tropical"}));
+        QCOMPARE(editor().Combo2->currentText(), QStringLiteral("Fruit"));
+    });
+}
+
+void tst_EditorWindow::classEnterAddsOrSelects()
+{
+    loadFruit();
+    edit(program(), [&] {
+        retype(editor().Combo2, QStringLiteral("fruit"));
+        pressEnter(editor().Combo2);
+        // Differs from "Fruit" only in case: a new item at the end.
+        QCOMPARE(editor().Combo2->count(), 3);
+        QCOMPARE(editor().Combo2->itemText(2), QStringLiteral("fruit"));
+        QCOMPARE(editor().focusWidget(), editor().Text1[0]);
+        QCOMPARE(db().TermTable[1].Class, QStringLiteral("fruit"));
+
+        retype(editor().Combo2, QStringLiteral("Fruit"));
+        pressEnter(editor().Combo2);
+        QCOMPARE(editor().Combo2->count(), 3);
+        QCOMPARE(editor().Combo2->currentIndex(), 1);
+        QCOMPARE(db().TermTable[1].Class, QStringLiteral("Fruit"));
+
+        expectNotice(program());
+        retype(editor().Combo2, QString());
+        pressEnter(editor().Combo2);
+        QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("Please Enter a class."));
+        QCOMPARE(editor().focusWidget(), editor().Combo2);
+        retype(editor().Combo2, QStringLiteral("Animals"));
+    });
+}
+
+void tst_EditorWindow::newTermAndCopyRefusals_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<bool>("emptyName");
+    QTest::addColumn<QString>("text");
+
+    const QString name = QStringLiteral("You must first name the current term.");
+    const QString cls = QStringLiteral("You must first supply a class\nfor the current term.");
+    QTest::addRow("new term, no name") << false << true << name;
+    QTest::addRow("new term, no class") << false << false << cls;
+    QTest::addRow("copy, no name") << true << true << name;
+    QTest::addRow("copy, no class") << true << false << cls;
+}
+
+void tst_EditorWindow::newTermAndCopyRefusals()
+{
+    QFETCH(bool, copy);
+    QFETCH(bool, emptyName);
+    QFETCH(QString, text);
+
+    loadFruit();
+    edit(program(), [&] {
+        retype(emptyName ? editor().Combo1 : editor().Combo2, QString());
+        expectNotice(program());
+        (copy ? editor().mnu_CopyTerm : editor().mnu_NewTerm)->trigger();
+        const ScriptedDialogs::Box box = program().dialogs.boxes().last();
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.title, QString());
+        QCOMPARE(box.icon, MessageIcon::None);
+        QCOMPARE(db().TermCount, 3);
+        QVERIFY(!editor().state().NewTermPending);
+        // The box to fill in gets the focus.
+        QCOMPARE(editor().focusWidget(), emptyName ? editor().Combo1 : editor().Combo2);
+        QCOMPARE(termListItems(editor()).size(), 3);
+        // Put back, so the term box losing the focus discards nothing that matters.
+        retype(editor().Combo2, QStringLiteral("Animals"));
+    });
+}
+
+void tst_EditorWindow::copyToNewTermTakesClassAndFacts()
+{
+    TermDatabase content;
+    content.DatabaseDescription = QStringLiteral("Long");
+    QStringList nine;
+    for (int n = 1; n <= 9; ++n)
+        nine << QStringLiteral("fact %1").arg(n);
+    addTerm(content, "long", "Many", nine);
+    addTerm(content, "short", "Few", {"one"});
+    loadDatabase(content, QStringLiteral("long.dtb"));
+
+    edit(program(), [&] {
+        editor().mnu_CopyTerm->trigger();
+        QCOMPARE(db().TermCount, 3);
+        QVERIFY(editor().state().NewTermPending);
+        QCOMPARE(editor().Combo1->currentText(), QString());
+        QCOMPARE(editor().focusWidget(), editor().Combo1);
+        QCOMPARE(editor().Combo2->currentText(), QStringLiteral("Many"));
+        QCOMPARE(shownFacts(editor()), nine.mid(0, 7));
+        QVERIFY(editor().VScroll1->isEnabled());
+        QCOMPARE(editor().VScroll1->maximum(), 2);
+        QVERIFY(!editor().HScroll1->isEnabled());
+        QCOMPARE(termListItems(editor()), QStringList({"long", "short"}));
+
+        typeInto(editor().Combo1, QStringLiteral("long copy"));
+        pressEnter(editor().Combo1);
+        QCOMPARE(termListItems(editor()), QStringList({"long", "long copy", "short"}));
+        editor().mnu_Save->trigger();
+        close();
+    });
+    const TermDatabase back = reread(path("long.dtb"));
+    QCOMPARE(back.TermCount, 3);
+    QCOMPARE(terms(back).at(2), (QStringList{"long copy", "Many"} + nine).join(QLatin1String(" | ")));
+    QCOMPARE(terms(back).at(0), (QStringList{"long", "Many"} + nine).join(QLatin1String(" | ")));
+}
+
+void tst_EditorWindow::termLimitRefusesNewTerms_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addRow("create new term") << false;
+    QTest::addRow("copy to new term") << true;
+}
+
+void tst_EditorWindow::termLimitRefusesNewTerms()
+{
+    QFETCH(bool, copy);
+
+    TermDatabase big;
+    big.DatabaseDescription = QStringLiteral("Big");
+    for (int t = 1; t <= TermDatabase::TermLimit; ++t)
+        addTerm(big, QStringLiteral("term %1").arg(t, 4, 10, QLatin1Char('0')), "Class", {"fact"});
+    loadDatabase(big, QStringLiteral("big.dtb"));
+    QCOMPARE(db().TermCount, TermDatabase::TermLimit);
+
+    edit(program(), [&] {
+        expectNotice(program());
+        (copy ? editor().mnu_CopyTerm : editor().mnu_NewTerm)->trigger();
+        const ScriptedDialogs::Box box = program().dialogs.boxes().last();
+        QCOMPARE(box.text, QStringLiteral("You have reached the limit\nof 1000 terms."));
+        QCOMPARE(box.title, QStringLiteral("Limit reached..."));
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QCOMPARE(db().TermCount, TermDatabase::TermLimit);
+        QVERIFY(!editor().state().NewTermPending);
+        QCOMPARE(db().TermTable[TermDatabase::TermLimit + 1], TermRecord());
+        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("term 0001"));
+    });
+}
+
+void tst_EditorWindow::deleteTerm_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("newTerm");
+    QTest::addColumn<std::optional<MessageAnswer>>("answer");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("shown");
+
+    const QStringList all{"zebra", "apple", "Mango"};
+    const QStringList withoutApple{"zebra", "Mango"};
+    QTest::addRow("confirmed") << true << false << std::optional(MessageAnswer::Ok) << withoutApple << "Mango";
+    QTest::addRow("cancelled") << true << false << std::optional(MessageAnswer::Cancel) << all << "apple";
+    QTest::addRow("without confirmation") << false << false << std::optional<MessageAnswer>() << withoutApple << "Mango";
+    QTest::addRow("an unnamed new term goes without a question") << true << true << std::optional<MessageAnswer>() << all << "apple";
+}
+
+void tst_EditorWindow::deleteTerm()
+{
+    QFETCH(bool, confirm);
+    QFETCH(bool, newTerm);
+    QFETCH(std::optional<MessageAnswer>, answer);
+    QFETCH(QStringList, left);
+    QFETCH(QString, shown);
+
+    loadFruit();
+    db().CurrentTerm = 2;
+    edit(program(), [&] {
+        editor().mnu_ConfirmDelete->setChecked(confirm);
+        if (newTerm)
+            editor().mnu_NewTerm->trigger();
+        if (answer)
+            program().dialogs.answer(*answer);
+        editor().mnu_DeleteTerm->trigger();
+        if (answer) {
+            const ScriptedDialogs::Box box = program().dialogs.boxes().last();
+            QCOMPARE(box.text, QStringLiteral("Are you sure you want\nto delete this term?"));
+            QCOMPARE(box.title, QStringLiteral("Warning"));
+            QCOMPARE(box.icon, MessageIcon::Question);
+            QCOMPARE(box.buttons, MessageButtons::OkCancel);
+        } else {
+            QVERIFY(program().dialogs.boxes().isEmpty());
+        }
+        QStringList names;
+        for (int t = 1; t <= db().TermCount; ++t)
+            names << db().TermTable[t].Term;
+        QCOMPARE(names, left);
+        QCOMPARE(db().TermTable[db().TermCount + 1], TermRecord());
+        QCOMPARE(termListItems(editor()).size(), left.size());
+        QCOMPARE(editor().HScroll1->maximum(), int(left.size()) - 1);
+        QVERIFY(editor().HScroll1->isEnabled());
+        QVERIFY(!editor().state().NewTermPending);
+        QCOMPARE(editor().Combo1->currentText(), shown);
+        QCOMPARE(db().TermTable[editor().state().EditorTermIndex].Term, shown);
+        QCOMPARE(editor().state().FactOwner, editor().state().EditorTermIndex);
+    });
+}
+
+void tst_EditorWindow::deletingTheOnlyTermLeavesNoDatabase()
+{
+    TermDatabase one;
+    one.DatabaseDescription = QStringLiteral("One");
+    addTerm(one, "alone", "Class", {"fact"});
+    loadDatabase(one, QStringLiteral("one.dtb"));
+
+    edit(program(), [&] {
+        editor().mnu_ConfirmDelete->setChecked(false);
+        editor().mnu_DeleteTerm->trigger();
+        QCOMPARE(termListItems(editor()), QStringList());
+        QCOMPARE(editor().Combo1->currentText(), QString());
+        QCOMPARE(shownFacts(editor()), QStringList(7, QString()));
+        close();
+    });
+    QCOMPARE(db().TermCount, 0);
+    QVERIFY(!db().DatabaseLoaded);
+    QCOMPARE(program().window.windowTitle(), QStringLiteral("Vocabrix:  No Database Loaded"));
+    QVERIFY(!program().window.mnu_EditDatabase->isEnabled());
+    QVERIFY(!program().window.mnu_Drill->isEnabled());
+    QVERIFY(!program().window.mnu_FileSave->isEnabled());
+    QVERIFY(program().window.mnu_FileLoad->isEnabled());
+    QVERIFY(!program().window.Label1->isVisibleTo(&program().window));
+}
+
+void tst_EditorWindow::closeQuestion_data()
+{
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("caption");
+
+    const QString named = QStringLiteral("Vocabrix:  Fruit (fruit.dtb--3 terms)");
+    const QString untitled = QStringLiteral("Vocabrix:  Untitled -- 3 facts");
+    QTest::addRow("named, Yes saves") << true << MessageAnswer::Yes << true << true << named;
+    QTest::addRow("named, No closes without saving") << true << MessageAnswer::No << true << false << named;
+    QTest::addRow("named, Cancel stays") << true << MessageAnswer::Cancel << false << false << QString();
+    QTest::addRow("untitled, No closes") << false << MessageAnswer::No << true << false << untitled;
+}
+
+void tst_EditorWindow::closeQuestion()
+{
+    QFETCH(bool, titled);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    QFETCH(QString, caption);
+
+    loadFruit();
+    if (!titled) {
+        db().DatabasePath.clear();
+        db().DatabaseFileName.clear();
+    }
+    const QString reviewCaption = program().window.windowTitle();
+    edit(program(), [&] {
+        typeInto(editor().Text1[1], QStringLiteral("black"));
+        program().dialogs.answer(answer);
+        close();
+        const ScriptedDialogs::Box box = program().dialogs.boxes().last();
+        QCOMPARE(box.title, QStringLiteral("Close Editor..."));
+        QCOMPARE(box.icon, MessageIcon::Exclamation);
+        if (titled) {
+            QCOMPARE(box.text, QStringLiteral("Do you wish to save changes to\n'%1'?").arg(path("fruit.dtb")));
+            QCOMPARE(box.buttons, MessageButtons::YesNoCancel);
+        } else {
+            QCOMPARE(box.text, QStringLiteral("Do you wish to save changes?"));
+            QCOMPARE(box.buttons, MessageButtons::YesNo);
+        }
+        QCOMPARE(editor().isVisible(), !closed);
+        QCOMPARE(editor().state().EditorActive, !closed);
+        if (!closed) {
+            // Nothing changed: the term on screen and its typed fact are still there.
+            QCOMPARE(editor().Combo1->currentText(), QStringLiteral("zebra"));
+            QCOMPARE(editor().Text1[1]->text(), QStringLiteral("black"));
+            QCOMPARE(program().window.windowTitle(), reviewCaption);
+        }
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(factsOf(reread(path("fruit.dtb")).TermTable[1]).size(), written ? 2 : 1);
+    if (closed) {
+        QCOMPARE(program().window.windowTitle(), caption);
+        QVERIFY(db().DatabaseLoaded);
+        QCOMPARE(db().CurrentTerm, 1);
+        QVERIFY(program().window.Option3->isChecked());
+        QVERIFY(program().window.mnu_Drill->isEnabled());
+        QVERIFY(!program().window.mnu_EndQuiz->isEnabled());
+        QVERIFY(program().window.Label1->isVisibleTo(&program().window));
+        QVERIFY(program().window.Label1->text().endsWith(QLatin1String("zebra")));
+    }
+}
+
+void tst_EditorWindow::cancelledCloseLeavesTheNewTermState()
+{
+    loadFruit();
+    db().CurrentTerm = 3;
+    edit(program(), [&] {
+        editor().mnu_NewTerm->trigger();
+        QCOMPARE(db().TermCount, 4);
+        program().dialogs.answer(MessageAnswer::Cancel);
+        close();
+        QVERIFY(editor().isVisible());
+        // The unnamed term is gone and the editor shows a term of the list again.
+        QCOMPARE(db().TermCount, 3);
+        QVERIFY(!editor().state().NewTermPending);
+        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("Mango"));
+        QCOMPARE(shownFacts(editor()).first(), QStringLiteral("yellow"));
+        QVERIFY(editor().HScroll1->isEnabled());
+        QCOMPARE(editor().HScroll1->maximum(), 2);
+    });
+}
+
+void tst_EditorWindow::closeAsksForADescription_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<std::optional<QString>>("typed");
+    QTest::addColumn<QString>("description");
+
+    QTest::addRow("Yes and a description") << MessageAnswer::Yes << std::optional<QString>("Animals") << "Animals";
+    QTest::addRow("Yes, then cancelled") << MessageAnswer::Yes << std::optional<QString>() << "No Description";
+    QTest::addRow("Yes, answered empty") << MessageAnswer::Yes << std::optional<QString>("") << "No Description";
+    QTest::addRow("No") << MessageAnswer::No << std::optional<QString>() << "No Description";
+}
+
+void tst_EditorWindow::closeAsksForADescription()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(std::optional<QString>, typed);
+    QFETCH(QString, description);
+
+    TermDatabase content;
+    content.DatabaseDescription = QStringLiteral("No Description");
+    addTerm(content, "cat", "Animals", {"purrs"});
+    loadDatabase(content, QStringLiteral("cat.dtb"));
+
+    const bool changed = description != content.DatabaseDescription;
+    edit(program(), [&] {
+        program().dialogs.answer(answer);
+        if (answer == MessageAnswer::Yes)
+            program().dialogs.answerInput(typed);
+        // A new description is unsaved: the save question follows.
+        if (changed)
+            program().dialogs.answer(MessageAnswer::Yes);
+        close();
+    });
+    const ScriptedDialogs::Box box = program().dialogs.boxes().first();
+    QCOMPARE(box.text, QStringLiteral("You have not entered a description for your data file.\n\nWould you like to enter one now?"));
+    QCOMPARE(box.title, QStringLiteral("No Data Description..."));
+    QCOMPARE(box.icon, MessageIcon::Information);
+    QCOMPARE(box.buttons, MessageButtons::YesNo);
+    QCOMPARE(program().dialogs.boxes().size(), changed ? 2 : 1);
+    QCOMPARE(db().DatabaseDescription, description);
+    QCOMPARE(reread(path("cat.dtb")).DatabaseDescription, description);
+    QCOMPARE(program().window.windowTitle(), QStringLiteral("Vocabrix:  %1 (cat.dtb--1 terms)").arg(description));
+}
+
+void tst_EditorWindow::fileDescription_data()
+{
+    QTest::addColumn<std::optional<QString>>("typed");
+    QTest::addColumn<QString>("description");
+
+    QTest::addRow("a new description") << std::optional<QString>("Fruit and animals") << "Fruit and animals";
+    QTest::addRow("an empty answer keeps the old one") << std::optional<QString>("") << "Fruit";
+    QTest::addRow("cancel keeps the old one") << std::optional<QString>() << "Fruit";
+}
+
+void tst_EditorWindow::fileDescription()
+{
+    QFETCH(std::optional<QString>, typed);
+    QFETCH(QString, description);
+
+    loadFruit();
+    edit(program(), [&] {
+        program().dialogs.answerInput(typed);
+        editor().mnu_Description->trigger();
+        QCOMPARE(program().dialogs.inputPrompts().last(), QStringLiteral("Current Description: \n\n'Fruit'"));
+        QCOMPARE(db().DatabaseDescription, description);
+        QCOMPARE(db().DatabaseSaved, description == QLatin1String("Fruit"));
+        if (!db().DatabaseSaved)
+            program().dialogs.answer(MessageAnswer::No);
+        close();
+    });
+}
+
+namespace {
+
+// How a test enters a value the file could not carry.
+enum class Entry {
+    TermTyped,
+    ClassTyped,
+    FactTyped,
+    FactPastedFromTheClipboard,
+    FactWithoutAClass,
+    ClassEmptiedUnderFacts,
+};
+
+}
+
+void tst_EditorWindow::guardsKeepTheFileReadable_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<EditorMessage>("refusal");
+    QTest::addColumn<QString>("saved");
+
+    using namespace EditorMessages;
+    const QString term("term"), cls("class"), fact("fact");
+    QTest::addRow("term beginning with an apostrophe") << Entry::TermTyped << "'tis" << apostropheRefused(term) << "tis | Class | one";
+    QTest::addRow("term reading [Subcategories]") << Entry::TermTyped << "[Subcategories]" << sectionHeaderRefused(term) << "[Subcategories | Class | one";
+    QTest::addRow("class beginning with an apostrophe") << Entry::ClassTyped << "'80s" << apostropheRefused(cls) << "new | 80s | one";
+    QTest::addRow("class reading [subcategories]") << Entry::ClassTyped << "[subcategories]" << sectionHeaderRefused(cls) << "new | [subcategories | one";
+    QTest::addRow("fact beginning with an apostrophe") << Entry::FactTyped << "'quoted'" << apostropheRefused(fact) << "new | Class | quoted'";
+    QTest::addRow("fact reading [SUBCATEGORIES]") << Entry::FactTyped << "[SUBCATEGORIES]" << sectionHeaderRefused(fact) << "new | Class | [SUBCATEGORIES";
+    QTest::addRow("backslash typed into a fact") << Entry::FactTyped << "either\\or" << backslashRefused() << "new | Class | eitheror";
+    QTest::addRow("backslash pasted into a fact") << Entry::FactPastedFromTheClipboard << "either\\or" << backslashRefused() << "new | Class | one";
+    QTest::addRow("line break pasted into a fact") << Entry::FactPastedFromTheClipboard << "two\nlines" << lineBreakRefused(fact) << "new | Class | one";
+    QTest::addRow("fact for a term without a class") << Entry::FactWithoutAClass << "g" << classMissing() << "new | ";
+    QTest::addRow("class emptied under facts") << Entry::ClassEmptiedUnderFacts << "" << classMissing() << "new | Class | one";
+}
+
+// Each guard refuses the value as it is entered, with its box; what the editor keeps is saved
+// and comes back from the file unchanged, the terms around it whole.
+void tst_EditorWindow::guardsKeepTheFileReadable()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QString, typed);
+    QFETCH(EditorMessage, refusal);
+    QFETCH(QString, saved);
+
+    loadFruit();
+    edit(program(), [&] {
+        editor().mnu_NewTerm->trigger();
+        expectNotice(program());
+        switch (entry) {
+        case Entry::TermTyped:
+            typeInto(editor().Combo1, typed);
+            pressEnter(editor().Combo1);
+            typeInto(editor().Combo2, QStringLiteral("Class"));
+            pressEnter(editor().Combo2);
+            typeInto(editor().Text1[0], QStringLiteral("one"));
+            break;
+        case Entry::ClassTyped:
+            typeInto(editor().Combo1, QStringLiteral("new"));
+            pressEnter(editor().Combo1);
+            typeInto(editor().Combo2, typed);
+            pressEnter(editor().Combo2);
+            typeInto(editor().Text1[0], QStringLiteral("one"));
+            break;
+        case Entry::FactTyped:
+        case Entry::FactPastedFromTheClipboard:
+            typeInto(editor().Combo1, QStringLiteral("new"));
+            pressEnter(editor().Combo1);
+            typeInto(editor().Combo2, QStringLiteral("Class"));
+            pressEnter(editor().Combo2);
+            if (entry == Entry::FactTyped) {
+                typeInto(editor().Text1[0], typed);
+            } else {
+                typeInto(editor().Text1[0], QStringLiteral("one"));
+                QApplication::clipboard()->setText(typed);
+                editor().Text1[0]->paste();
+            }
+            break;
+        case Entry::FactWithoutAClass:
+            typeInto(editor().Combo1, QStringLiteral("new"));
+            pressEnter(editor().Combo1);
+            typeInto(editor().Text1[0], typed);
+            break;
+        case Entry::ClassEmptiedUnderFacts:
+            typeInto(editor().Combo1, QStringLiteral("new"));
+            pressEnter(editor().Combo1);
+            typeInto(editor().Combo2, QStringLiteral("Class"));
+            pressEnter(editor().Combo2);
+            typeInto(editor().Text1[0], QStringLiteral("one"));
+            retype(editor().Combo2, typed);
+            editor().Text1[1]->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(editor().Combo2->currentText(), QStringLiteral("Class"));
+            break;
+        }
+        const QList<ScriptedDialogs::Box> boxes = program().dialogs.boxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, refusal.text);
+        QCOMPARE(boxes.first().title, refusal.title);
+        QCOMPARE(boxes.first().icon, refusal.icon);
+        editor().mnu_Save->trigger();
+        close();
+    });
+    if (QTest::currentTestFailed())
+        return;
+    const TermDatabase back = reread(path("fruit.dtb"));
+    QCOMPARE(terms(back), terms(db()));
+    QCOMPARE(back.TermCount, 4);
+    QCOMPARE(terms(back).at(3), saved);
+}
+
+void tst_EditorWindow::saveLeavesAnUnnamedNewTermOut()
+{
+    loadFruit();
+    edit(program(), [&] {
+        // An unnamed copy holds a class and facts: written with its empty name, they would read
+        // back as a term of their own.
+        editor().mnu_CopyTerm->trigger();
+        editor().mnu_Save->trigger();
+        QCOMPARE(db().TermCount, 4);
+        QVERIFY(db().DatabaseSaved);
+        QCOMPARE(reread(path("fruit.dtb")).TermCount, 3);
+        QCOMPARE(terms(reread(path("fruit.dtb"))), terms(db()).mid(0, 3));
+        close();
+    });
+    QCOMPARE(db().TermCount, 3);
+}
+
+void tst_EditorWindow::resizeShowsTheRowsThatFit_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("rows");
+
+    QTest::addRow("row 3 needs 441") << 440 << 3;
+    QTest::addRow("441 shows row 3") << 441 << 4;
+    QTest::addRow("514 still four rows") << 514 << 4;
+    QTest::addRow("515 shows row 4") << 515 << 5;
+    QTest::addRow("589 shows row 5") << 589 << 6;
+    QTest::addRow("663 shows all seven") << 663 << 7;
+}
+
+void tst_EditorWindow::resizeShowsTheRowsThatFit()
+{
+    QFETCH(int, height);
+    QFETCH(int, rows);
+
+    loadFruit();
+    db().CurrentTerm = 2;
+    edit(program(), [&] {
+        const int menuHeight = editor().height() - editor().Text1[0]->parentWidget()->height();
+        editor().resize(700, height + menuHeight);
+        QCOMPARE(editor().Text1[0]->parentWidget()->height(), height);
+        QCOMPARE(editor().state().VisibleFactRows, rows);
+        for (int k = 0; k < EditorWindow::FactRowCount; ++k) {
+            QCOMPARE(editor().Text1[k]->isVisible(), k < rows);
+            QCOMPARE(editor().Combo4[k]->isVisible(), k < rows);
+            QCOMPARE(editor().Label3[k]->isVisible(), k < rows);
+        }
+        // apple has five facts: the fact scroll bar runs over those the rows do not show.
+        QCOMPARE(editor().VScroll1->isEnabled(), rows < 5);
+        if (rows < 5)
+            QCOMPARE(editor().VScroll1->maximum(), 5 - rows);
+        // The boxes follow the width: fact boxes end 36 pixels left of the right line.
+        QCOMPARE(editor().Text1[0]->geometry().right() + 1, 700 - 30 - 36);
+        QCOMPARE(editor().Combo4[0]->geometry().right(), editor().Text1[0]->geometry().right());
+        QCOMPARE(editor().Combo1->geometry().right() + 1, 700 - 30 - 20);
+        QCOMPARE(editor().VScroll1->geometry().bottom() + 1, height - 20);
+    });
+}
+
+void tst_EditorWindow::resizeKeepsWhatWasTyped()
+{
+    loadFruit();
+    db().CurrentTerm = 2;
+    edit(program(), [&] {
+        // Shrinking below the minimum snaps back to it: only rows 0 to 2 show.
+        editor().resize(100, 100);
+        QCOMPARE(editor().width(), EditorWindow::MinimumOuterWidth - (editor().frameGeometry().width() - editor().width()));
+        QCOMPARE(editor().state().VisibleFactRows, 3);
+        QCOMPARE(editor().VScroll1->maximum(), 2);
+        editor().VScroll1->setValue(2);
+        QCOMPARE(shownFacts(editor()), QStringList({"sweet", "crisp", "pie"}));
+        typeInto(editor().Text1[1], QStringLiteral("juicy"));
+
+        // Stored first, then shown again from the first fact.
+        editor().resize(700, 800);
+        QCOMPARE(editor().state().VisibleFactRows, 7);
+        QCOMPARE(shownFacts(editor()), QStringList({"red", "round", "sweet", "juicy", "pie", "", ""}));
+        QVERIFY(!editor().VScroll1->isEnabled());
+    });
+}
+
+void tst_EditorWindow::factFontSize()
+{
+    loadFruit();
+    edit(program(), [&] {
+        QVERIFY(editor().mnu_FactFont10->isChecked());
+        QCOMPARE(editor().Text1[0]->font().pointSize(), 10);
+        const int rows = editor().state().VisibleFactRows;
+        const QRect geometry = editor().Text1[0]->geometry();
+        editor().mnu_FactFont8->trigger();
+        for (int k = 0; k < EditorWindow::FactRowCount; ++k) {
+            QCOMPARE(editor().Text1[k]->font().pointSize(), 8);
+            QCOMPARE(editor().Label3[k]->font().pointSize(), 8);
+        }
+        QVERIFY(editor().mnu_FactFont8->isChecked());
+        QVERIFY(!editor().mnu_FactFont10->isChecked());
+        QCOMPARE(editor().state().VisibleFactRows, rows);
+        QCOMPARE(editor().Text1[0]->geometry(), geometry);
+        QCOMPARE(editor().Text1[0]->text(), QStringLiteral("stripes"));
+        editor().mnu_FactFont10->trigger();
+        QCOMPARE(editor().Text1[3]->font().pointSize(), 10);
+        QVERIFY(!editor().mnu_FactFont8->isChecked());
+        close();
+    });
+}
+
+void tst_EditorWindow::doubleClickOnTheDefinitionBox_data()
+{
+    QTest::addColumn<qint16>("quizMode");
+    QTest::addRow("in review the editor opens") << QuizModes::QuizModeReview;
+    QTest::addRow("during a fill-in quiz") << QuizModes::QuizModeFillIn;
+    QTest::addRow("during a multiple-choice quiz") << QuizModes::QuizModeSelectDefinition;
+}
+
+void tst_EditorWindow::doubleClickOnTheDefinitionBox()
+{
+    QFETCH(qint16, quizMode);
+
+    loadFruit();
+    program().window.show();
+    db().QuizMode = quizMode;
+    const bool opens = quizMode == QuizModes::QuizModeReview;
+    if (opens)
+        program().dialogs.onModal(QStringLiteral("frm_edit2"), [this](QDialog &dialog) {
+            close();
+            return dialog.result();
+        });
+    else
+        expectNotice(program());
+    QTest::mouseDClick(program().window.Text2->viewport(), Qt::LeftButton);
+    QCOMPARE(program().dialogs.modalsShown(), opens ? QStringList{"frm_edit2"} : QStringList());
+    if (!opens) {
+        const ScriptedDialogs::Box box = program().dialogs.boxes().last();
+        QCOMPARE(box.text, QStringLiteral("You cannot edit information during a quiz."));
+        QCOMPARE(box.title, QStringLiteral("Quiz..."));
+        QCOMPARE(box.icon, MessageIcon::Information);
+    }
+    program().window.hide();
+}
+
+void tst_EditorWindow::backgroundFollowsTheReviewWindow()
+{
+    QCOMPARE(editor().palette().color(QPalette::Window), QColor(224, 224, 224));
+    program().window.mnu_ColorDkBlue->trigger();
+    QCOMPARE(editor().palette().color(QPalette::Window), QColor(0, 128, 128));
+}
+
+namespace {
+
+class RecordingHelp : public HelpEngine
+{
+public:
+    void showContext(int contextNumber) override { requests << contextNumber; }
+    void showIndex() override { requests << -1; }
+    void quit() override { requests << -2; }
+    QList<int> requests;
+};
+
+}
+
+void tst_EditorWindow::helpOpensTheEditorTopics()
+{
+    RecordingHelp help;
+    editor().setHelpEngine(&help);
+    loadFruit();
+    edit(program(), [&] {
+        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(editor().Text1[0], Qt::Key_F1);
+        QCOMPARE(help.requests, QList<int>{410});
+        onSubcategoryManager(program(), [&](QDialog &dialog) {
+            QVERIFY(activate(dialog));
+            QTest::keyClick(&dialog, Qt::Key_F1);
+            static_cast<SubcategoryManagerDialog &>(dialog).closeManager();
+        });
+        editor().mnu_Subcategories->trigger();
+        QCOMPARE(help.requests, (QList<int>{410, 450}));
+        // Entering a fact box counts as a change.
+        program().dialogs.answer(MessageAnswer::No);
+        close();
+    });
+}
+
+QTEST_MAIN(tst_EditorWindow)
+#include "tst_editorwindow.moc"

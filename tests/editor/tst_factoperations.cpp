@@ -1,0 +1,558 @@
+#include "editorprogram.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace EditorDriving;
+using namespace EditorTestDatabase;
+
+class tst_FactOperations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void copyTakesTheFactAndItsCode();
+    void bufferItemsFollowTheBuffer();
+    void clearBuffer();
+    void paste_data();
+    void paste();
+    void cutAndPasteAcrossTermsAndDatabases();
+    void deleteFact_data();
+    void deleteFact();
+    void deleteWhileScrolledToTheEnd();
+    void commandsOutsideAFactBox_data();
+    void commandsOutsideAFactBox();
+    void insertNewFact_data();
+    void insertNewFact();
+    void fullTermRefusesInsertAndPaste_data();
+    void fullTermRefusesInsertAndPaste();
+    void factMenuOpens_data();
+    void factMenuOpens();
+    void clipboardKeysActOnWholeFacts();
+    void semicolonsInAFact_data();
+    void semicolonsInAFact();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    // ser (tagged facts), hablar (two facts), comer (nine facts), with the subcategories
+    // Irregular (I) and Origin (O), in verbs.dtb.
+    void loadVerbs();
+    void loadDatabase(const TermDatabase &content, const QString &name);
+    void showTerm(const QString &name);
+    TermDatabase &db() { return m_program->database; }
+    EditorWindow &editor() { return m_program->editor; }
+    EditorProgram &program() { return *m_program; }
+    QStringList shownTags() const;
+    QStringList bufferCaptions() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<EditorProgram> m_program;
+};
+
+void tst_FactOperations::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_FactOperations::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_program = std::make_unique<EditorProgram>(m_dir->path());
+}
+
+void tst_FactOperations::cleanup()
+{
+    if (m_program) {
+        QVERIFY2(m_program->dialogs.unexpected().isEmpty(),
+                 qPrintable(m_program->dialogs.unexpected().join(QLatin1Char('\n'))));
+        QVERIFY(m_program->dialogs.scriptUsedUp());
+    }
+    m_program.reset();
+    m_dir.reset();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.cbegin(), windows.cend(), [](QWidget *w) { return w->isVisible(); }));
+}
+
+void tst_FactOperations::loadDatabase(const TermDatabase &content, const QString &name)
+{
+    writeDatabaseFile(path(name), content);
+    load(program(), path(name));
+}
+
+void tst_FactOperations::loadVerbs()
+{
+    TermDatabase verbs;
+    verbs.DatabaseDescription = QStringLiteral("Verbs");
+    verbs.SubcategoryTable = {{"Irregular", 'I'}, {"Origin", 'O'}};
+    verbs.HasSubcategories = true;
+    addTerm(verbs, "ser", "Verbs", {";I; to be", "very common", ";O; from Latin esse"});
+    addTerm(verbs, "hablar", "Verbs", {"to speak", "regular"});
+    QStringList nine;
+    for (int n = 1; n <= 9; ++n)
+        nine << QStringLiteral("c%1").arg(n);
+    addTerm(verbs, "comer", "Verbs", nine);
+    loadDatabase(verbs, QStringLiteral("verbs.dtb"));
+}
+
+void tst_FactOperations::showTerm(const QString &name)
+{
+    const int item = editor().Combo1->findText(name);
+    QVERIFY(item >= 0);
+    editor().HScroll1->setValue(item);
+    QCOMPARE(editor().Combo1->currentText(), name);
+}
+
+QStringList tst_FactOperations::shownTags() const
+{
+    QStringList tags;
+    for (int k = 0; k < m_program->editor.state().VisibleFactRows; ++k)
+        tags << m_program->editor.Combo4[k]->currentText();
+    return tags;
+}
+
+QStringList tst_FactOperations::bufferCaptions() const
+{
+    QStringList captions;
+    for (QAction *item : m_program->editor.mnu_bfact1) {
+        if (item->isVisible())
+            captions << item->text();
+    }
+    return captions;
+}
+
+void tst_FactOperations::copyTakesTheFactAndItsCode()
+{
+    loadVerbs();
+    edit(program(), [&] {
+        showTerm(QStringLiteral("ser"));
+        QCOMPARE(shownFacts(editor()).mid(0, 3), QStringList({"to be", "very common", "from Latin esse"}));
+        QCOMPARE(shownTags().mid(0, 3), QStringList({"Irregular", "[none]", "Origin"}));
+        QVERIFY(!editor().mnu_ClearBuffer->isEnabled());
+        QVERIFY(!editor().mnu_PopBar->isVisible());
+
+        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(editor().Text1[0], Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(program().buffer.entry(0), (FactBufferEntry{"to be", "I"}));
+        QCOMPARE(bufferCaptions(), QStringList({"&1  Irregular:  to be"}));
+        QVERIFY(editor().mnu_PopBar->isVisible());
+        QVERIFY(editor().mnu_ClearBuffer->isEnabled());
+
+        // The same text again moves to the front and takes the code chosen now.
+        editor().Text1[2]->setFocus(Qt::MouseFocusReason);
+        editor().mnu_CopyFact->trigger();
+        editor().Combo4[0]->setCurrentIndex(0);
+        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        editor().mnu_PopCopy->trigger();
+        QCOMPARE(bufferCaptions(), QStringList({"&1  to be", "&2  Origin:  from Latin esse"}));
+        QCOMPARE(program().buffer.entry(0), (FactBufferEntry{"to be", ""}));
+
+        // An empty box copies nothing.
+        editor().Text1[4]->setFocus(Qt::MouseFocusReason);
+        editor().mnu_CopyFact->trigger();
+        QCOMPARE(bufferCaptions().size(), 2);
+    });
+}
+
+void tst_FactOperations::bufferItemsFollowTheBuffer()
+{
+    loadVerbs();
+    edit(program(), [&] {
+        showTerm(QStringLiteral("comer"));
+        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        const auto replaceFact = [&](const QString &text) {
+            editor().Text1[0]->selectAll();
+            QTest::keyClicks(editor().Text1[0], text);
+        };
+        for (int n = 1; n <= 11; ++n) {
+            replaceFact(QStringLiteral("copy %1").arg(n));
+            editor().mnu_CopyFact->trigger();
+        }
+        // The eleventh copy dropped the first; the tenth item is reached with the key 0.
+        const QStringList captions = bufferCaptions();
+        QCOMPARE(captions.size(), 10);
+        QCOMPARE(captions.first(), QStringLiteral("&1  copy 11"));
+        QCOMPARE(captions.at(8), QStringLiteral("&9  copy 3"));
+        QCOMPARE(captions.last(), QStringLiteral("1&0  copy 2"));
+
+        // A long fact is cut to 60 characters of caption and marked with "...".
+        replaceFact(QString(70, QLatin1Char('x')));
+        editor().mnu_CopyFact->trigger();
+        QCOMPARE(editor().mnu_bfact1[0]->text(), QStringLiteral("&1  ") + QString(56, QLatin1Char('x')) + QStringLiteral("..."));
+    });
+}
+
+void tst_FactOperations::clearBuffer()
+{
+    loadVerbs();
+    edit(program(), [&] {
+        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        editor().mnu_CopyFact->trigger();
+        QVERIFY(editor().mnu_ClearBuffer->isEnabled());
+        program().dialogs.answer(MessageAnswer::No);
+        editor().mnu_Close->trigger();
+    });
+    // The buffer and its menu item outlive the editor.
+    edit(program(), [&] {
+        QCOMPARE(bufferCaptions().size(), 1);
+        QVERIFY(editor().mnu_ClearBuffer->isEnabled());
+        editor().mnu_ClearBuffer->trigger();
+        QVERIFY(bufferCaptions().isEmpty());
+        QVERIFY(!editor().mnu_PopBar->isVisible());
+        QVERIFY(!editor().mnu_ClearBuffer->isEnabled());
+        QVERIFY(program().buffer.isEmpty());
+    });
+}
+
+void tst_FactOperations::paste_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("emptyBuffer");
+    QTest::addColumn<QStringList>("facts");
+    QTest::addColumn<QStringList>("tags");
+
+    // hablar: "to speak", "regular"; the buffer holds "to be" with Irregular.
+    QTest::addRow("into an empty row: fills it, nothing moves")
+        << 2 << false << QStringList({"to speak", "regular", "to be", ""}) << QStringList({"[none]", "[none]", "Irregular", "[none]"});
+    QTest::addRow("into a filled row: goes before it")
+        << 1 << false << QStringList({"to speak", "to be", "regular", ""}) << QStringList({"[none]", "Irregular", "[none]", "[none]"});
+    QTest::addRow("empty buffer, filled row: an empty fact before it")
+        << 0 << true << QStringList({"", "to speak", "regular", ""}) << QStringList({"[none]", "[none]", "[none]", "[none]"});
+    QTest::addRow("empty buffer, empty row: stays empty")
+        << 2 << true << QStringList({"to speak", "regular", "", ""}) << QStringList({"[none]", "[none]", "[none]", "[none]"});
+}
+
+void tst_FactOperations::paste()
+{
+    QFETCH(int, row);
+    QFETCH(bool, emptyBuffer);
+    QFETCH(QStringList, facts);
+    QFETCH(QStringList, tags);
+
+    loadVerbs();
+    if (!emptyBuffer)
+        program().buffer.add(QStringLiteral("to be"), QStringLiteral("I"));
+    edit(program(), [&] {
+        showTerm(QStringLiteral("hablar"));
+        const int lineCount = db().TermTable[2].LineCount;
+        editor().Text1[row]->setFocus(Qt::MouseFocusReason);
+        editor().mnu_PasteFact->trigger();
+        QCOMPARE(shownFacts(editor()).mid(0, 4), facts);
+        QCOMPARE(shownTags().mid(0, 4), tags);
+        QCOMPARE(focusedRow(editor()), row);
+        QCOMPARE(db().TermTable[2].LineCount, lineCount + 1);
+        // The entry stays in the buffer.
+        QCOMPARE(program().buffer.isEmpty(), emptyBuffer);
+    });
+}
+
+void tst_FactOperations::cutAndPasteAcrossTermsAndDatabases()
+{
+    loadVerbs();
+    edit(program(), [&] {
+        showTerm(QStringLiteral("ser"));
+        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(editor().Text1[0], Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(shownFacts(editor()).mid(0, 3), QStringList({"very common", "from Latin esse", ""}));
+        QCOMPARE(shownTags().mid(0, 2), QStringList({"[none]", "Origin"}));
+        QCOMPARE(factsOf(db().TermTable[1]), QStringList({"very common", ";O; from Latin esse"}));
+        QCOMPARE(bufferCaptions(), QStringList({"&1  Irregular:  to be"}));
+
+        showTerm(QStringLiteral("hablar"));
+        editor().Text1[2]->setFocus(Qt::MouseFocusReason);
+        // Buffer item 1 of the fact menu is entry 0.
+        editor().mnu_bfact1[0]->trigger();
+        QCOMPARE(editor().Combo4[2]->currentText(), QStringLiteral("Irregular"));
+        editor().mnu_Save->trigger();
+        editor().mnu_Close->trigger();
+    });
+    QCOMPARE(factsOf(reread(path("verbs.dtb")).TermTable[2]), QStringList({"to speak", "regular", ";I; to be"}));
+
+    // Another database, whose subcategories carry no code I.
+    TermDatabase other;
+    other.DatabaseDescription = QStringLiteral("Other");
+    other.SubcategoryTable = {{"Origin", 'O'}};
+    addTerm(other, "gato", "Animals", {"cat"});
+    loadDatabase(other, QStringLiteral("other.dtb"));
+    edit(program(), [&] {
+        QCOMPARE(bufferCaptions(), QStringList({"&1  to be"}));
+        editor().Text1[1]->setFocus(Qt::MouseFocusReason);
+        editor().mnu_PasteFact->trigger();
+        QCOMPARE(editor().Text1[1]->text(), QStringLiteral("to be"));
+        QCOMPARE(editor().Combo4[1]->currentText(), QStringLiteral("[none]"));
+        editor().mnu_Save->trigger();
+        editor().mnu_Close->trigger();
+    });
+    QCOMPARE(factsOf(reread(path("other.dtb")).TermTable[1]), QStringList({"cat", "to be"}));
+}
+
+void tst_FactOperations::deleteFact_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("facts");
+    QTest::addColumn<int>("focus");
+
+    QTest::addRow("the first fact") << 0 << QStringList({"very common", "from Latin esse", ""}) << 0;
+    QTest::addRow("a middle fact") << 1 << QStringList({"to be", "from Latin esse", ""}) << 1;
+    QTest::addRow("the last fact: the focus moves up") << 2 << QStringList({"to be", "very common", ""}) << 1;
+}
+
+void tst_FactOperations::deleteFact()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, facts);
+    QFETCH(int, focus);
+
+    loadVerbs();
+    edit(program(), [&] {
+        showTerm(QStringLiteral("ser"));
+        editor().Text1[row]->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(editor().Text1[row], Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(shownFacts(editor()).mid(0, 3), facts);
+        QCOMPARE(focusedRow(editor()), focus);
+        QCOMPARE(db().TermTable[1].LineCount, 3);
+        // Deleting is no copy.
+        QVERIFY(program().buffer.isEmpty());
+    });
+}
+
+void tst_FactOperations::deleteWhileScrolledToTheEnd()
+{
+    loadVerbs();
+    edit(program(), [&] {
+        showTerm(QStringLiteral("comer"));
+        QCOMPARE(editor().VScroll1->maximum(), 2);
+        editor().VScroll1->setValue(2);
+        QCOMPARE(shownFacts(editor()).first(), QStringLiteral("c3"));
+        editor().Text1[3]->setFocus(Qt::MouseFocusReason);
+        editor().mnu_PopDelete->trigger();
+        // c6 is gone: the rows shift one fact and the focus follows to c7.
+        QCOMPARE(factsOf(db().TermTable[3]), QStringList({"c1", "c2", "c3", "c4", "c5", "c7", "c8", "c9"}));
+        QCOMPARE(editor().VScroll1->maximum(), 1);
+        QCOMPARE(editor().VScroll1->value(), 1);
+        QCOMPARE(shownFacts(editor()), QStringList({"c2", "c3", "c4", "c5", "c7", "c8", "c9"}));
+        QCOMPARE(focusedRow(editor()), 4);
+        QCOMPARE(editor().Text1[4]->text(), QStringLiteral("c7"));
+    });
+}
+
+void tst_FactOperations::commandsOutsideAFactBox_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("delete fact") << "mnu_DeleteFact" << "You must first select a fact to Delete.";
+    QTest::addRow("cut fact") << "mnu_CutFact" << "You must first select a fact to cut.";
+    QTest::addRow("copy fact says nothing") << "mnu_CopyFact" << "";
+    QTest::addRow("paste fact says nothing") << "mnu_PasteFact" << "";
+    QTest::addRow("insert fact says nothing") << "mnu_InsertFact" << "";
+}
+
+void tst_FactOperations::commandsOutsideAFactBox()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+
+    loadVerbs();
+    program().buffer.add(QStringLiteral("to be"), QString());
+    edit(program(), [&] {
+        const TermDatabase before = db();
+        editor().Combo2->setFocus(Qt::MouseFocusReason);
+        if (!text.isEmpty())
+            expectNotice(program());
+        editor().findChild<QAction *>(item)->trigger();
+        if (!text.isEmpty()) {
+            const ScriptedDialogs::Box box = program().dialogs.boxes().last();
+            QCOMPARE(box.text, text);
+            QCOMPARE(box.title, QStringLiteral("Select fact..."));
+            QCOMPARE(box.icon, MessageIcon::Information);
+        } else {
+            QVERIFY(program().dialogs.boxes().isEmpty());
+        }
+        QCOMPARE(terms(db()), terms(before));
+        QCOMPARE(db().TermTable[1].LineCount, before.TermTable[1].LineCount);
+        QCOMPARE(shownFacts(editor()).first(), QStringLiteral("to be"));
+    });
+}
+
+void tst_FactOperations::insertNewFact_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("facts");
+
+    // hablar: "to speak", "regular".
+    QTest::addRow("in a filled row: an empty fact before it") << 1 << QStringList({"to speak", "", "regular", ""});
+    QTest::addRow("in an empty row: nothing on screen") << 2 << QStringList({"to speak", "regular", "", ""});
+}
+
+void tst_FactOperations::insertNewFact()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, facts);
+
+    loadVerbs();
+    edit(program(), [&] {
+        showTerm(QStringLiteral("hablar"));
+        editor().Text1[row]->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(editor().Text1[row], Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(shownFacts(editor()).mid(0, 4), facts);
+        QCOMPARE(focusedRow(editor()), row);
+        QCOMPARE(db().TermTable[2].LineCount, 4);
+        // The new empty fact is filled like any other, and the gap closes when it is not.
+        typeInto(editor().Text1[row], QStringLiteral("new"));
+        editor().mnu_Save->trigger();
+        QStringList stored = facts.mid(0, 3);
+        stored[row] = QStringLiteral("new");
+        QCOMPARE(factsOf(db().TermTable[2]), stored);
+        editor().mnu_Close->trigger();
+    });
+}
+
+void tst_FactOperations::fullTermRefusesInsertAndPaste_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addRow("insert") << "mnu_InsertFact";
+    QTest::addRow("paste") << "mnu_PasteFact";
+}
+
+void tst_FactOperations::fullTermRefusesInsertAndPaste()
+{
+    QFETCH(QString, item);
+
+    TermDatabase full;
+    full.DatabaseDescription = QStringLiteral("Full");
+    QStringList fifty;
+    for (int n = 1; n <= 50; ++n)
+        fifty << QStringLiteral("f%1").arg(n);
+    addTerm(full, "full", "Class", fifty);
+    loadDatabase(full, QStringLiteral("full.dtb"));
+    program().buffer.add(QStringLiteral("one more"), QString());
+
+    // The first showing stores the term on screen: with 50 facts, that store warns.
+    expectNotice(program());
+    edit(program(), [&] {
+        QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("WARNING--50 fact limit exceeded.\n\nSome facts may be lost."));
+        QCOMPARE(db().TermTable[1].LineCount, 51);
+        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        expectNotice(program());
+        editor().findChild<QAction *>(item)->trigger();
+        const ScriptedDialogs::Box box = program().dialogs.boxes().last();
+        QCOMPARE(box.text, QStringLiteral("Maximum number of facts reached."));
+        QCOMPARE(box.title, QStringLiteral("Limit reached..."));
+        QCOMPARE(db().TermTable[1].LineCount, 51);
+        QCOMPARE(editor().Text1[0]->text(), QStringLiteral("f1"));
+    });
+}
+
+void tst_FactOperations::factMenuOpens_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addRow("double-click") << 0;
+    QTest::addRow("Shift and left release") << 1;
+    QTest::addRow("Ctrl+/") << 2;
+}
+
+void tst_FactOperations::factMenuOpens()
+{
+    QFETCH(int, how);
+
+    loadVerbs();
+    program().buffer.add(QStringLiteral("to be"), QStringLiteral("I"));
+    edit(program(), [&] {
+        FactTextBox *box = editor().Text1[1];
+        box->setFocus(Qt::MouseFocusReason);
+        const QPoint inside(10, 10);
+        switch (how) {
+        case 0:
+            QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, inside);
+            break;
+        case 1:
+            QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::ShiftModifier, inside);
+            QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::ShiftModifier, inside);
+            break;
+        default:
+            QTest::keyClick(box, Qt::Key_Slash, Qt::ControlModifier);
+            break;
+        }
+        QTRY_VERIFY(editor().mnu_Pop->isVisible());
+        const QPoint expected = how == 2 ? box->mapToGlobal(box->rect().bottomLeft()) : box->viewport()->mapToGlobal(inside);
+        QCOMPARE(editor().mnu_Pop->pos(), expected);
+        QStringList items;
+        for (QAction *action : editor().mnu_Pop->actions()) {
+            if (action->isVisible())
+                items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        QCOMPARE(items, QStringList({"&Copy Fact", "Cu&t Fact", "&Delete Fact", "-", "&1  Irregular:  to be"}));
+        // Its items act on the box that had the focus.
+        editor().mnu_bfact1[0]->trigger();
+        editor().mnu_Pop->hide();
+        QCOMPARE(editor().Text1[1]->text(), QStringLiteral("to be"));
+        QCOMPARE(editor().Text1[2]->text(), QStringLiteral("very common"));
+    });
+}
+
+void tst_FactOperations::clipboardKeysActOnWholeFacts()
+{
+    loadVerbs();
+    edit(program(), [&] {
+        QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+        showTerm(QStringLiteral("hablar"));
+        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(editor().Text1[0], Qt::Key_C, Qt::ControlModifier);
+        editor().Text1[1]->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(editor().Text1[1], Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(shownFacts(editor()).mid(0, 3), QStringList({"to speak", "to speak", "regular"}));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("from the clipboard"));
+        // In the term box they keep their usual meaning.
+        editor().Combo1->setFocus(Qt::MouseFocusReason);
+        editor().Combo1->lineEdit()->selectAll();
+        QTest::keyClick(editor().Combo1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("hablar"));
+    });
+}
+
+void tst_FactOperations::semicolonsInAFact_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("tag");
+
+    QTest::addRow("no second semicolon: shown whole") << ";abc" << ";abc" << "[none]";
+    QTest::addRow("a semicolon alone") << ";" << ";" << "[none]";
+    QTest::addRow("a semicolon and one character") << ";I" << ";I" << "[none]";
+    QTest::addRow("a typed prefix tags the fact") << ";I; typed" << "typed" << "Irregular";
+    QTest::addRow("semicolons later in the fact stay") << "x;O;y" << "x;O;y" << "[none]";
+}
+
+// What is typed with "[none]" chosen is stored as typed, comes back from the file the same,
+// and is shown again by the prefix rules.
+void tst_FactOperations::semicolonsInAFact()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, tag);
+
+    loadVerbs();
+    edit(program(), [&] {
+        showTerm(QStringLiteral("hablar"));
+        typeInto(editor().Text1[2], typed);
+        editor().mnu_Save->trigger();
+        showTerm(QStringLiteral("ser"));
+        showTerm(QStringLiteral("hablar"));
+        QCOMPARE(editor().Text1[2]->text(), shown);
+        QCOMPARE(editor().Combo4[2]->currentText(), tag);
+        editor().mnu_Close->trigger();
+    });
+    QCOMPARE(factsOf(reread(path("verbs.dtb")).TermTable[2]), QStringList({"to speak", "regular", typed}));
+}
+
+QTEST_MAIN(tst_FactOperations)
+#include "tst_factoperations.moc"

@@ -153,6 +153,7 @@ void FileCommands::CreateNewDatabase()
     m_window.clearPrintedText();
     m_database.DatabaseLoaded = false;
     m_database.clearTables();
+    m_window.setLastQuizWrongCount(0);
     m_database.DatabaseSaved = false;
     m_database.DatabaseDescription = QStringLiteral("No Description");
     m_database.DatabaseFileName.clear();

@@ -577,6 +577,8 @@ void ReviewWindow::resetSubcategoryMenu()
     mnu_SubLabel->setVisible(false);
     mnu_TermsMissed->setEnabled(false);
     mnu_TermsMissed->setChecked(false);
+    // The last quiz's misses belong to the database being replaced.
+    m_lastQuizWrongCount = 0;
 }
 
 void ReviewWindow::UpdateModeLabel()

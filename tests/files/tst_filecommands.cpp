@@ -81,6 +81,7 @@ private slots:
     void loadThroughTheBrowser();
     void failedLoadKeepsTheOpenDatabase_data();
     void failedLoadKeepsTheOpenDatabase();
+    void loadForgetsTheMissesOfTheLastQuiz();
     void limitMessageAfterOneThousandTerms();
     void saveQuestionDecidesWhetherCallersGoOn_data();
     void saveQuestionDecidesWhetherCallersGoOn();
@@ -200,6 +201,19 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
     QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
     QVERIFY(!p.database.DatabaseSaved);
     QVERIFY(p.window.printedLines().isEmpty());
+}
+
+// Misses of the last quiz belong to the database they were made in.
+void tst_FileCommands::loadForgetsTheMissesOfTheLastQuiz()
+{
+    Program &p = *m_program;
+    loadSpanish(p);
+    p.window.setLastQuizWrongCount(2);
+    p.window.EnterDrillMode();
+    QVERIFY(p.window.mnu_TermsMissed->isEnabled());
+
+    loadSpanish(p);
+    QVERIFY(!p.window.mnu_TermsMissed->isEnabled());
 }
 
 void tst_FileCommands::limitMessageAfterOneThousandTerms()

@@ -1,6 +1,7 @@
 #include "editorprogram.h"
 
 #include "editor/editormessages.h"
+#include "support/testends.h"
 #include "editor/subcategorymanagerdialog.h"
 #include "platform/helpengine.h"
 
@@ -94,14 +95,11 @@ void tst_EditorWindow::init()
 void tst_EditorWindow::cleanup()
 {
     if (m_program) {
-        QVERIFY2(m_program->dialogs.unexpected().isEmpty(),
-                 qPrintable(m_program->dialogs.unexpected().join(QLatin1Char('\n'))));
-        QVERIFY(m_program->dialogs.scriptUsedUp());
+        verifyScriptPlayed(m_program->dialogs);
     }
     m_program.reset();
     m_dir.reset();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    QVERIFY(std::none_of(windows.cbegin(), windows.cend(), [](QWidget *w) { return w->isVisible(); }));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_EditorWindow::loadDatabase(const TermDatabase &content, const QString &name)

@@ -1,3 +1,4 @@
+#include "support/testends.h"
 #include "editorprogram.h"
 
 #include <QClipboard>
@@ -72,14 +73,11 @@ void tst_FactOperations::init()
 void tst_FactOperations::cleanup()
 {
     if (m_program) {
-        QVERIFY2(m_program->dialogs.unexpected().isEmpty(),
-                 qPrintable(m_program->dialogs.unexpected().join(QLatin1Char('\n'))));
-        QVERIFY(m_program->dialogs.scriptUsedUp());
+        verifyScriptPlayed(m_program->dialogs);
     }
     m_program.reset();
     m_dir.reset();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    QVERIFY(std::none_of(windows.cbegin(), windows.cend(), [](QWidget *w) { return w->isVisible(); }));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_FactOperations::loadDatabase(const TermDatabase &content, const QString &name)

@@ -1,6 +1,7 @@
 #include "editorprogram.h"
 
 #include "editor/editormessages.h"
+#include "support/testends.h"
 #include "editor/subcategorymanagerdialog.h"
 
 #include <QListWidget>
@@ -68,14 +69,12 @@ void tst_SubcategoryManager::init()
 
 void tst_SubcategoryManager::cleanup()
 {
-    QVERIFY2(m_dialogs->unexpected().isEmpty(), qPrintable(m_dialogs->unexpected().join(QLatin1Char('\n'))));
-    QVERIFY(m_dialogs->scriptUsedUp());
+    verifyScriptPlayed(*m_dialogs);
     m_manager.reset();
     m_dialogs.reset();
     m_database.reset();
     m_dir.reset();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    QVERIFY(std::none_of(windows.cbegin(), windows.cend(), [](QWidget *w) { return w->isVisible(); }));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_SubcategoryManager::prepareWith(const QList<SubcategoryRecord> &table)
@@ -510,8 +509,7 @@ void tst_SubcategoryManager::closingWithNoSubcategoriesTurnsTheBoxesOff()
         p.dialogs.answer(MessageAnswer::No);
         p.editor.mnu_Close->trigger();
     });
-    QVERIFY2(p.dialogs.unexpected().isEmpty(), qPrintable(p.dialogs.unexpected().join(QLatin1Char('\n'))));
-    QVERIFY(p.dialogs.scriptUsedUp());
+    verifyScriptPlayed(p.dialogs);
 }
 
 QTEST_MAIN(tst_SubcategoryManager)

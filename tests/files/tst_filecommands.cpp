@@ -4,6 +4,7 @@
 #include "review/reviewwindow.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
+#include "support/testends.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,13 +123,11 @@ void tst_FileCommands::init()
 void tst_FileCommands::cleanup()
 {
     if (m_program) {
-        QVERIFY2(m_program->dialogs.unexpected().isEmpty(),
-                 qPrintable(m_program->dialogs.unexpected().join(QLatin1Char('\n'))));
-        QVERIFY(m_program->dialogs.scriptUsedUp());
+        verifyScriptPlayed(m_program->dialogs);
     }
     m_program.reset();
     m_dir.reset();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty() || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(), [](QWidget *w) { return w->isVisible(); }));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_FileCommands::writeFile(const QString &name, const QByteArray &bytes) const

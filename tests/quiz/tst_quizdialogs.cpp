@@ -1,3 +1,4 @@
+#include "support/testends.h"
 #include "quizwindowfixture.h"
 
 #include <QApplication>
@@ -134,11 +135,9 @@ void tst_QuizDialogs::init()
 void tst_QuizDialogs::cleanup()
 {
     const ScriptedDialogs &dialogs = m_quiz->dialogs;
-    QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'\n')));
-    QVERIFY(dialogs.scriptUsedUp());
+    verifyScriptPlayed(dialogs);
     m_quiz.reset();
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_QuizDialogs::sizeBoxTakesDigitsOnly()

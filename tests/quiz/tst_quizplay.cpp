@@ -1,6 +1,7 @@
 #include "quizwindowfixture.h"
 
 #include "quiz/quizmessages.h"
+#include "support/testends.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -143,11 +144,9 @@ void tst_QuizPlay::init()
 void tst_QuizPlay::cleanup()
 {
     const ScriptedDialogs &dialogs = m_quiz->dialogs;
-    QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'\n')));
-    QVERIFY(dialogs.scriptUsedUp());
+    verifyScriptPlayed(dialogs);
     m_quiz.reset();
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_QuizPlay::fillInQuizWithCorrection()

@@ -3,6 +3,7 @@
 #include "database/termdatabase.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
+#include "support/testends.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,12 +65,10 @@ void tst_MissedTermsReview::init()
 
 void tst_MissedTermsReview::cleanup()
 {
-    QVERIFY2(m_dialogs->unexpected().isEmpty(), qPrintable(m_dialogs->unexpected().join(u'\n')));
-    QVERIFY(m_dialogs->scriptUsedUp());
+    verifyScriptPlayed(*m_dialogs);
     m_window->close();
     m_window.reset();
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_MissedTermsReview::openTwelve(const QList<int> &missed)

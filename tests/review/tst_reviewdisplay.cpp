@@ -8,6 +8,7 @@
 #include "files/filecommands.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
+#include "support/testends.h"
 #include "support/scriptedrandom.h"
 
 #include <QAction>
@@ -99,11 +100,9 @@ void tst_ReviewDisplay::init()
 
 void tst_ReviewDisplay::cleanup()
 {
-    QVERIFY2(m_dialogs->unexpected().isEmpty(), qPrintable(m_dialogs->unexpected().join(u'\n')));
-    QVERIFY(m_dialogs->scriptUsedUp());
+    verifyScriptPlayed(*m_dialogs);
     m_window.reset();
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_ReviewDisplay::drillTermsShowsTheFirstTerm()

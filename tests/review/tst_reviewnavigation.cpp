@@ -6,6 +6,7 @@
 #include "database/termdatabase.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
+#include "support/testends.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -115,12 +116,10 @@ void tst_ReviewNavigation::init()
 
 void tst_ReviewNavigation::cleanup()
 {
-    QVERIFY2(m_dialogs->unexpected().isEmpty(), qPrintable(m_dialogs->unexpected().join(u'\n')));
-    QVERIFY(m_dialogs->scriptUsedUp());
+    verifyScriptPlayed(*m_dialogs);
     m_window->close();
     m_window.reset();
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_ReviewNavigation::holdArrow(QPushButton *button, Qt::MouseButton mouseButton, qint64 heldFor)

@@ -4,6 +4,7 @@
 #include "platform/helpengine.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
+#include "support/testends.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -186,10 +187,8 @@ void tst_ReviewWindow::init()
 
 void tst_ReviewWindow::cleanup()
 {
-    QVERIFY2(m_dialogs->unexpected().isEmpty(), qPrintable(m_dialogs->unexpected().join(u'\n')));
-    QVERIFY(m_dialogs->scriptUsedUp());
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    verifyScriptPlayed(*m_dialogs);
+    verifyNoWindowLeftOpen();
 }
 
 void tst_ReviewWindow::menusHoldTheirItemsInOrder_data()

@@ -4,10 +4,13 @@
 #include "files/filebrowserdialog.h"
 #include "files/filecommands.h"
 #include "platform/appfolders.h"
+#include "platform/contexthelp.h"
+#include "platform/helpwindow.h"
 #include "platform/messageboxdialogs.h"
 #include "platform/systemclock.h"
 #include "platform/systemrandom.h"
 #include "quiz/quizcontroller.h"
+#include "review/findcommands.h"
 #include "review/reviewwindow.h"
 
 #include <QApplication>
@@ -31,6 +34,13 @@ int main(int argc, char *argv[])
     // Seeded from the clock now and again whenever a quiz starts.
     SystemRandom random;
     QuizController quizzes(database, window, dialogs, random);
+    // "&Find..." and "Find &Next"; its dialog is the one window that does not block the others.
+    FindCommands find(database, window, dialogs);
+    // The help window and F1 in every window that has a topic of its own.
+    HelpWindow help(AppFolders::helpFilePath());
+    ContextHelp contextHelp(help);
+    window.setHelpEngine(&help);
+    editor.setHelpEngine(&help);
 
     window.startUp();
     browser.initialise(QDir::currentPath());

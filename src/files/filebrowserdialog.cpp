@@ -3,6 +3,7 @@
 #include "database/filenamefrompath.h"
 #include "database/termdatabase.h"
 #include "platform/busycursor.h"
+#include "platform/contexthelp.h"
 #include "platform/dialogs.h"
 
 #include <QComboBox>
@@ -72,6 +73,7 @@ FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Dialogs &dialogs, Q
     , m_pattern(DatabasePattern)
 {
     setObjectName(QStringLiteral("frm_FileBrowser"));
+    ContextHelp::setContextNumber(this, HelpContext);
     QFont dialogFont = font();
     dialogFont.setPointSizeF(8.25);
     dialogFont.setBold(true);

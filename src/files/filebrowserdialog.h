@@ -23,6 +23,8 @@ class FileBrowserDialog : public QDialog
     Q_OBJECT
 
 public:
+    static constexpr int HelpContext = 10;
+
     FileBrowserDialog(TermDatabase &database, Dialogs &dialogs, QWidget *parent = nullptr);
 
     // The start-up state: the type list's two entries, the first chosen ("*.dtb" in the name

@@ -3,6 +3,7 @@
 #include "quizmessages.h"
 
 #include "database/termdatabase.h"
+#include "platform/contexthelp.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,6 +18,7 @@ MultipleChoiceSetupDialog::MultipleChoiceSetupDialog(TermDatabase &database, Rev
                   u"Quiz by Class:"_s, Width, parent)
 {
     setWindowTitle(u"Multiple Choice Quiz"_s);
+    ContextHelp::setContextNumber(this, HelpContext);
 
     Check3 = new QCheckBox(u"Exhaustively Quiz DataBase"_s, this);
     Check3->setObjectName(u"Check3"_s);

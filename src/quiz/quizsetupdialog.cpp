@@ -4,6 +4,7 @@
 #include "quizsizebox.h"
 
 #include "database/termdatabase.h"
+#include "platform/contexthelp.h"
 #include "review/reviewwindow.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@ QuizSetupDialog::QuizSetupDialog(TermDatabase &database, ReviewWindow &window, D
     : SetupDialog(database, window, dialogs, {QuizModes::QuizModeFillIn, QuizModes::QuizModeSelectTerm}, "frm_Size1",
                   "Label6", u"Quiz By Class:"_s, Width, parent)
 {
+    ContextHelp::setContextNumber(this, HelpContext);
     Check6 = new QCheckBox(u"Choose Answers From Same Class"_s, this);
     Check6->setObjectName(u"Check6"_s);
     Check6->setChecked(true);

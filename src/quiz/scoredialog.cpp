@@ -3,6 +3,8 @@
 #include "quizmessages.h"
 #include "quizscore.h"
 
+#include "platform/contexthelp.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +18,7 @@ ScoreDialog::ScoreDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(u"frm_Score"_s);
+    ContextHelp::setContextNumber(this, HelpContext);
     setWindowTitle(u"Quiz Results..."_s);
     QFont dialogFont = QApplication::font();
     dialogFont.setStyleHint(QFont::SansSerif);

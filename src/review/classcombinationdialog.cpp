@@ -1,5 +1,7 @@
 #include "classcombinationdialog.h"
 
+#include "platform/contexthelp.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -52,6 +54,7 @@ ClassCombinationDialog::ClassCombinationDialog(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frm_comb"_s);
+    ContextHelp::setContextNumber(this, HelpContext);
     setWindowTitle(u"Combination Of Classes..."_s);
     QFont dialogFont = QApplication::font();
     dialogFont.setStyleHint(QFont::SansSerif);

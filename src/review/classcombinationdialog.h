@@ -21,6 +21,8 @@ class ClassCombinationDialog : public QDialog
     Q_OBJECT
 
 public:
+    static constexpr int HelpContext = 10;
+
     explicit ClassCombinationDialog(QWidget *parent = nullptr);
 
     // Every class available, the combination emptied and its term count 0.

@@ -7,6 +7,7 @@
 
 #include "database/termdatabase.h"
 #include "platform/clock.h"
+#include "platform/contexthelp.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
 #include "quiz/missedterms.h"
@@ -164,6 +165,7 @@ ReviewWindow::ReviewWindow(TermDatabase &database, Dialogs &dialogs, Clock &cloc
     , m_clock(clock)
 {
     setObjectName(u"frm_drill1"_s);
+    ContextHelp::setContextNumber(this, HelpContext);
     QFont windowFont = QApplication::font();
     windowFont.setStyleHint(QFont::SansSerif);
     windowFont.setPointSizeF(8.25);
@@ -406,6 +408,10 @@ void ReviewWindow::createMenus()
 
 void ReviewWindow::connectOwnItems()
 {
+    connect(mnu_HelpContents, &QAction::triggered, this, [this] {
+        if (m_helpEngine)
+            m_helpEngine->showIndex();
+    });
     connect(mnu_Drill, &QAction::triggered, this, &ReviewWindow::DrillTerms);
 
     const std::pair<QAction *, std::function<QColor()>> colourItems[] = {

@@ -47,6 +47,7 @@ class ReviewWindow : public QMainWindow
 
 public:
     // The outer size the window cannot be made smaller than: 9465 x 5000 twips.
+    static constexpr int HelpContext = 10;
     static constexpr int MinimumOuterWidth = 631;
     static constexpr int MinimumOuterHeight = 333;
     // How long an arrow button is held before it starts repeating.

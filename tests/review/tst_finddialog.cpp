@@ -1,0 +1,354 @@
+#include "review/findcommands.h"
+#include "review/finddialog.h"
+#include "review/reviewwindow.h"
+
+#include "database/termdatabase.h"
+#include "review/reviewfixture.h"
+#include "support/scriptedclock.h"
+#include "support/scripteddialogs.h"
+#include "support/testends.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class tst_FindDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dialogControls();
+    void nameHitThenDefinitionHitsThenRoundAgain();
+    void enterInTheBoxSearches();
+    void caseCheckAndTheFailureBox();
+    void okWithAnEmptyBoxKeepsTheDialog();
+    void findNextWithoutTextAsksFirst();
+    void cancelHidesTheDialog();
+    void classLineShownDifferently_data();
+    void classLineShownDifferently();
+    void searchShowsEverything();
+
+private:
+    // Three terms of a database without a subcategories section, shown in review.
+    void openPlain();
+    void findFromTheDialog(const QString &text);
+    QColor captionColour() const;
+    FindDialog &dialog() { return m_find->findDialog(); }
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    ScriptedClock m_clock;
+    TermDatabase m_database;
+    std::unique_ptr<ReviewWindow> m_window;
+    std::unique_ptr<FindCommands> m_find;
+};
+
+void tst_FindDialog::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_FindDialog::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_database = TermDatabase();
+    m_window = std::make_unique<ReviewWindow>(m_database, *m_dialogs, m_clock);
+    m_find = std::make_unique<FindCommands>(m_database, *m_window, *m_dialogs);
+    m_window->startUp();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_FindDialog::cleanup()
+{
+    verifyScriptPlayed(*m_dialogs);
+    m_find.reset();
+    m_window->close();
+    m_window.reset();
+    verifyNoWindowLeftOpen();
+}
+
+void tst_FindDialog::openPlain()
+{
+    struct Row
+    {
+        QString term;
+        QString className;
+        QString fact1;
+        QString fact2;
+    };
+    const QList<Row> rows = {
+        {u"Osmosis"_s, u"Biology"_s, u"Osmosis moves water"_s, u"Across a membrane"_s},
+        {u"Enzyme"_s, u"Chemistry"_s, u"Speeds reactions"_s, QString()},
+        {u"Catalyst"_s, u"Chemistry"_s, u"Like an enzyme"_s, QString()},
+    };
+    m_database.clearTables();
+    for (int i = 0; i < rows.size(); ++i) {
+        TermRecord &term = m_database.TermTable[i + 1];
+        term.Term = rows[i].term;
+        term.Class = rows[i].className;
+        term.Fact1 = rows[i].fact1;
+        term.Fact2 = rows[i].fact2;
+        term.LineCount = rows[i].fact2.isEmpty() ? 2 : 3;
+    }
+    m_database.TermCount = int(rows.size());
+    openInReview(*m_window, m_database);
+}
+
+void tst_FindDialog::findFromTheDialog(const QString &text)
+{
+    m_window->mnu_EditFind->trigger();
+    QVERIFY(dialog().isVisible());
+    dialog().Text1->setText(text);
+    dialog().Command1->click();
+}
+
+QColor tst_FindDialog::captionColour() const
+{
+    return m_window->Label1->palette().color(QPalette::WindowText);
+}
+
+void tst_FindDialog::dialogControls()
+{
+    openPlain();
+    m_window->mnu_EditFind->trigger();
+
+    QCOMPARE(dialog().objectName(), u"frm_find"_s);
+    QCOMPARE(dialog().windowTitle(), u"Find..."_s);
+    QVERIFY(!dialog().isModal());
+    QCOMPARE(dialog().findChild<QLabel *>(u"Label1"_s)->text(), u"Enter Text To Find:"_s);
+    QCOMPARE(dialog().findChild<QCheckBox *>(u"Check1"_s)->text(), u"Make Search Case Sensitive"_s);
+    QVERIFY(!dialog().Check1->isChecked());
+    QCOMPARE(dialog().findChild<QPushButton *>(u"Command1"_s)->text(), u"OK"_s);
+    QCOMPARE(dialog().findChild<QPushButton *>(u"Command2"_s)->text(), u"Cancel"_s);
+    // Not blocking: the review window still steps while the dialog is up.
+    m_window->Command2->click();
+    QCOMPARE(m_database.CurrentTerm, 2);
+    dialog().hide();
+}
+
+void tst_FindDialog::nameHitThenDefinitionHitsThenRoundAgain()
+{
+    openPlain();
+    m_dialogs->answer(MessageAnswer::Ok);
+
+    findFromTheDialog(u"osmosis"_s);
+
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_window->Label1->text(), u"1.  Osmosis"_s);
+    QCOMPARE(captionColour(), FindCommands::NameHitColour);
+    QCOMPARE(m_window->focusWidget(), m_window->Command2);
+    QVERIFY(!m_window->Text2->textCursor().hasSelection());
+
+    // The same term's definition next: the box's own occurrence is selected.
+    m_window->mnu_EditFindNext->trigger();
+    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(captionColour(), QColor(Qt::black));
+    const QTextCursor cursor = m_window->Text2->textCursor();
+    QCOMPARE(cursor.selectedText(), u"Osmosis"_s);
+    QCOMPARE(cursor.selectionStart(), m_window->Text2->toPlainText().indexOf(u" - Osmosis moves"_s) + 3);
+    QCOMPARE(m_window->focusWidget(), m_window->Text2);
+
+    // Nothing more in the other terms: round to the first term's name again.
+    m_window->mnu_EditFindNext->trigger();
+    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(captionColour(), FindCommands::NameHitColour);
+    QCOMPARE(m_find->state().FindPhase, FindState::FoundInName);
+
+    // A hit in a later term moves the review and the scroll bar there.
+    dialog().Text1->setText(u"enzyme"_s);
+    m_window->mnu_EditFind->trigger();
+    dialog().Command1->click();
+    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_window->HScroll1->value(), 2);
+    m_window->mnu_EditFindNext->trigger();
+    QCOMPARE(m_database.CurrentTerm, 3);
+    QCOMPARE(m_window->Text2->textCursor().selectedText(), u"enzyme"_s);
+
+    // A redraw by any other means takes the colour back.
+    m_window->mnu_EditFindNext->trigger();
+    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(captionColour(), FindCommands::NameHitColour);
+    m_window->Command2->click();
+    QCOMPARE(captionColour(), QColor(Qt::black));
+
+    // An unmatched text leaves the term where it is.
+    dialog().Text1->setText(u"zebra"_s);
+    m_window->mnu_EditFind->trigger();
+    dialog().Command1->click();
+    QCOMPARE(m_database.CurrentTerm, 3);
+    QCOMPARE(m_dialogs->boxes().size(), 1);
+    dialog().hide();
+}
+
+void tst_FindDialog::enterInTheBoxSearches()
+{
+    openPlain();
+    m_window->mnu_EditFind->trigger();
+    dialog().Text1->setText(u"catalyst"_s);
+
+    QTest::keyClick(dialog().Text1, Qt::Key_Return);
+
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(m_database.CurrentTerm, 3);
+    QCOMPARE(captionColour(), FindCommands::NameHitColour);
+}
+
+void tst_FindDialog::caseCheckAndTheFailureBox()
+{
+    openPlain();
+    m_window->Command2->click();
+    QCOMPARE(m_database.CurrentTerm, 2);
+    m_dialogs->answer(MessageAnswer::Ok);
+    m_window->mnu_EditFind->trigger();
+    dialog().Check1->setChecked(true);
+
+    findFromTheDialog(u"osmosis"_s);
+
+    QCOMPARE(m_dialogs->boxes().size(), 1);
+    const ScriptedDialogs::Box box = m_dialogs->boxes().first();
+    QCOMPARE(box.text, u"Search String Not Found!"_s);
+    QCOMPARE(box.title, u"Results..."_s);
+    QCOMPARE(box.icon, MessageIcon::Information);
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QCOMPARE(m_database.CurrentTerm, 2);
+    QVERIFY(!m_window->Text2->textCursor().hasSelection());
+    QCOMPARE(m_window->Text2->textCursor().position(), 0);
+    // Shown again, without blocking, for another try.
+    QVERIFY(dialog().isVisible());
+    QCOMPARE(dialog().Text1->text(), u"osmosis"_s);
+
+    dialog().Text1->setText(u"Osmosis"_s);
+    dialog().Command1->click();
+    QCOMPARE(m_database.CurrentTerm, 1);
+    QVERIFY(!dialog().isVisible());
+}
+
+void tst_FindDialog::okWithAnEmptyBoxKeepsTheDialog()
+{
+    openPlain();
+    m_window->mnu_EditFind->trigger();
+
+    dialog().Command1->click();
+
+    QVERIFY(dialog().isVisible());
+    QCOMPARE(dialog().focusWidget(), dialog().Text1);
+    QCOMPARE(m_database.CurrentTerm, 1);
+    dialog().hide();
+}
+
+void tst_FindDialog::findNextWithoutTextAsksFirst()
+{
+    openPlain();
+    m_dialogs->onModal(u"frm_find"_s, [](QDialog &shown) {
+        auto &find = static_cast<FindDialog &>(shown);
+        find.Command1->click();
+        // Still asking: OK without a text does nothing.
+        if (!find.isVisible())
+            return int(QDialog::Rejected);
+        find.Text1->setText(u"speeds"_s);
+        find.Command1->click();
+        return find.result();
+    });
+
+    m_window->mnu_EditFindNext->trigger();
+
+    QCOMPARE(m_dialogs->modalsShown(), QStringList{u"frm_find"_s});
+    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_window->Text2->textCursor().selectedText(), u"Speeds"_s);
+    QVERIFY(!dialog().isVisible());
+}
+
+void tst_FindDialog::cancelHidesTheDialog()
+{
+    openPlain();
+    m_window->Text2->setFocus();
+    m_window->mnu_EditFind->trigger();
+    dialog().Text1->setText(u"enzyme"_s);
+
+    dialog().Command2->click();
+
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_window->focusWidget(), m_window->Command2);
+    // The text stays for the next search.
+    m_window->mnu_EditFindNext->trigger();
+    QCOMPARE(m_database.CurrentTerm, 2);
+}
+
+void tst_FindDialog::classLineShownDifferently_data()
+{
+    QTest::addColumn<bool>("showTermClass");
+    QTest::addColumn<QString>("selected");
+
+    QTest::addRow("class shown with its label") << true << u"Biology"_s;
+    QTest::addRow("class hidden: nothing to select") << false << QString();
+}
+
+void tst_FindDialog::classLineShownDifferently()
+{
+    QFETCH(bool, showTermClass);
+    QFETCH(QString, selected);
+    openPlain();
+    if (!showTermClass)
+        m_window->mnu_ShowClass->trigger();
+    QCOMPARE(m_window->mnu_ShowClass->isChecked(), showTermClass);
+
+    findFromTheDialog(u"biology"_s);
+
+    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_find->state().FindPhase, FindState::FoundInDefinition);
+    QCOMPARE(m_window->Text2->textCursor().selectedText(), selected);
+    QVERIFY(m_window->Text2->textCursor().position() <= m_window->Text2->toPlainText().size());
+}
+
+void tst_FindDialog::searchShowsEverything()
+{
+    m_window->setLastQuizWrongCount(1);
+    fillBiology(m_database);
+    m_database.TermTable[4].QuizMark = 2;
+    m_window->setFirstMissedTerm(4);
+    openInReview(*m_window, m_database);
+    chooseClassEntry(*m_window, u"Cell parts"_s);
+    m_window->Option1->setChecked(true);
+    m_window->mnu_sub1->trigger();
+    QVERIFY(!m_window->mnu_SubAll->isChecked());
+    m_window->mnu_TermsMissed->trigger();
+    QVERIFY(!m_window->Combo1->isEnabled());
+
+    findFromTheDialog(u"sugar"_s);
+
+    QCOMPARE(m_database.CurrentTerm, 4);
+    QVERIFY(m_window->Option3->isChecked());
+    QVERIFY(!m_window->mnu_TermsMissed->isChecked());
+    QVERIFY(m_window->Command3->isHidden());
+    QVERIFY(m_window->Combo1->isEnabled());
+    QVERIFY(m_window->Label22->isEnabled());
+    QVERIFY(!m_window->mnu_SubLabel->isChecked());
+    QCOMPARE(m_window->Combo1->currentIndex(), ReviewWindow::AllClassesPosition);
+    QCOMPARE(m_window->Label14->text(), u"Drill Mode (All Classes)--"_s);
+    QCOMPARE(m_window->subcategoryFilter(), SubcategoryFilter());
+    // Every line, unlabelled, with the hit selected.
+    QCOMPARE(boxLines(*m_window),
+             (QStringList{u" - Biology"_s, u" - Makes sugar"_s, u" - Named in 1893"_s}));
+    QCOMPARE(m_window->Text2->textCursor().selectedText(), u"sugar"_s);
+}
+
+QTEST_MAIN(tst_FindDialog)
+#include "tst_finddialog.moc"

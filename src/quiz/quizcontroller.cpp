@@ -271,6 +271,26 @@ void QuizController::setDisplayItemsEnabled(bool enabled)
         item->setEnabled(enabled);
 }
 
+// The question number, the mode label, the progress area and, when wrong answers are
+// corrected, the running score; then the menus of a running quiz.
+void QuizController::showQuizStatus(bool withScore, const QString &modeLabel)
+{
+    ReviewWindow &w = m_window;
+    if (withScore) {
+        for (QWidget *control : {w.Label3, w.Label4, w.Label15, w.Label18, w.Label19, w.Label20})
+            control->show();
+        w.Label20->clear();
+    }
+    w.Label6->show();
+    w.Label14->setText(modeLabel);
+    w.Label14->show();
+    for (QWidget *control : {static_cast<QWidget *>(w.Label16), static_cast<QWidget *>(w.Label17),
+                             static_cast<QWidget *>(w.Label21), static_cast<QWidget *>(w.Shape2),
+                             static_cast<QWidget *>(w.Shape1)})
+        control->show();
+    disableMenusForQuiz();
+}
+
 void QuizController::SetUpFillInWindow()
 {
     ReviewWindow &w = m_window;
@@ -285,21 +305,9 @@ void QuizController::SetUpFillInWindow()
     w.Text1->show();
     w.Label2->clear();
     w.Label2->show();
-    if (m_quizSetup->correctWrongAnswers()) {
-        for (QWidget *control : {w.Label3, w.Label4, w.Label15, w.Label18, w.Label19, w.Label20})
-            control->show();
-        w.Label20->clear();
-    }
     w.Label5->clear();
     w.Label5->show();
-    w.Label6->show();
-    w.Label14->setText(QuizMessages::FillInModeLabel);
-    w.Label14->show();
-    for (QWidget *control : {static_cast<QWidget *>(w.Label16), static_cast<QWidget *>(w.Label17),
-                             static_cast<QWidget *>(w.Label21), static_cast<QWidget *>(w.Shape2),
-                             static_cast<QWidget *>(w.Shape1)})
-        control->show();
-    disableMenusForQuiz();
+    showQuizStatus(m_quizSetup->correctWrongAnswers(), QuizMessages::FillInModeLabel);
 }
 
 void QuizController::SetUpChoiceWindow()
@@ -308,12 +316,6 @@ void QuizController::SetUpChoiceWindow()
     setTextColour(w.Label1, Qt::black);
     w.Text2->show();
     w.Line1->show();
-    if (correctWrongAnswers()) {
-        for (QWidget *control : {w.Label3, w.Label4, w.Label15, w.Label18, w.Label19, w.Label20})
-            control->show();
-        w.Label20->clear();
-    }
-    w.Label6->show();
     w.Label1->setText(QuizMessages::ChoicePrompt);
     w.Label1->show();
     w.Frame2->show();
@@ -321,13 +323,7 @@ void QuizController::SetUpChoiceWindow()
     w.Command4->setFocus();
     if (!m_quizSetup->showEntireDefinition())
         w.Command5->show();
-    w.Label14->setText(QuizMessages::SelectTermModeLabel);
-    w.Label14->show();
-    for (QWidget *control : {static_cast<QWidget *>(w.Label16), static_cast<QWidget *>(w.Label17),
-                             static_cast<QWidget *>(w.Label21), static_cast<QWidget *>(w.Shape2),
-                             static_cast<QWidget *>(w.Shape1)})
-        control->show();
-    disableMenusForQuiz();
+    showQuizStatus(correctWrongAnswers(), QuizMessages::SelectTermModeLabel);
     if (m_database.QuizMode == QuizModes::QuizModeSelectDefinition)
         setDisplayItemsEnabled(false);
 }

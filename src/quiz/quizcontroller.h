@@ -86,6 +86,7 @@ private:
 
     // The File, Edit and Learn items while a quiz runs.
     void disableMenusForQuiz();
+    void showQuizStatus(bool withScore, const QString &modeLabel);
     // "Show Term &Class", "&Space Between Definitions", the two label options and the items of
     // the Subcategories menu.
     void setDisplayItemsEnabled(bool enabled);

@@ -1,4 +1,5 @@
 #include "database/termdatabase.h"
+#include "documents/studyfiledialog.h"
 #include "editor/editorwindow.h"
 #include "editor/factbuffer.h"
 #include "files/filebrowserdialog.h"
@@ -36,6 +37,8 @@ int main(int argc, char *argv[])
     QuizController quizzes(database, window, dialogs, random);
     // "&Find..." and "Find &Next"; its dialog is the one window that does not block the others.
     FindCommands find(database, window, dialogs);
+    // "&Generate Study File..."; the clock dates the file.
+    StudyFileDialog studyFile(database, window, dialogs, clock, &window);
     // The help window and F1 in every window that has a topic of its own.
     HelpWindow help(AppFolders::helpFilePath());
     ContextHelp contextHelp(help);

@@ -1,0 +1,221 @@
+#include "studyfile.h"
+
+#include "database/subcategoryprefix.h"
+#include "database/termdatabase.h"
+#include "database/termlines.h"
+#include "database/textcodec.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace StudyFile {
+
+namespace {
+
+constexpr QChar Tab = u'\t';
+constexpr int RuleLength = 60;
+
+QString withSlash(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QStringView trimmedBlanks(QStringView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return text.sliced(from, to - from);
+}
+
+QStringList factsOf(const TermRecord &term)
+{
+    QStringList facts{term.Fact1, term.Fact2};
+    for (QStringView part : splitFactTail(term))
+        facts.append(part.toString());
+    return facts;
+}
+
+// The facts in printing order: grouped by the subcategory of their first code in table order,
+// then the untagged ones. A code no subcategory carries is not printed.
+QStringList orderedFacts(const TermRecord &term, const QList<SubcategoryRecord> &subcategories)
+{
+    const QStringList facts = factsOf(term);
+    if (subcategories.isEmpty())
+        return facts;
+    QStringList ordered;
+    QString codesSeen;
+    for (const SubcategoryRecord &subcategory : subcategories) {
+        // A hand-written table may repeat a code; its facts are printed once, in the first group.
+        if (codesSeen.contains(subcategory.Code))
+            continue;
+        codesSeen.append(subcategory.Code);
+        const QString code(subcategory.Code);
+        for (const QString &fact : facts) {
+            if (FactCode(fact) == code)
+                ordered.append(fact);
+        }
+    }
+    for (const QString &fact : facts) {
+        if (FactCode(fact).isEmpty())
+            ordered.append(fact);
+    }
+    return ordered;
+}
+
+}
+
+ClassesToPrint ClassesToPrint::allClasses(const QStringList &sortedClasses)
+{
+    return {u"All Classes"_s, sortedClasses};
+}
+
+ClassesToPrint ClassesToPrint::combination(const QStringList &combinationClasses)
+{
+    return {u"Combination of Classes"_s, combinationClasses};
+}
+
+ClassesToPrint ClassesToPrint::singleClass(const QString &className)
+{
+    return {u"Single Class:  "_s + className, {className}};
+}
+
+QString FactCode(QStringView fact)
+{
+    if (!SubcategoryPrefix::hasPrefix(fact))
+        return {};
+    for (qsizetype i = 1; i < fact.size(); ++i) {
+        if (fact[i] == u' ')
+            continue;
+        if (fact[i] == u';')
+            return {};
+        return QString(fact[i]);
+    }
+    return {};
+}
+
+QString FormatStudyFact(QStringView fact, const QList<SubcategoryRecord> &subcategories, const Options &options)
+{
+    if (!SubcategoryPrefix::hasPrefix(fact))
+        return fact.toString();
+    const QStringView prefix = SubcategoryPrefix::prefix(fact);
+    const QString text = trimmedBlanks(fact.sliced(prefix.size())).toString();
+    if (!options.PrintSubcategoryLabels)
+        return text;
+    for (const SubcategoryRecord &subcategory : subcategories) {
+        if (prefix.contains(subcategory.Code)) {
+            const QString label = options.LabelsInUpperCase ? subcategory.Name.toUpper() : subcategory.Name;
+            return label + u":  "_s + text;
+        }
+    }
+    return text;
+}
+
+QString timeGenerated(const QDateTime &when, const QLocale &locale)
+{
+    const QDate date = when.date();
+    const QTime time = when.time();
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return u"%1, %2 %3, %4 %5:%6 %7"_s
+        .arg(locale.dayName(date.dayOfWeek(), QLocale::LongFormat),
+             locale.monthName(date.month(), QLocale::LongFormat))
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.hour() < 12 ? u"AM"_s : u"PM"_s);
+}
+
+Document build(const TermDatabase &database, const ClassesToPrint &classes, const Options &options,
+               const QDateTime &when, const QLocale &locale)
+{
+    Document document;
+    QString &out = document.text;
+    const auto line = [&out](const QString &text) {
+        out += text;
+        out += QLatin1StringView(TextCodec::LineEnd);
+    };
+    line({});
+    line(u"** Vocabrix Study File **"_s);
+    line({});
+    line(u"Generated From:  "_s + Tab + database.DatabaseFileName);
+    line(u"File Description:  "_s + Tab + database.DatabaseDescription);
+    line(u"Time Generated:  "_s + Tab + timeGenerated(when, locale));
+    line(classes.classLine);
+    // The rule ends CR CR LF, as word processors of the time expected.
+    line(QString(RuleLength, u'=') + u'\r');
+    line({});
+    line({});
+
+    const QString classLabel = !options.PrintSubcategoryLabels ? QString()
+                               : options.LabelsInUpperCase    ? u"CLASS:  "_s
+                                                              : u"Class:  "_s;
+    const int lastTerm = qMin(database.TermCount, int(database.TermTable.size()) - 1);
+    for (const QString &className : classes.classes) {
+        for (int position = 1; position <= lastTerm; ++position) {
+            const TermRecord &term = database.TermTable[position];
+            if (term.Class != className)
+                continue;
+            ++document.termsPrinted;
+            line(QString::number(document.termsPrinted) + u".  "_s + term.Term);
+            line(Tab + classLabel + term.Class);
+            for (const QString &fact : orderedFacts(term, database.SubcategoryTable))
+                line(Tab + FormatStudyFact(fact, database.SubcategoryTable, options));
+            line({});
+        }
+    }
+    return document;
+}
+
+QByteArray encode(const Document &document)
+{
+    return TextCodec::encode(document.text, TextEncoding::Windows1252);
+}
+
+std::optional<bool> fileExists(const QString &path)
+{
+    const QFileInfo folder(path.left(path.lastIndexOf(u'/') + 1));
+    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable())
+        return std::nullopt;
+    return QFileInfo::exists(path);
+}
+
+Location chooseLocation(const QString &startPath, const QString &fallbackFolder, const ExistsTest &exists)
+{
+    Location location;
+    location.folder = startPath.left(startPath.lastIndexOf(u'/') + 1);
+    if (location.folder.isEmpty())
+        location.folder = withSlash(fallbackFolder);
+    for (int n = 1; n < LastNumber; ++n) {
+        location.fileName = u"STUDY_%1.TXT"_s.arg(n);
+        const std::optional<bool> found = exists(location.path());
+        if (!found) {
+            location.folder = withSlash(fallbackFolder);
+            continue;
+        }
+        if (!*found)
+            return location;
+    }
+    location.fileName = u"STUDY_%1.TXT"_s.arg(LastNumber);
+    return location;
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "database/termdatabase.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+// Four words over three classes and three subcategories, the code of "Verbs" standing before
+// that of "Adjectives" in the table; "run" carries every kind of tagged and untagged fact.
+inline void fillStudyWords(TermDatabase &database)
+{
+    using namespace Qt::StringLiterals;
+    struct Row
+    {
+        QString term;
+        QString className;
+        QStringList facts;
+    };
+    const QList<Row> rows = {
+        {u"run"_s, u"Verbs list"_s,
+         {u";B; to move fast"_s, u"plain  fact  "_s, u";AB;quick"_s, u";Z;unknown"_s, u";;no code"_s}},
+        {u"blue"_s, u"Colours"_s, {u";A; a colour"_s}},
+        {u"tree"_s, u"Nature"_s, {}},
+        {u"sky"_s, u"Colours"_s, {u"above"_s, u";N;noun"_s}},
+    };
+    database.clearTables();
+    database.HasSubcategories = true;
+    database.SubcategoryTable = {{u"Verbs"_s, u'B'}, {u"Adjectives"_s, u'A'}, {u"Nouns"_s, u'N'}};
+    for (int i = 0; i < rows.size(); ++i) {
+        TermRecord &term = database.TermTable[i + 1];
+        term.Term = rows[i].term;
+        term.Class = rows[i].className;
+        term.Fact1 = rows[i].facts.value(0);
+        term.Fact2 = rows[i].facts.value(1);
+        term.FactTail = rows[i].facts.mid(2).join(u'\\');
+        term.LineCount = 1 + int(rows[i].facts.size());
+    }
+    database.TermCount = int(rows.size());
+    database.DatabaseDescription = u"Test words"_s;
+    database.DatabaseFileName = u"words.dtb"_s;
+}
+
+// Monday, March 04, 2024 09:05 PM.
+inline QDateTime studyWordsTime()
+{
+    return QDateTime(QDate(2024, 3, 4), QTime(21, 5));
+}

@@ -36,10 +36,7 @@ const TermDatabase &database()
         TermRecord &term = built.TermTable[1];
         term.Term = QStringLiteral("A term of a hundred facts");
         term.Class = QStringLiteral("Chapter 1");
-        term.Fact1 = facts[0];
-        term.Fact2 = facts[1];
-        term.FactTail = facts.mid(2).join(QLatin1Char('\\'));
-        term.LineCount = 1 + int(facts.size());
+        term.setFacts(facts);
         built.TermCount = 1;
         return built;
     }();

@@ -27,10 +27,7 @@ inline TermDatabase largestDatabase(bool sameFacts = false)
                 fact.prepend(QStringLiteral(";%1; ").arg(codes[f % codes.size()]));
             facts.append(fact);
         }
-        term.Fact1 = facts[0];
-        term.Fact2 = facts[1];
-        term.FactTail = facts.mid(2).join(QLatin1Char('\\'));
-        term.LineCount = 1 + int(facts.size());
+        term.setFacts(facts);
     }
     db.TermCount = TermDatabase::TermLimit;
     return db;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // One term of the database. Facts 3 onward live in FactTail, joined by single backslashes.
 struct TermRecord
@@ -17,5 +18,14 @@ struct TermRecord
     int LineCount = 0;
 
     int factCount() const { return LineCount > 0 ? LineCount - 1 : 0; }
+    // Stores `facts` in order as Fact1, Fact2 and FactTail, with the LineCount they make along
+    // with the class line. The facts must hold no backslash.
+    void setFacts(const QStringList &facts)
+    {
+        Fact1 = facts.value(0);
+        Fact2 = facts.value(1);
+        FactTail = facts.mid(2).join(QLatin1Char('\\'));
+        LineCount = 1 + int(facts.size());
+    }
     bool operator==(const TermRecord &) const = default;
 };

@@ -32,10 +32,7 @@ void addTerm(TermDatabase &db, const QString &term, const QString &cls, const QS
     TermRecord &r = db.TermTable[++db.TermCount];
     r.Term = term;
     r.Class = cls;
-    r.Fact1 = facts.value(0);
-    r.Fact2 = facts.value(1);
-    r.FactTail = facts.mid(2).join('\\');
-    r.LineCount = 1 + int(facts.size());
+    r.setFacts(facts);
 }
 
 TermDatabase withSubcategories()

@@ -30,10 +30,7 @@ inline void fillStudyWords(TermDatabase &database)
         TermRecord &term = database.TermTable[i + 1];
         term.Term = rows[i].term;
         term.Class = rows[i].className;
-        term.Fact1 = rows[i].facts.value(0);
-        term.Fact2 = rows[i].facts.value(1);
-        term.FactTail = rows[i].facts.mid(2).join(u'\\');
-        term.LineCount = 1 + int(rows[i].facts.size());
+        term.setFacts(rows[i].facts);
     }
     database.TermCount = int(rows.size());
     database.DatabaseDescription = u"Test words"_s;

@@ -16,10 +16,7 @@ inline TermRecord record(const QString &term, const QString &cls, const QStringL
     TermRecord r;
     r.Term = term;
     r.Class = cls;
-    r.Fact1 = facts.value(0);
-    r.Fact2 = facts.value(1);
-    r.FactTail = facts.mid(2).join(QLatin1Char('\\'));
-    r.LineCount = 1 + int(facts.size());
+    r.setFacts(facts);
     return r;
 }
 

@@ -17,10 +17,7 @@ inline TermRecord term(const QString &name, const QString &cls, const QStringLis
     TermRecord record;
     record.Term = name;
     record.Class = cls;
-    record.Fact1 = facts.value(0);
-    record.Fact2 = facts.value(1);
-    record.FactTail = facts.mid(2).join(QLatin1Char('\\'));
-    record.LineCount = 1 + int(facts.size());
+    record.setFacts(facts);
     return record;
 }
 

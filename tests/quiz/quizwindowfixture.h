@@ -55,10 +55,7 @@ public:
             TermRecord &record = database.TermTable[i + 1];
             record.Term = terms[i].name;
             record.Class = terms[i].className;
-            record.Fact1 = terms[i].facts.value(0);
-            record.Fact2 = terms[i].facts.value(1);
-            record.FactTail = terms[i].facts.mid(2).join(u'\\');
-            record.LineCount = 1 + int(terms[i].facts.size());
+            record.setFacts(terms[i].facts);
         }
         database.TermCount = int(terms.size());
         database.DatabaseLoaded = true;

@@ -63,10 +63,7 @@ TermRecord termOf(const QString &className, const QStringList &facts)
     TermRecord term;
     term.Term = u"Mitochondrion"_s;
     term.Class = className;
-    term.Fact1 = facts.value(0);
-    term.Fact2 = facts.value(1);
-    term.FactTail = facts.mid(2).join(u'\\');
-    term.LineCount = 1 + int(facts.size());
+    term.setFacts(facts);
     return term;
 }
 

@@ -24,10 +24,7 @@ TermDatabase databaseWith(const QStringList &facts)
     TermRecord &term = database.TermTable[1];
     term.Term = u"Mitochondrion"_s;
     term.Class = u"Cell parts"_s;
-    term.Fact1 = facts.value(0);
-    term.Fact2 = facts.value(1);
-    term.FactTail = facts.mid(2).join(u'\\');
-    term.LineCount = 1 + int(facts.size());
+    term.setFacts(facts);
     database.TermCount = 1;
     database.HasSubcategories = true;
     database.SubcategoryTable = {{u"Function"_s, u'F'}};

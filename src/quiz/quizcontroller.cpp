@@ -565,10 +565,10 @@ bool QuizController::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
         const QList<QRadioButton *> choices = choiceButtons();
-        const int index = choices.indexOf(qobject_cast<QRadioButton *>(watched));
+        const auto index = choices.indexOf(qobject_cast<QRadioButton *>(watched));
         if (index >= 0 && choices[index]->isEnabled()) {
             choices[index]->setChecked(true);
-            choiceClicked(index + 1);
+            choiceClicked(int(index) + 1);
             enterPressed();
             // Consumed, so the release that follows does not click the next question's choice.
             return true;

@@ -154,8 +154,6 @@ constexpr int RepeatPollMilliseconds = 10;
 
 const QString AllClassesEntry = u"[ All Classes ]"_s;
 const QString CombinationEntry = u"[ Combination of Classes... ]"_s;
-constexpr int TermCountRole = Qt::UserRole;
-
 } // namespace
 
 ReviewWindow::ReviewWindow(TermDatabase &database, Dialogs &dialogs, Clock &clock, QWidget *parent)
@@ -421,8 +419,10 @@ void ReviewWindow::connectOwnItems()
         {mnu_ColorDkBlue, [] { return DarkBlue; }},
         {mnu_ColorSystem, [] { return QApplication::palette().color(QPalette::Button); }},
     };
-    for (const auto &[item, colour] : colourItems)
-        connect(item, &QAction::triggered, this, [this, colour] { SetBackgroundColour(colour()); });
+    for (const auto &entry : colourItems) {
+        const auto colour = entry.second;
+        connect(entry.first, &QAction::triggered, this, [this, colour] { SetBackgroundColour(colour()); });
+    }
 
     connect(mnu_Font8, &QAction::triggered, this, [this] { setDisplayFontSize(8); });
     connect(mnu_Font10, &QAction::triggered, this, [this] { setDisplayFontSize(10); });

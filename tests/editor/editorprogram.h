@@ -82,7 +82,7 @@ inline bool activate(QDialog &dialog)
 // Opens the editor through "&Edit Database" and runs `body` while it is shown, active.
 inline void edit(EditorProgram &p, const std::function<void()> &body)
 {
-    p.dialogs.onModal(QStringLiteral("frm_edit2"), [&p, body](QDialog &dialog) {
+    p.dialogs.onModal(QStringLiteral("frm_edit2"), [body](QDialog &dialog) {
         if (activate(dialog))
             body();
         else

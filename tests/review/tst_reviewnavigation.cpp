@@ -389,7 +389,7 @@ void tst_ReviewNavigation::longPressRepeats()
     QTRY_VERIFY(steps.count() >= 3);
     QVERIFY(m_window->arrowHeld());
 
-    const int stepsBeforeRelease = steps.count();
+    const auto stepsBeforeRelease = steps.count();
     QTest::mouseRelease(m_window->Command2, button);
     QCOMPARE(steps.count(), stepsBeforeRelease + stepsOnRelease);
     QTest::qWait(50);

@@ -27,6 +27,14 @@ public:
     // Shows the dialog modally and returns its result code when it closes.
     virtual int runModal(QDialog &dialog) = 0;
 
+    // What Escape or a box's close button answers: Ok for an OK box, else Cancel. A Yes/No box
+    // answers Cancel too, never No: No to a save question throws the work away, and a box the
+    // user only dismissed must change nothing.
+    static MessageAnswer dismissedAnswer(MessageButtons buttons)
+    {
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
+
     // An OK box, the most common kind.
     void notice(const QString &text, const QString &title, MessageIcon icon)
     {

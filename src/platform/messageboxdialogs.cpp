@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -66,6 +67,9 @@ MessageAnswer MessageBoxDialogs::message(const QString &text, const QString &tit
         break;
     case MessageButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        // Without a button of its own for Escape and the close box, the box would take No.
+        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+        box.escapeButton()->hide();
         first = MessageAnswer::Yes;
         break;
     case MessageButtons::YesNoCancel:
@@ -82,10 +86,7 @@ MessageAnswer MessageBoxDialogs::message(const QString &text, const QString &tit
     case QMessageBox::Ok:
         return MessageAnswer::Ok;
     default:
-        // Escape or the close box: Cancel where the box has it, else the harmless answer.
-        if (buttons == MessageButtons::YesNo)
-            return MessageAnswer::No;
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        return dismissedAnswer(buttons);
     }
 }
 

@@ -87,6 +87,8 @@ private slots:
     void saveQuestionDecidesWhetherCallersGoOn_data();
     void saveQuestionDecidesWhetherCallersGoOn();
     void untitledSaveQuestionOffersYesAndNoOnly();
+    void dismissedUntitledSaveQuestionChangesNothing_data();
+    void dismissedUntitledSaveQuestionChangesNothing();
     void saveWritesTheOpenFile();
     void saveAsMovesTheDatabaseToTheNewName();
     void untitledSaveCancelledWritesNothing();
@@ -322,6 +324,50 @@ void tst_FileCommands::untitledSaveQuestionOffersYesAndNoOnly()
     QCOMPARE(p.browser.windowTitle(), QStringLiteral("Save Database As..."));
     QCOMPARE(p.browser.findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Save"));
     QVERIFY(p.window.isVisible());
+    QVERIFY(!QFile::exists(path(QStringLiteral("vocabrx.ini"))));
+    p.window.hide();
+}
+
+void tst_FileCommands::dismissedUntitledSaveQuestionChangesNothing_data()
+{
+    QTest::addColumn<QString>("item");
+
+    QTest::addRow("exit") << QStringLiteral("mnu_FileExit");
+    QTest::addRow("load") << QStringLiteral("mnu_FileLoad");
+    QTest::addRow("create new") << QStringLiteral("mnu_FileNew");
+    QTest::addRow("recent file") << QStringLiteral("mnu_FileRecent1");
+    QTest::addRow("close box") << QString();
+}
+
+// Escape on the Yes/No question of an untitled database is not No: the command that asked
+// stops, and the work typed in stays.
+void tst_FileCommands::dismissedUntitledSaveQuestionChangesNothing()
+{
+    QFETCH(QString, item);
+
+    Program &p = *m_program;
+    p.window.show();
+    loadSpanish(p);
+    p.database.DatabasePath.clear();
+    p.database.DatabaseFileName.clear();
+    p.database.TermTable[1].Term = QStringLiteral("hablar!");
+    p.database.DatabaseSaved = false;
+    const TermDatabase before = p.database;
+
+    p.dialogs.dismiss();
+    if (item.isEmpty())
+        QVERIFY(!p.window.close());
+    else
+        p.window.findChild<QAction *>(item)->trigger();
+
+    QCOMPARE(p.dialogs.boxes().size(), 1);
+    QCOMPARE(p.dialogs.boxes()[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(p.dialogs.modalsShown().size(), 1); // only the first load's browser
+    QVERIFY(p.window.isVisible());
+    QCOMPARE(p.database.TermTable, before.TermTable);
+    QCOMPARE(p.database.TermCount, before.TermCount);
+    QVERIFY(!p.database.DatabaseSaved);
+    QVERIFY(!contentsOf(path(QStringLiteral("spanish.dtb"))).contains("hablar!"));
     QVERIFY(!QFile::exists(path(QStringLiteral("vocabrx.ini"))));
     p.window.hide();
 }

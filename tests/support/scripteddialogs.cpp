@@ -9,9 +9,9 @@ MessageAnswer ScriptedDialogs::message(const QString &text, const QString &title
     m_boxes.append({text, title, icon, buttons, defaultButton});
     if (m_answers.isEmpty()) {
         m_unexpected.append(QStringLiteral("message box '%1': %2").arg(title, text));
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        return dismissedAnswer(buttons);
     }
-    return m_answers.takeFirst();
+    return m_answers.takeFirst().value_or(dismissedAnswer(buttons));
 }
 
 std::optional<QString> ScriptedDialogs::input(const QString &prompt, const QString &title,

@@ -27,6 +27,8 @@ public:
 
     // Queues the answer to the next message box.
     void answer(MessageAnswer answer) { m_answers.append(answer); }
+    // Queues Escape (or the close box) as the user's answer to the next message box.
+    void dismiss() { m_answers.append(std::nullopt); }
     // Queues the text (or cancel, with nullopt) of the next input box.
     void answerInput(std::optional<QString> text) { m_inputs.append(text); }
     // Queues the handler for the next modal dialog, which must carry this objectName. The
@@ -53,7 +55,7 @@ public:
 
 private:
     QList<Box> m_boxes;
-    QList<MessageAnswer> m_answers;
+    QList<std::optional<MessageAnswer>> m_answers;
     QList<std::optional<QString>> m_inputs;
     QStringList m_inputPrompts;
     QList<QPair<QString, ModalHandler>> m_modals;

@@ -12,7 +12,6 @@
 #include "platform/helpengine.h"
 #include "quiz/missedterms.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -94,6 +93,19 @@ QAction *addCheckItem(QMenu *menu, const char *name, const QString &caption, boo
     action->setCheckable(true);
     action->setChecked(checked);
     return action;
+}
+
+// Exactly one item of the menu stays checked, the last chosen. Not a QActionGroup: an
+// exclusive group draws round radio marks, and these items carry check marks.
+void keepOneChecked(QMenu *menu)
+{
+    const QList<QAction *> items = menu->actions();
+    for (QAction *item : items) {
+        QObject::connect(item, &QAction::triggered, menu, [items, item] {
+            for (QAction *other : items)
+                other->setChecked(other == item);
+        });
+    }
 }
 
 QMenu *addMenu(QWidget *parentMenu, const char *name, const QString &caption)
@@ -380,24 +392,18 @@ void ReviewWindow::createMenus()
     mnu_Options->addSeparator();
 
     mnu_Color = addMenu(mnu_Options, "mnu_Color", u"&Background Color"_s);
-    m_colourItems = new QActionGroup(this);
-    m_colourItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     mnu_ColorWhite = addCheckItem(mnu_Color, "mnu_ColorWhite", u"&White"_s, false);
     mnu_ColorLtGray = addCheckItem(mnu_Color, "mnu_ColorLtGray", u"&Lt Gray"_s, true);
     mnu_ColorDkGray = addCheckItem(mnu_Color, "mnu_ColorDkGray", u"&Dk Gray"_s, false);
     mnu_ColorDkBlue = addCheckItem(mnu_Color, "mnu_ColorDkBlue", u"Dk &Blue"_s, false);
     mnu_ColorSystem = addCheckItem(mnu_Color, "mnu_ColorSystem", u"&System"_s, false);
-    for (QAction *item : mnu_Color->actions())
-        m_colourItems->addAction(item);
+    keepOneChecked(mnu_Color);
 
     mnu_FontSize = addMenu(mnu_Options, "mnu_FontSize", u"Display &Font Size"_s);
-    m_fontSizeItems = new QActionGroup(this);
-    m_fontSizeItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     mnu_Font8 = addCheckItem(mnu_FontSize, "mnu_Font8", u"&8 point"_s, false);
     mnu_Font10 = addCheckItem(mnu_FontSize, "mnu_Font10", u"&10 point"_s, true);
     mnu_Font12 = addCheckItem(mnu_FontSize, "mnu_Font12", u"1&2 point"_s, false);
-    for (QAction *item : mnu_FontSize->actions())
-        m_fontSizeItems->addAction(item);
+    keepOneChecked(mnu_FontSize);
 
     mnu_Help = addMenu(bar, "mnu_Help", u"&Help"_s);
     mnu_HelpContents = addItem(mnu_Help, "mnu_HelpContents", u"Vocabrix &Help...  (F1)"_s);

@@ -24,7 +24,6 @@ class Random;
 class TermDatabase;
 
 class QAction;
-class QActionGroup;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -339,8 +338,6 @@ private:
     qint64 m_arrowPressedAt = 0;
     PrintedSurface *m_surface = nullptr;
     QStyle *m_frameStyle = nullptr;
-    QActionGroup *m_colourItems = nullptr;
-    QActionGroup *m_fontSizeItems = nullptr;
     QColor m_backgroundColour;
     int m_lastQuizWrongCount = 0;
     bool m_keyPreview = false;

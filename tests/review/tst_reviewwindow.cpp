@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 
 #include <memory>
@@ -158,6 +159,8 @@ private slots:
     void backgroundColourItems();
     void fontSizeItems_data();
     void fontSizeItems();
+    void colourAndSizeItemsCarryCheckMarks_data();
+    void colourAndSizeItemsCarryCheckMarks();
     void printedTextSurvivesRepaint();
     void recentFileItems_data();
     void recentFileItems();
@@ -719,6 +722,46 @@ void tst_ReviewWindow::fontSizeItems()
     // Only the definition box follows the display size.
     QCOMPARE(window.Label1->font().pointSizeF(), 12.0);
     QCOMPARE(window.font().pointSizeF(), 8.25);
+}
+
+void tst_ReviewWindow::colourAndSizeItemsCarryCheckMarks_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("checkedAtStart");
+
+    QTest::addRow("Background Color") << u"mnu_Color"_s << u"mnu_ColorLtGray"_s;
+    QTest::addRow("Display Font Size") << u"mnu_FontSize"_s << u"mnu_Font10"_s;
+}
+
+// Check marks, not round radio marks, and still one item checked however they are chosen.
+void tst_ReviewWindow::colourAndSizeItemsCarryCheckMarks()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, checkedAtStart);
+
+    // initStyleOption is how a menu decides which mark it draws.
+    struct MenuProbe : QMenu
+    {
+        using QMenu::initStyleOption;
+    };
+    void (QMenu::*styleOption)(QStyleOptionMenuItem *, const QAction *) const = &MenuProbe::initStyleOption;
+
+    TermDatabase database;
+    ReviewWindow window(database, *m_dialogs, m_clock);
+    auto *items = window.findChild<QMenu *>(menu);
+    QVERIFY(items);
+    for (QAction *item : items->actions()) {
+        QStyleOptionMenuItem option;
+        (items->*styleOption)(&option, item);
+        QCOMPARE(option.checkType, QStyleOptionMenuItem::NonExclusive);
+    }
+    QCOMPARE(checkedItems(items), QStringList{checkedAtStart});
+
+    menuItem(window, checkedAtStart)->trigger();
+    QCOMPARE(checkedItems(items), QStringList{checkedAtStart});
+    QAction *last = items->actions().last();
+    last->trigger();
+    QCOMPARE(checkedItems(items), QStringList{last->objectName()});
 }
 
 void tst_ReviewWindow::printedTextSurvivesRepaint()

@@ -747,6 +747,7 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut:
         if ((watched == Combo1 || watched == Combo2) && m_state.EditorActive && isVisible()
+            && !m_leavingRefusedClassBox
             && movesFocusInsideTheWindow(static_cast<QFocusEvent *>(event)->reason())) {
             if (watched == Combo1)
                 termBoxLeft();
@@ -1250,8 +1251,9 @@ bool EditorWindow::termCommandMayGoOn()
     }
     if (EditorGuards::readsAsBlank(Combo2->currentText())) {
         tell(EditorMessages::classMissing());
-        // The class box, which is to be filled in: leaving it blank under facts is refused.
-        Combo2->setFocus();
+        m_leavingRefusedClassBox = true;
+        Combo1->setFocus();
+        m_leavingRefusedClassBox = false;
         return false;
     }
     // The table has room for one term beyond TermLimit only while it is being built.

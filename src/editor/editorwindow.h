@@ -222,4 +222,7 @@ private:
     QString m_acceptedClassText;
     bool m_termScrollFromCode = false;
     bool m_centred = false;
+    // Set while a refused term command moves the focus off an emptied class box, which must
+    // not be stored (and refused a second time) on the way out.
+    bool m_leavingRefusedClassBox = false;
 };

@@ -512,8 +512,14 @@ void tst_EditorWindow::newTermAndCopyRefusals()
         QCOMPARE(box.icon, MessageIcon::None);
         QCOMPARE(db().TermCount, 3);
         QVERIFY(!editor().state().NewTermPending);
-        // The box to fill in gets the focus.
-        QCOMPARE(editor().focusWidget(), emptyName ? editor().Combo1 : editor().Combo2);
+        // Whatever was missing, the term box gets the focus, and the emptied class box is left
+        // as it is, unstored.
+        QCOMPARE(editor().focusWidget(), editor().Combo1);
+        QCOMPARE(program().dialogs.boxes().size(), 1);
+        if (!emptyName) {
+            QCOMPARE(editor().Combo2->currentText(), QString());
+            QVERIFY(!db().TermTable[editor().state().EditorTermIndex].Class.isEmpty());
+        }
         QCOMPARE(termListItems(editor()).size(), 3);
         // Put back, so the term box losing the focus discards nothing that matters.
         retype(editor().Combo2, QStringLiteral("Animals"));

@@ -104,5 +104,9 @@ std::optional<QString> MessageBoxDialogs::input(const QString &prompt, const QSt
 
 int MessageBoxDialogs::runModal(QDialog &dialog)
 {
+    // exec() on a dialog already on the screen shows it no more modally than it was: only a
+    // dialog shown anew blocks the other windows.
+    if (dialog.isVisible())
+        dialog.hide();
     return dialog.exec();
 }

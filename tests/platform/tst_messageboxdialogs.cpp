@@ -18,6 +18,7 @@ private slots:
     void dismissingABoxAnswers();
     void buttonsShownAreTheSetAskedFor_data();
     void buttonsShownAreTheSetAskedFor();
+    void aDialogAlreadyShownBlocksWhenRunModally();
 };
 
 namespace {
@@ -104,6 +105,26 @@ void TestMessageBoxDialogs::buttonsShownAreTheSetAskedFor()
     });
     QCOMPARE(seen, captions);
     QCOMPARE(answer, MessageAnswer::Yes);
+}
+
+// The find dialog is first shown without blocking, later run modally while still open.
+void TestMessageBoxDialogs::aDialogAlreadyShownBlocksWhenRunModally()
+{
+    QWidget window;
+    window.show();
+    QDialog dialog(&window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    QWidget *modalWhileRunning = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        modalWhileRunning = QApplication::activeModalWidget();
+        dialog.accept();
+    });
+    MessageBoxDialogs dialogs;
+    QCOMPARE(dialogs.runModal(dialog), int(QDialog::Accepted));
+    QCOMPARE(modalWhileRunning, &dialog);
 }
 
 QTEST_MAIN(TestMessageBoxDialogs)

@@ -602,11 +602,12 @@ void EditorWindow::StoreFactBoxes()
     if (!m_state.EditorActive || !m_state.FactOffset)
         return;
     const bool withSubcategories = m_database.SubcategoryCount() > 0;
+    const QList<QChar> codes = subcategoryItemCodes();
     for (int i = 0; i < m_state.VisibleFactRows; ++i) {
-        std::optional<QChar> code;
-        if (withSubcategories && Combo4[i]->currentIndex() > 0)
-            code = QChar(char16_t(Combo4[i]->currentData(CodeRole).toInt()));
-        m_state.FactSlots.set(*m_state.FactOffset + i, FactBoxText::composeFact(Text1[i]->text(), code));
+        const int slot = *m_state.FactOffset + i;
+        const int chosenItem = withSubcategories ? Combo4[i]->currentIndex() : 0;
+        m_state.FactSlots.set(slot, FactBoxText::storedFact(m_state.FactSlots.at(slot), Text1[i]->text(),
+                                                            chosenItem, codes, withSubcategories));
     }
 }
 

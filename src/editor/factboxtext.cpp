@@ -70,4 +70,17 @@ QString composeFact(QStringView text, std::optional<QChar> code)
     return fact;
 }
 
+QString storedFact(QStringView slot, QStringView boxText, int chosenItem, const QList<QChar> &itemCodes,
+                   bool hasSubcategories)
+{
+    const FactBoxContent shown = factBoxContent(slot, hasSubcategories);
+    const int shownItem = hasSubcategories ? shownItemFor(shown.prefix, itemCodes) : 0;
+    if (boxText == shown.text && chosenItem == shownItem)
+        return slot.toString();
+    std::optional<QChar> code;
+    if (hasSubcategories && chosenItem > 0 && chosenItem <= itemCodes.size())
+        code = itemCodes[chosenItem - 1];
+    return composeFact(boxText, code);
+}
+
 }

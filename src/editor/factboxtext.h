@@ -42,6 +42,13 @@ int pasteItemFor(QStringView code, const QList<QChar> &itemCodes);
 // or as the subcategory section keeps an empty prefix (";; ") in front of it.
 QString composeFact(QStringView text, std::optional<QChar> code);
 
+// The slot text a fact row stores. While the row still shows the slot as it was loaded (the same
+// text, the same subcategory item) the slot stays exactly as it is, so a fact nobody touched
+// keeps every code of its prefix and every byte; otherwise the row's text is composed anew
+// with the chosen item's code. `chosenItem` is the subcategory box's item, 0 for "[none]".
+QString storedFact(QStringView slot, QStringView boxText, int chosenItem, const QList<QChar> &itemCodes,
+                   bool hasSubcategories);
+
 // Blanks and TABs removed at both ends.
 QStringView trimmedFact(QStringView text);
 

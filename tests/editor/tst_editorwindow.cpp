@@ -27,6 +27,7 @@ private slots:
     void opensOnTheTermTheReviewShows();
     void createsADatabaseFromNothing();
     void enterInTheLastRowMovesTheRowsDown();
+    void untouchedFactsKeepEveryCode();
     void enterInAnEmptyFactBoxIsRefused();
     void fiftyFactLimit();
     void emptyingAFactClosesTheGap();
@@ -256,6 +257,34 @@ void tst_EditorWindow::enterInTheLastRowMovesTheRowsDown()
     });
     QCOMPARE(terms(reread(path("fruit.dtb"))).at(1),
              QStringLiteral("apple | Fruit | red | round | sweet | crisp | pie | six | seven | eight"));
+}
+
+// A hand-written fact tagged with two subcategories: the list shows only the first, but storing
+// the term, unchanged, must write back every byte of the file.
+void tst_EditorWindow::untouchedFactsKeepEveryCode()
+{
+    TermDatabase cells;
+    cells.DatabaseDescription = QStringLiteral("Cells");
+    cells.SubcategoryTable = {{QStringLiteral("Origin"), QLatin1Char('O')}, {QStringLiteral("Function"), QLatin1Char('F')}};
+    cells.HasSubcategories = true;
+    addTerm(cells, "mitochondrion", "Organelles", {";OF; Has its own DNA", ";F; Makes ATP", "Double membrane"});
+    addTerm(cells, "ribosome", "Organelles", {";FO;Builds proteins"});
+    loadDatabase(cells, QStringLiteral("cells.dtb"));
+    QFile file(path("cells.dtb"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+
+    edit(program(), [&] {
+        QVERIFY(editor().Combo4[0]->currentIndex() > 0);
+        // Over to the other term and back: each switch stores the term it leaves.
+        editor().HScroll1->setValue(1);
+        editor().HScroll1->setValue(0);
+        editor().mnu_Save->trigger();
+        close();
+    });
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written);
 }
 
 void tst_EditorWindow::enterInAnEmptyFactBoxIsRefused()

@@ -19,6 +19,8 @@ private slots:
     void pasteItem();
     void composesSlot_data();
     void composesSlot();
+    void storesUntouchedRowsUnchanged_data();
+    void storesUntouchedRowsUnchanged();
     void composedFactReadsBack_data();
     void composedFactReadsBack();
 };
@@ -136,6 +138,38 @@ void tst_FactBoxText::composesSlot()
     QFETCH(QString, code);
     QFETCH(QString, slot);
     QCOMPARE(FactBoxText::composeFact(text, chosen(code)), slot);
+}
+
+void tst_FactBoxText::storesUntouchedRowsUnchanged_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<int>("chosenItem");
+    QTest::addColumn<bool>("hasSubcategories");
+    QTest::addColumn<QString>("stored");
+
+    // Items in list order: O (item 1), F (item 2).
+    QTest::addRow("two codes, untouched") << ";OF; Has its own DNA" << "Has its own DNA" << 1 << true << ";OF; Has its own DNA";
+    QTest::addRow("codes in another order, untouched") << ";FO;Has its own DNA" << "Has its own DNA" << 1 << true << ";FO;Has its own DNA";
+    QTest::addRow("code of no item, untouched") << ";X; kept" << "kept" << 0 << true << ";X; kept";
+    QTest::addRow("text changed") << ";OF; Has its own DNA" << "Has DNA" << 1 << true << ";O; Has DNA";
+    QTest::addRow("item changed") << ";OF; Has its own DNA" << "Has its own DNA" << 2 << true << ";F; Has its own DNA";
+    QTest::addRow("item set to none") << ";OF; Has its own DNA" << "Has its own DNA" << 0 << true << "Has its own DNA";
+    QTest::addRow("fact emptied") << ";OF; Has its own DNA" << "" << 1 << true << "";
+    QTest::addRow("no subcategories, untouched blanks kept") << " padded\t" << " padded\t" << 0 << false << " padded\t";
+    QTest::addRow("no subcategories, typed text trimmed") << "old" << " new " << 0 << false << "new";
+    QTest::addRow("new fact in an empty slot") << "" << "fresh" << 2 << true << ";F; fresh";
+}
+
+void tst_FactBoxText::storesUntouchedRowsUnchanged()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, boxText);
+    QFETCH(int, chosenItem);
+    QFETCH(bool, hasSubcategories);
+    QFETCH(QString, stored);
+
+    QCOMPARE(FactBoxText::storedFact(slot, boxText, chosenItem, codes(u"OF"_qs), hasSubcategories), stored);
 }
 
 void tst_FactBoxText::composedFactReadsBack_data()

@@ -719,6 +719,8 @@ void tst_EditorWindow::closeQuestion_data()
     QTest::addRow("named, No closes without saving") << true << MessageAnswer::No << true << false << named;
     QTest::addRow("named, Cancel stays") << true << MessageAnswer::Cancel << false << false << QString();
     QTest::addRow("untitled, No closes") << false << MessageAnswer::No << true << false << untitled;
+    // Escape or the close box on the Yes/No question answers Cancel.
+    QTest::addRow("untitled, dismissed stays") << false << MessageAnswer::Cancel << false << false << QString();
 }
 
 void tst_EditorWindow::closeQuestion()

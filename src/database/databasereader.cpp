@@ -20,19 +20,6 @@ QStringView trimBlanks(QStringView line)
     return line.sliced(start, end - start);
 }
 
-// Blanks go at both ends, then leading TABs with the blanks after each; a trailing TAB stays.
-QStringView normalise(QStringView line)
-{
-    line = trimBlanks(line);
-    qsizetype start = 0;
-    while (start < line.size() && line[start] == Tab) {
-        ++start;
-        while (start < line.size() && line[start] == Blank)
-            ++start;
-    }
-    return line.sliced(start);
-}
-
 bool isComment(QStringView line)
 {
     return line.startsWith(QLatin1Char('\''));
@@ -110,7 +97,7 @@ public:
         m_db.DatabaseDescription = lines.front().toString();
         qsizetype i = 1;
         while (i < lines.size()) {
-            const QStringView line = normalise(lines[i++]);
+            const QStringView line = normalisedLine(lines[i++]);
             if (isComment(line))
                 continue;
             if (isSectionStart(line)) {
@@ -178,7 +165,7 @@ private:
     {
         QList<SubcategoryRecord> &table = m_db.SubcategoryTable;
         while (i < lines.size()) {
-            const QStringView line = normalise(lines[i++]);
+            const QStringView line = normalisedLine(lines[i++]);
             if (isSectionEnd(line))
                 break;
             if (table.size() >= TermDatabase::SubcategoryLimit || line.isEmpty() || isComment(line))
@@ -200,6 +187,18 @@ private:
     QList<QStringView> m_tail;
 };
 
+}
+
+QStringView normalisedLine(QStringView line)
+{
+    line = trimBlanks(line);
+    qsizetype start = 0;
+    while (start < line.size() && line[start] == Tab) {
+        ++start;
+        while (start < line.size() && line[start] == Blank)
+            ++start;
+    }
+    return line.sliced(start);
 }
 
 ReadResult read(const QByteArray &bytes)

@@ -3,6 +3,7 @@
 #include "termdatabase.h"
 
 #include <QByteArray>
+#include <QStringView>
 
 // Turns the bytes of a .dtb file into a database: line 1 is the description, then term records
 // separated by blank lines, comment lines (first character "'") anywhere, and subcategory
@@ -31,5 +32,9 @@ struct ReadResult
 };
 
 ReadResult read(const QByteArray &bytes);
+
+// A line after the first as the reader looks at it: blanks gone at both ends, then leading TABs
+// with the blanks after each; a trailing TAB stays. An empty result is a blank line.
+QStringView normalisedLine(QStringView line);
 
 }

@@ -1,5 +1,6 @@
 #include "databasewriter.h"
 
+#include "databasereader.h"
 #include "termlines.h"
 #include "textcodec.h"
 
@@ -24,6 +25,15 @@ void appendIndented(QString &text, QStringView line)
 {
     text.append(QLatin1Char('\t'));
     appendLine(text, line);
+}
+
+// The class line of the last of TermLimit terms, when it is empty and no fact follows, would
+// read as a blank line after the last term, and the reader shows the limit message for that.
+// Without the line the term reads back the same.
+bool leavesOutClassLine(const TermRecord &term, int position)
+{
+    return position == TermDatabase::TermLimit && term.LineCount <= 1
+           && DatabaseReader::normalisedLine(term.Class).isEmpty();
 }
 
 qsizetype estimatedSize(const TermDatabase &db, int termCount)
@@ -53,7 +63,8 @@ QByteArray write(const TermDatabase &db, TextEncoding *used)
     appendLine(text, db.DatabaseDescription);
     text.append(Header);
 
-    if (db.SubcategoryCount() > 0) {
+    // An empty section is written too: whether the file has one decides how facts are shown.
+    if (db.HasSubcategories || db.SubcategoryCount() > 0) {
         text.append(SectionStart);
         for (const SubcategoryRecord &subcategory : db.SubcategoryTable) {
             text.append(QLatin1Char('\t'));
@@ -70,7 +81,8 @@ QByteArray write(const TermDatabase &db, TextEncoding *used)
         if (t > 1)
             text.append(LineEnd);
         appendLine(text, term.Term);
-        appendIndented(text, term.Class);
+        if (!leavesOutClassLine(term, t))
+            appendIndented(text, term.Class);
         if (term.LineCount > 1)
             appendIndented(text, term.Fact1);
         if (term.LineCount > 2)

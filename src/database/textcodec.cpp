@@ -51,28 +51,38 @@ bool hasHighByte(QByteArrayView bytes)
     return false;
 }
 
-// The text of valid UTF-8, or nothing when the bytes are not valid UTF-8.
-std::optional<QString> decodeStrictUtf8(QByteArrayView bytes)
+// The reader's rule: bytes that are valid UTF-8 and hold a byte above 127 are UTF-8, and this
+// is their text; any other bytes are Windows-1252. Every U+FEFF stays in the text: only the
+// one that starts a file is a signature, and the caller takes that one off.
+std::optional<QString> readAsUtf8(QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    if (!hasHighByte(bytes))
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
     return text;
 }
 
+QByteArray encodeWindows1252(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (QChar c : text)
+        *out++ = char(windows1252Byte(c.unicode()));
+    return bytes;
+}
+
 }
 
 DecodedText decode(const QByteArray &bytes)
 {
-    if (bytes.startsWith(Utf8Bom)) {
-        if (auto text = decodeStrictUtf8(QByteArrayView(bytes).sliced(3)))
-            return {*text, TextEncoding::Utf8WithBom};
-        return {decodeWindows1252(bytes), TextEncoding::Windows1252};
-    }
-    if (hasHighByte(bytes)) {
-        if (auto text = decodeStrictUtf8(bytes))
-            return {*text, TextEncoding::Utf8};
+    if (std::optional<QString> text = readAsUtf8(bytes)) {
+        if (bytes.startsWith(Utf8Bom))
+            return {text->sliced(1), TextEncoding::Utf8WithBom};
+        return {*text, TextEncoding::Utf8};
     }
     return {decodeWindows1252(bytes), TextEncoding::Windows1252};
 }
@@ -88,19 +98,31 @@ bool fitsWindows1252(QStringView text)
 
 QByteArray encode(const QString &text, TextEncoding preferred, TextEncoding *used)
 {
+    // Each form is used only when decode() gives back this very text: Windows-1252 bytes that
+    // are also valid UTF-8 would read as other characters, and UTF-8 without a byte order mark
+    // that starts with U+FEFF would lose it to the signature. UTF-8 with its own byte order
+    // mark always reads back as written.
     if (preferred == TextEncoding::Windows1252 && fitsWindows1252(text)) {
-        if (used)
-            *used = TextEncoding::Windows1252;
-        QByteArray bytes(text.size(), Qt::Uninitialized);
-        char *out = bytes.data();
-        for (QChar c : text)
-            *out++ = char(windows1252Byte(c.unicode()));
-        return bytes;
+        QByteArray bytes = encodeWindows1252(text);
+        if (!readAsUtf8(bytes)) {
+            if (used)
+                *used = TextEncoding::Windows1252;
+            return bytes;
+        }
     }
-    const bool withBom = preferred != TextEncoding::Utf8;
+    if (preferred == TextEncoding::Utf8) {
+        QByteArray bytes = text.toUtf8();
+        if (!bytes.startsWith(Utf8Bom)) {
+            // Without a byte above 127 UTF-8 and Windows-1252 are the same bytes, and the reader
+            // takes them for Windows-1252.
+            if (used)
+                *used = readAsUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+            return bytes;
+        }
+    }
     if (used)
-        *used = withBom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
-    return withBom ? Utf8Bom + text.toUtf8() : text.toUtf8();
+        *used = TextEncoding::Utf8WithBom;
+    return Utf8Bom + text.toUtf8();
 }
 
 QList<QStringView> splitLines(QStringView text)

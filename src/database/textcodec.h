@@ -8,9 +8,9 @@
 #include <QStringView>
 
 // Turns the bytes of a text file into characters and back, and splits text into lines.
-// A file that starts with a UTF-8 byte order mark, or that is valid UTF-8 holding at least one
-// byte above 127, is UTF-8; any other file is Windows-1252, where every byte maps to one
-// character, so reading never loses a byte.
+// A file that is valid UTF-8 holding at least one byte above 127 is UTF-8 (with a byte order
+// mark when it starts with one, which is no part of the text; a later U+FEFF is); any other
+// file is Windows-1252, where every byte maps to one character, so reading never loses a byte.
 namespace TextCodec {
 
 struct DecodedText
@@ -21,8 +21,10 @@ struct DecodedText
 
 DecodedText decode(const QByteArray &bytes);
 
-// Windows-1252 only when `preferred` is Windows-1252 and every character fits; otherwise UTF-8,
-// with a byte order mark unless `preferred` is plain UTF-8. `used` receives the encoding chosen.
+// Bytes that decode() reads back as `text`: Windows-1252 when `preferred` is Windows-1252, every
+// character fits and the bytes are not also valid UTF-8; UTF-8 without a byte order mark when
+// `preferred` is plain UTF-8 and the text does not start with U+FEFF; otherwise UTF-8 with a
+// byte order mark. `used` receives the encoding decode() will take the bytes for.
 QByteArray encode(const QString &text, TextEncoding preferred, TextEncoding *used = nullptr);
 
 bool fitsWindows1252(QStringView text);

@@ -151,6 +151,10 @@ void tst_Cli::rewriteWritesWriterOutput_data()
         << QByteArray("  'World capitals\n' my notes\nFrance  \n  Europe\n\t\tParis\n\n\n' more notes\nJapan\nAsia\n"
                       "   Tokyo\n' between facts\n\tformerly Edo\n\n")
         << "database-plain.dtb";
+    QTest::addRow("an empty subcategory section stays")
+        << QByteArray("Countries, grouped later\r\n[Subcategories]\r\n[End]\r\nFrance\r\n  Europe\r\n  ;P; Paris\r\n\r\n"
+                      "Japan\r\n  Asia\r\n")
+        << "database-empty-section.dtb";
 }
 
 void tst_Cli::rewriteWritesWriterOutput()

@@ -56,10 +56,20 @@ TermDatabase withoutSubcategories()
 {
     TermDatabase db;
     db.DatabaseDescription = QStringLiteral("  'World capitals");
-    // A section read from a file but holding no definition is not written.
-    db.HasSubcategories = true;
     addTerm(db, "France", "Europe", {"Paris"});
     addTerm(db, "Japan", "Asia", {"Tokyo", "formerly Edo"});
+    return db;
+}
+
+// A section read from a file but holding no definition: the facts are still shown as the
+// subcategory layout shows them, so the section must come back.
+TermDatabase withEmptySection()
+{
+    TermDatabase db;
+    db.DatabaseDescription = QStringLiteral("Countries, grouped later");
+    db.HasSubcategories = true;
+    addTerm(db, "France", "Europe", {";P; Paris"});
+    addTerm(db, "Japan", "Asia", {});
     return db;
 }
 
@@ -74,7 +84,8 @@ TermDatabase needingUtf8()
 
 QStringList tables(const TermDatabase &db)
 {
-    QStringList got{db.DatabaseDescription};
+    QStringList got{db.DatabaseDescription,
+                    db.HasSubcategories ? QStringLiteral("section") : QStringLiteral("no section")};
     for (const SubcategoryRecord &s : db.SubcategoryTable)
         got.append(s.Name + " = '" + s.Code + "'");
     for (int t = 1; t <= db.TermCount; ++t) {
@@ -95,6 +106,8 @@ void tst_DatabaseWriter::writesGoldenFile_data()
     QTest::addRow("subcategories and terms of 0 to 5 facts")
         << withSubcategories() << "database-subcategories.dtb" << TextEncoding::Windows1252;
     QTest::addRow("no subcategories") << withoutSubcategories() << "database-plain.dtb" << TextEncoding::Windows1252;
+    QTest::addRow("an empty subcategory section")
+        << withEmptySection() << "database-empty-section.dtb" << TextEncoding::Windows1252;
     QTest::addRow("a character beyond Windows-1252") << needingUtf8() << "database-utf8.dtb" << TextEncoding::Utf8WithBom;
 }
 
@@ -117,6 +130,7 @@ void tst_DatabaseWriter::goldenFileReadsAndWritesBack_data()
     QTest::addColumn<QString>("file");
     QTest::addRow("subcategories") << "database-subcategories.dtb";
     QTest::addRow("no subcategories") << "database-plain.dtb";
+    QTest::addRow("an empty subcategory section") << "database-empty-section.dtb";
     QTest::addRow("UTF-8 with a byte order mark") << "database-utf8.dtb";
 }
 

@@ -45,6 +45,8 @@ private slots:
     void write();
     void writeCreatesTheFolder();
     void writtenListReadsBack();
+    void readListWritesBack_data();
+    void readListWritesBack();
     void failedWriteLeavesWhatWasThere();
 };
 
@@ -164,6 +166,39 @@ void tst_SettingsFile::writtenListReadsBack()
     const RecentFiles written = listOf({u"/data/Ωmega.dtb"_qs, "/x/SPANISH.DTB", "/y/verbs.dtb"});
     QVERIFY(SettingsFile::write(path, written));
     QCOMPARE(describe(SettingsFile::read(path)), describe(written));
+}
+
+void tst_SettingsFile::readListWritesBack_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::addRow("Windows-1252 path that is the bytes of a byte order mark")
+        << QByteArray::fromBase64("9QpbUmVjZW50IEZpbGVzXQrvu78=");
+    QTest::addRow("Windows-1252 path that is also UTF-8")
+        << QByteArray("\xE9\r\n[Recent Files]\r\n/data/t\xC3\xA9st.dtb\r\n/data/\xEF\xBF\xBF.dtb\r\n");
+    QTest::addRow("UTF-8 path starting with U+FEFF")
+        << QByteArray("\xEF\xBB\xBF[Recent Files]\r\n\xEF\xBB\xBF/data/\xCE\xA9.dtb\r\n");
+    QTest::addRow("Windows-1252 paths") << QByteArray("[Recent Files]\r\n/data/caf\xE9.dtb\r\n/x/\x80.dtb\r\n");
+}
+
+// What was read is what the next run reads, and a second write changes no byte.
+void tst_SettingsFile::readListWritesBack()
+{
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("vocabrx.ini");
+    QVERIFY(writeBytes(path, bytes));
+    const RecentFiles read = SettingsFile::read(path);
+    QVERIFY(!read.entry(0).isEmpty());
+
+    QVERIFY(SettingsFile::write(path, read));
+    const QByteArray written = readBytes(path);
+    const RecentFiles readBack = SettingsFile::read(path);
+    QCOMPARE(describe(readBack), describe(read));
+    QVERIFY(SettingsFile::write(path, readBack));
+    QCOMPARE(readBytes(path), written);
 }
 
 void tst_SettingsFile::failedWriteLeavesWhatWasThere()

@@ -1398,7 +1398,6 @@ void EditorWindow::Save()
     StoreEditorTerm();
     writeDatabase([this] {
         if (!m_database.DatabasePath.isEmpty()) {
-            m_database.BrowserMode = 2;
             m_fileCommands.WriteDatabase(m_database.DatabasePath);
         } else {
             m_fileCommands.showSaveBrowser(false);
@@ -1446,7 +1445,6 @@ void EditorWindow::CloseEditWindow()
         }
         if (answer == MessageAnswer::Yes) {
             if (!m_database.DatabasePath.isEmpty()) {
-                m_database.BrowserMode = 2;
                 m_fileCommands.WriteDatabase(m_database.DatabasePath);
             } else {
                 m_fileCommands.showSaveBrowser(true);

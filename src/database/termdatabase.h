@@ -43,7 +43,6 @@ public:
     bool DatabaseLoaded = false;
     int CurrentTerm = 1;
     qint16 QuizMode = 0;
-    int BrowserMode = 1;
     QString LastFilePath;
 };
 

@@ -1401,7 +1401,6 @@ void EditorWindow::Save()
     StoreEditorTerm();
     writeDatabase([this] {
         if (!m_database.DatabasePath.isEmpty()) {
-            m_database.BrowserMode = 2;
             m_fileCommands.WriteDatabase(m_database.DatabasePath);
         } else {
             m_fileCommands.showSaveBrowser(false);
@@ -1449,7 +1448,6 @@ void EditorWindow::CloseEditWindow()
         }
         if (answer == MessageAnswer::Yes) {
             if (!m_database.DatabasePath.isEmpty()) {
-                m_database.BrowserMode = 2;
                 m_fileCommands.WriteDatabase(m_database.DatabasePath);
             } else {
                 m_fileCommands.showSaveBrowser(true);

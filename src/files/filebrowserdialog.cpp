@@ -156,24 +156,43 @@ void FileBrowserDialog::initialise(const QString &startFolder)
     Combo1->clear();
     Combo1->addItems({QStringLiteral("Database Files (*.dtb)"), QStringLiteral("All Files (*.*)")});
     Combo1->setCurrentIndex(0);
-    chooseType(0);
-    // A start folder that cannot be read falls back to the home folder, then to the root.
-    if (!changeFolder(startFolder) && !changeFolder(QDir::homePath()))
-        changeFolder(QStringLiteral("/"));
-    fillDriveList();
+    Text1->setText(DatabasePattern);
+    m_pattern = DatabasePattern;
+    // Listing the folder and looking up its icons wait for the first show: at start-up the
+    // dialog is not on the screen, and a large start folder would hold up the main window.
+    m_listsFilled = false;
+    m_currentFolder.clear();
+    // A start folder that cannot be entered falls back to the home folder, then to the root.
+    for (const QString &folder : {startFolder, QDir::homePath(), QStringLiteral("/")}) {
+        const QString path = QDir::cleanPath(QDir().absoluteFilePath(folder));
+        if (!folder.isEmpty() && isEnterableFolder(path)) {
+            m_currentFolder = path;
+            break;
+        }
+    }
 }
 
-void FileBrowserDialog::prepare(const QString &title, const QString &actionCaption,
-                                std::optional<QString> nameText)
+int FileBrowserDialog::showFor(Mode mode, std::optional<QString> nameText)
 {
-    setWindowTitle(title);
-    Command1->setText(actionCaption);
+    prepare(mode, std::move(nameText));
+    if (mode == Mode::Open)
+        refreshLists();
+    return m_dialogs.runModal(*this);
+}
+
+void FileBrowserDialog::prepare(Mode mode, std::optional<QString> nameText)
+{
+    m_mode = mode;
+    const bool opening = mode == Mode::Open;
+    setWindowTitle(opening ? QStringLiteral("Load Database...") : QStringLiteral("Save Database As..."));
+    Command1->setText(opening ? QStringLiteral("Open") : QStringLiteral("Save"));
     if (nameText)
         Text1->setText(*nameText);
 }
 
 void FileBrowserDialog::refreshLists()
 {
+    m_listsFilled = true;
     // A folder removed since the last use gives way to the nearest one still there.
     QString folder = m_currentFolder;
     while (!isEnterableFolder(folder) && folder != QLatin1String("/") && !folder.isEmpty())
@@ -193,13 +212,6 @@ void FileBrowserDialog::setCurrentFolder(const QString &folder)
     changeFolder(folder);
 }
 
-void FileBrowserDialog::setDatabaseOperations(std::function<void(const QString &)> readDatabase,
-                                              std::function<void(const QString &)> writeDatabase)
-{
-    m_readDatabase = std::move(readDatabase);
-    m_writeDatabase = std::move(writeDatabase);
-}
-
 void FileBrowserDialog::reject()
 {
     cancel();
@@ -208,6 +220,8 @@ void FileBrowserDialog::reject()
 void FileBrowserDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!m_listsFilled)
+        refreshLists();
     focusNameBox();
 }
 
@@ -252,12 +266,10 @@ void FileBrowserDialog::runAction()
         focusNameBox();
         return;
     }
-    if (m_database.BrowserMode == 1)
+    if (m_mode == Mode::Open)
         openDatabase(fullName);
-    else if (m_database.BrowserMode == 2)
-        saveDatabase(fullName);
     else
-        focusNameBox();
+        saveDatabase(fullName);
 }
 
 void FileBrowserDialog::openDatabase(const QString &fullName)
@@ -268,8 +280,7 @@ void FileBrowserDialog::openDatabase(const QString &fullName)
         // Only a plain file counts: a device or a pipe of that name is no database.
         if (QFileInfo(fullName).isFile()) {
             done(QDialog::Accepted);
-            if (m_readDatabase)
-                m_readDatabase(fullName);
+            emit openChosen(fullName);
             return;
         }
     }
@@ -281,8 +292,6 @@ void FileBrowserDialog::openDatabase(const QString &fullName)
 
 void FileBrowserDialog::saveDatabase(const QString &fullName)
 {
-    if (!m_writeDatabase)
-        return;
     if (QFileInfo::exists(fullName)) {
         const MessageAnswer answer = m_dialogs.message(
             QStringLiteral("The File '") + fullName
@@ -301,7 +310,7 @@ void FileBrowserDialog::saveDatabase(const QString &fullName)
     m_database.DatabaseFileName = FileNameFromPath(fullName);
     m_database.DatabasePath = fullName;
     m_database.DatabaseSaved = false;
-    m_writeDatabase(fullName);
+    emit saveChosen(fullName);
     if (m_database.DatabaseSaved) {
         done(QDialog::Accepted);
         return;

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class Dialogs;
@@ -15,9 +14,9 @@ class QListWidgetItem;
 class QPushButton;
 class TermDatabase;
 
-// The program's own dialog for choosing a database file to open or a name to save under;
-// database.BrowserMode says which. Created once and shown again for every use, so its folder,
-// pattern and name text stay from one use to the next.
+// The program's own dialog for choosing a database file to open or a name to save under.
+// Created once and shown again for every use, so its folder, pattern and name text stay from
+// one use to the next. Its lists are read from the disk when it is shown, never before.
 class FileBrowserDialog : public QDialog
 {
     Q_OBJECT
@@ -25,23 +24,35 @@ class FileBrowserDialog : public QDialog
 public:
     static constexpr int HelpContext = 10;
 
+    // What the action button does with the name chosen.
+    enum class Mode { Open, SaveAs };
+
     FileBrowserDialog(TermDatabase &database, Dialogs &dialogs, QWidget *parent = nullptr);
 
     // The start-up state: the type list's two entries, the first chosen ("*.dtb" in the name
-    // box and as the pattern), the folder = `startFolder`.
+    // box and as the pattern), the folder = `startFolder` (one that cannot be entered gives way
+    // to the home folder, then to the root). Reads no folder: the lists are filled when the
+    // dialog is first shown.
     void initialise(const QString &startFolder);
-    // Before showing: title, action caption ("Open"/"Save"), and the name box text when given.
-    void prepare(const QString &title, const QString &actionCaption, std::optional<QString> nameText);
+    // Shows the dialog modally for `mode`, with its title and action caption ("Open"/"Save")
+    // and the name box set to `nameText` when given; for opening, the lists are read afresh.
+    // The dialog's result.
+    int showFor(Mode mode, std::optional<QString> nameText = std::nullopt);
+    // What showFor sets before it shows the dialog.
+    void prepare(Mode mode, std::optional<QString> nameText);
     // Re-reads the folder, file and drive lists from the disk.
     void refreshLists();
     QString currentFolder() const;
     // A folder that does not exist or cannot be read leaves the dialog where it was.
     void setCurrentFolder(const QString &folder);
-    // What the action button calls: `readDatabase(fullName)` after hiding the dialog in open
-    // mode; `writeDatabase(fullName)` in save mode after setting DatabaseFileName and
-    // DatabasePath; the dialog then hides itself when database.DatabaseSaved is true.
-    void setDatabaseOperations(std::function<void(const QString &)> readDatabase,
-                               std::function<void(const QString &)> writeDatabase);
+
+signals:
+    // In open mode, after the dialog has hidden itself: the file to read.
+    void openChosen(const QString &fullName);
+    // In save mode, with DatabaseFileName and DatabasePath already set to the new name: the
+    // file to write. The dialog reads database.DatabaseSaved as soon as the signal returns
+    // (the listener writes through a direct connection) and hides itself when it is true.
+    void saveChosen(const QString &fullName);
 
 public slots:
     // Escape and a request to close act as the Cancel button.
@@ -73,8 +84,9 @@ private:
 
     TermDatabase &m_database;
     Dialogs &m_dialogs;
-    std::function<void(const QString &)> m_readDatabase;
-    std::function<void(const QString &)> m_writeDatabase;
+    Mode m_mode = Mode::Open;
+    // False until the lists are first read from the disk.
+    bool m_listsFilled = false;
     QString m_currentFolder;
     QString m_pattern;
 

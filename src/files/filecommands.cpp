@@ -24,8 +24,8 @@ FileCommands::FileCommands(TermDatabase &database, ReviewWindow &window, FileBro
     , m_dialogs(dialogs)
     , m_settingsPath(std::move(settingsPath))
 {
-    m_browser.setDatabaseOperations([this](const QString &path) { ReadDatabase(path); },
-                                    [this](const QString &path) { WriteDatabase(path); });
+    connect(&m_browser, &FileBrowserDialog::openChosen, this, &FileCommands::ReadDatabase);
+    connect(&m_browser, &FileBrowserDialog::saveChosen, this, &FileCommands::WriteDatabase);
     connect(m_window.mnu_FileLoad, &QAction::triggered, this, &FileCommands::LoadDatabase);
     connect(m_window.mnu_FileNew, &QAction::triggered, this, &FileCommands::CreateNewDatabase);
     connect(m_window.mnu_FileSave, &QAction::triggered, this, &FileCommands::SaveDatabase);
@@ -136,11 +136,8 @@ void FileCommands::LoadDatabase()
 {
     if (SavePrompt(QStringLiteral("Load New File...")) == MessageAnswer::Cancel)
         return;
-    m_database.BrowserMode = 1;
-    m_browser.prepare(QStringLiteral("Load Database..."), QStringLiteral("Open"), std::nullopt);
     m_window.clearPrintedText();
-    m_browser.refreshLists();
-    m_dialogs.runModal(m_browser);
+    m_browser.showFor(FileBrowserDialog::Mode::Open);
     if (m_database.DatabaseLoaded)
         m_window.DrillTerms();
 }
@@ -168,7 +165,6 @@ void FileCommands::CreateNewDatabase()
 
 void FileCommands::SaveDatabase()
 {
-    m_database.BrowserMode = 2;
     if (!m_database.DatabasePath.isEmpty())
         WriteDatabase(m_database.DatabasePath);
     else
@@ -191,7 +187,6 @@ void FileCommands::OpenRecentFile(int position)
         return;
     }
     if (QFileInfo::exists(chosen.Path)) {
-        m_database.BrowserMode = 1;
         m_window.clearPrintedText();
         // A failed read leaves the open database as it was, unsaved changes included.
         if (ReadDatabase(chosen.Path))
@@ -238,10 +233,8 @@ void FileCommands::UpdateRecentFiles()
 
 void FileCommands::showSaveBrowser(bool withFileName)
 {
-    m_database.BrowserMode = 2;
-    m_browser.prepare(QStringLiteral("Save Database As..."), QStringLiteral("Save"),
+    m_browser.showFor(FileBrowserDialog::Mode::SaveAs,
                       withFileName ? std::optional<QString>(m_database.DatabaseFileName) : std::nullopt);
-    m_dialogs.runModal(m_browser);
 }
 
 void FileCommands::showCaption()

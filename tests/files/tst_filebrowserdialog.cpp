@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 class tst_FileBrowserDialog : public QObject
@@ -55,6 +56,10 @@ private slots:
     void missingFolderLeavesDialogWhereItWas();
     void refreshShowsNewFilesAndLeavesRemovedFolder();
     void driveListChangesToTheVolumeRoot();
+    void listsAreReadAtTheFirstShow_data();
+    void listsAreReadAtTheFirstShow();
+    void startFolderGoneGivesWay_data();
+    void startFolderGoneGivesWay();
 
 private:
     QString path(const QString &relative) const { return m_folder->filePath(relative); }
@@ -62,10 +67,14 @@ private:
     // The dialog as "&Load Database..." or "Save Database &As..." show it.
     void showForOpening();
     void showForSaving(const std::optional<QString> &name);
+    void showAs(FileBrowserDialog::Mode mode, const std::optional<QString> &name);
     QStringList fileList() const;
     QListWidgetItem *folderItem(const QString &folderPath) const;
     void typeAndEnter(const QString &text);
     static void doubleClick(QListWidget *list, QListWidgetItem *item);
+    // Shows the dialog as the program does, through showFor and the scripted modal loop, and
+    // runs `whileShown` before it closes again.
+    void showThroughShowFor(FileBrowserDialog::Mode mode, const std::function<void()> &whileShown);
 
     template<typename T>
     T *control(const char *name) const
@@ -105,18 +114,17 @@ void tst_FileBrowserDialog::init()
     m_fileNameAtWrite.clear();
     m_pathAtWrite.clear();
     m_writeSucceeds = true;
-    m_dialog->setDatabaseOperations(
-        [this](const QString &fullName) {
-            // The dialog is gone before the file is read.
-            QVERIFY(!m_dialog->isVisible());
-            m_reads.append(fullName);
-        },
-        [this](const QString &fullName) {
-            m_writes.append(fullName);
-            m_fileNameAtWrite = m_database->DatabaseFileName;
-            m_pathAtWrite = m_database->DatabasePath;
-            m_database->DatabaseSaved = m_writeSucceeds;
-        });
+    connect(m_dialog.get(), &FileBrowserDialog::openChosen, this, [this](const QString &fullName) {
+        // The dialog is gone before the file is read.
+        QVERIFY(!m_dialog->isVisible());
+        m_reads.append(fullName);
+    });
+    connect(m_dialog.get(), &FileBrowserDialog::saveChosen, this, [this](const QString &fullName) {
+        m_writes.append(fullName);
+        m_fileNameAtWrite = m_database->DatabaseFileName;
+        m_pathAtWrite = m_database->DatabasePath;
+        m_database->DatabaseSaved = m_writeSucceeds;
+    });
 }
 
 void tst_FileBrowserDialog::cleanup()
@@ -148,18 +156,21 @@ void tst_FileBrowserDialog::createFile(const QString &relative, const QByteArray
 
 void tst_FileBrowserDialog::showForOpening()
 {
-    m_database->BrowserMode = 1;
-    m_dialog->initialise(m_folder->path());
-    m_dialog->prepare("Load Database...", "Open", std::nullopt);
-    m_dialog->refreshLists();
-    m_dialog->show();
+    showAs(FileBrowserDialog::Mode::Open, std::nullopt);
 }
 
 void tst_FileBrowserDialog::showForSaving(const std::optional<QString> &name)
 {
-    m_database->BrowserMode = 2;
+    showAs(FileBrowserDialog::Mode::SaveAs, name);
+}
+
+// As showFor shows it, without the modal loop.
+void tst_FileBrowserDialog::showAs(FileBrowserDialog::Mode mode, const std::optional<QString> &name)
+{
     m_dialog->initialise(m_folder->path());
-    m_dialog->prepare("Save Database As...", "Save", name);
+    m_dialog->prepare(mode, name);
+    if (mode == FileBrowserDialog::Mode::Open)
+        m_dialog->refreshLists();
     m_dialog->show();
 }
 
@@ -195,6 +206,19 @@ void tst_FileBrowserDialog::doubleClick(QListWidget *list, QListWidgetItem *item
     const QPoint centre = list->visualItemRect(item).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void tst_FileBrowserDialog::showThroughShowFor(FileBrowserDialog::Mode mode,
+                                               const std::function<void()> &whileShown)
+{
+    bool shown = false;
+    m_dialogs->onModal("frm_FileBrowser", [&](QDialog &dialog) {
+        shown = dialog.isVisible();
+        whileShown();
+        return int(QDialog::Rejected);
+    });
+    QCOMPARE(m_dialog->showFor(mode), int(QDialog::Rejected));
+    QVERIFY(shown);
 }
 
 void tst_FileBrowserDialog::isAFixedDialogWithoutCloseBox()
@@ -450,16 +474,15 @@ void tst_FileBrowserDialog::typedPatternFilters()
 
 void tst_FileBrowserDialog::emptyNameDoesNothing_data()
 {
-    QTest::addColumn<int>("browserMode");
-    QTest::addRow("open") << 1;
-    QTest::addRow("save") << 2;
+    QTest::addColumn<FileBrowserDialog::Mode>("mode");
+    QTest::addRow("open") << FileBrowserDialog::Mode::Open;
+    QTest::addRow("save") << FileBrowserDialog::Mode::SaveAs;
 }
 
 void tst_FileBrowserDialog::emptyNameDoesNothing()
 {
-    QFETCH(int, browserMode);
-    showForOpening();
-    m_database->BrowserMode = browserMode;
+    QFETCH(FileBrowserDialog::Mode, mode);
+    showAs(mode, std::nullopt);
     typeAndEnter("");
     QVERIFY(m_reads.isEmpty());
     QVERIFY(m_writes.isEmpty());
@@ -550,20 +573,19 @@ void tst_FileBrowserDialog::failedWriteKeepsDialogAndOldName()
 
 void tst_FileBrowserDialog::cancelLeavesWithoutAction_data()
 {
-    QTest::addColumn<int>("browserMode");
+    QTest::addColumn<FileBrowserDialog::Mode>("mode");
     QTest::addColumn<bool>("byEscape");
-    QTest::addRow("Cancel button, open mode") << 1 << false;
-    QTest::addRow("Cancel button, save mode") << 2 << false;
-    QTest::addRow("Escape in the name box") << 1 << true;
+    QTest::addRow("Cancel button, open mode") << FileBrowserDialog::Mode::Open << false;
+    QTest::addRow("Cancel button, save mode") << FileBrowserDialog::Mode::SaveAs << false;
+    QTest::addRow("Escape in the name box") << FileBrowserDialog::Mode::Open << true;
 }
 
 void tst_FileBrowserDialog::cancelLeavesWithoutAction()
 {
-    QFETCH(int, browserMode);
+    QFETCH(FileBrowserDialog::Mode, mode);
     QFETCH(bool, byEscape);
     createFile("A.dtb");
-    showForSaving(QString("A.dtb"));
-    m_database->BrowserMode = browserMode;
+    showAs(mode, QString("A.dtb"));
     m_database->QuizMode = QuizModes::QuizModeTestFile;
 
     if (byEscape)
@@ -731,6 +753,80 @@ void tst_FileBrowserDialog::driveListChangesToTheVolumeRoot()
     QCOMPARE(control<QLabel>("Label3")->text(), QDir::cleanPath(root));
     QCOMPARE(drives->currentText(), root);
     m_dialog->hide();
+}
+
+void tst_FileBrowserDialog::listsAreReadAtTheFirstShow_data()
+{
+    QTest::addColumn<FileBrowserDialog::Mode>("mode");
+    QTest::addRow("shown first for opening") << FileBrowserDialog::Mode::Open;
+    QTest::addRow("shown first for saving") << FileBrowserDialog::Mode::SaveAs;
+}
+
+void tst_FileBrowserDialog::listsAreReadAtTheFirstShow()
+{
+    QFETCH(FileBrowserDialog::Mode, mode);
+    createFile("a.dtb");
+    QVERIFY(QDir(m_folder->path()).mkdir("sub"));
+    m_dialog->initialise(m_folder->path());
+
+    // Start-up reads no folder: nothing is listed while the dialog has not been shown.
+    QCOMPARE(m_dialog->currentFolder(), m_folder->path());
+    QCOMPARE(control<QListWidget>("Dir1")->count(), 0);
+    QCOMPARE(control<QListWidget>("File1")->count(), 0);
+    QCOMPARE(control<QComboBox>("Drive1")->count(), 0);
+    QCOMPARE(control<QLineEdit>("Text1")->text(), "*.dtb");
+
+    QStringList filesShown;
+    bool subFolderShown = false;
+    QString folderShown;
+    QString driveShown;
+    showThroughShowFor(mode, [&] {
+        filesShown = fileList();
+        subFolderShown = folderItem(path("sub")) != nullptr;
+        folderShown = control<QLabel>("Label3")->text();
+        driveShown = control<QComboBox>("Drive1")->currentText();
+    });
+    QCOMPARE(filesShown, QStringList{"a.dtb"});
+    QVERIFY(subFolderShown);
+    QCOMPARE(folderShown, m_folder->path());
+    QCOMPARE(driveShown, QStorageInfo(m_folder->path()).rootPath());
+}
+
+void tst_FileBrowserDialog::startFolderGoneGivesWay_data()
+{
+    QTest::addColumn<FileBrowserDialog::Mode>("mode");
+    QTest::addColumn<bool>("goneAtStartUp");
+    QTest::addRow("removed before the first show for opening: its parent")
+        << FileBrowserDialog::Mode::Open << false;
+    QTest::addRow("removed before the first show for saving: its parent")
+        << FileBrowserDialog::Mode::SaveAs << false;
+    QTest::addRow("missing at start-up: the home folder") << FileBrowserDialog::Mode::Open << true;
+}
+
+void tst_FileBrowserDialog::startFolderGoneGivesWay()
+{
+    QFETCH(FileBrowserDialog::Mode, mode);
+    QFETCH(bool, goneAtStartUp);
+    createFile("top.dtb");
+    QVERIFY(QDir(m_folder->path()).mkdir("start"));
+    createFile("start/inner.dtb");
+    if (goneAtStartUp)
+        QVERIFY(QDir(path("start")).removeRecursively());
+    m_dialog->initialise(path("start"));
+    if (!goneAtStartUp)
+        QVERIFY(QDir(path("start")).removeRecursively());
+    const QString expected = goneAtStartUp ? QDir::cleanPath(QDir::homePath()) : m_folder->path();
+
+    QString folderShown;
+    QStringList filesShown;
+    showThroughShowFor(mode, [&] {
+        folderShown = control<QLabel>("Label3")->text();
+        filesShown = fileList();
+    });
+    QCOMPARE(folderShown, expected);
+    QCOMPARE(m_dialog->currentFolder(), expected);
+    if (!goneAtStartUp)
+        QCOMPARE(filesShown, QStringList{"top.dtb"});
 }
 
 QTEST_MAIN(tst_FileBrowserDialog)

@@ -3,6 +3,7 @@
 #include "review/reviewwindow.h"
 
 #include "database/termdatabase.h"
+#include "support/controls.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -57,16 +58,17 @@ inline void openInReview(ReviewWindow &window, TermDatabase &database)
 // The user picks an entry of the class filter.
 inline void chooseClassEntry(ReviewWindow &window, const QString &text)
 {
-    const int position = window.Combo1->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int position =
+        control<QComboBox>(window, "Combo1")->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     Q_ASSERT(position >= 0);
-    window.Combo1->setCurrentIndex(position);
-    emit window.Combo1->activated(position);
+    control<QComboBox>(window, "Combo1")->setCurrentIndex(position);
+    emit control<QComboBox>(window, "Combo1")->activated(position);
 }
 
 // The definition box's lines as the user sees them.
 inline QStringList boxLines(const ReviewWindow &window)
 {
-    QStringList lines = window.Text2->toPlainText().split(u'\n');
+    QStringList lines = control<QPlainTextEdit>(window, "Text2")->toPlainText().split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;

@@ -2,6 +2,7 @@
 
 #include "database/termdatabase.h"
 #include "platform/helpengine.h"
+#include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/testends.h"
@@ -83,17 +84,12 @@ const QStringList &controlNames()
     return names;
 }
 
-QWidget *control(const ReviewWindow &window, const QString &name)
-{
-    return window.findChild<QWidget *>(name);
-}
-
 // A menu item, or the item in the menu bar or a parent menu that opens a menu.
 QAction *menuItem(const ReviewWindow &window, const QString &name)
 {
     if (auto *menu = window.findChild<QMenu *>(name))
         return menu->menuAction();
-    return window.findChild<QAction *>(name);
+    return control<QAction>(window, name);
 }
 
 // Enabled, visible and checked state of every named menu item, and visibility of every control.
@@ -109,7 +105,7 @@ QStringList windowState(const ReviewWindow &window)
     for (QMenu *menu : window.findChildren<QMenu *>())
         state << u"%1 menu enabled=%2"_s.arg(menu->objectName()).arg(menu->menuAction()->isEnabled());
     for (const QString &name : controlNames())
-        state << u"%1 hidden=%2"_s.arg(name).arg(control(window, name)->isHidden());
+        state << u"%1 hidden=%2"_s.arg(name).arg(control<QWidget>(window, name)->isHidden());
     state.sort();
     return state;
 }
@@ -376,7 +372,7 @@ void tst_ReviewWindow::startUpHidesEveryControl()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     for (const QString &name : controlNames()) {
-        QWidget *shown = control(window, name);
+        QWidget *shown = control<QWidget>(window, name);
         QVERIFY2(shown, qPrintable(name));
         QVERIFY2(!shown->isVisible(), qPrintable(name));
     }
@@ -389,14 +385,14 @@ void tst_ReviewWindow::enterDrillModeWithoutTermsChangesNothing()
     ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     window.setLastQuizWrongCount(3);
-    window.mnu_TermsMissed->setChecked(true);
-    window.Label14->setText(u"before"_s);
+    control<QAction>(window, "mnu_TermsMissed")->setChecked(true);
+    control<QLabel>(window, "Label14")->setText(u"before"_s);
     const QStringList before = windowState(window);
 
     window.EnterDrillMode();
 
     QCOMPARE(windowState(window), before);
-    QCOMPARE(window.Label14->text(), u"before"_s);
+    QCOMPARE(control<QLabel>(window, "Label14")->text(), u"before"_s);
 }
 
 void tst_ReviewWindow::enterDrillModeMenuState_data()
@@ -428,11 +424,12 @@ void tst_ReviewWindow::enterDrillModeMenuState()
     ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     // As a quiz leaves the menus: File, Edit and Learn off but "Exit" and "End Quiz".
-    for (QMenu *menu : {window.mnu_File, window.mnu_Edit, window.mnu_Learn}) {
+    for (QMenu *menu : {control<QMenu>(window, "mnu_File"), control<QMenu>(window, "mnu_Edit"),
+                        control<QMenu>(window, "mnu_Learn")}) {
         for (QAction *action : menu->actions())
-            action->setEnabled(action == window.mnu_FileExit);
+            action->setEnabled(action == control<QAction>(window, "mnu_FileExit"));
     }
-    window.mnu_EndQuiz->setEnabled(true);
+    control<QAction>(window, "mnu_EndQuiz")->setEnabled(true);
     window.setRecentFileItems({u"&1:  A.DTB"_s, u"&2:  B.DTB"_s, u"&3:  C.DTB"_s, u"&4:  D.DTB"_s});
     addTerms(database, 3);
 
@@ -441,8 +438,8 @@ void tst_ReviewWindow::enterDrillModeMenuState()
     QAction *action = menuItem(window, item);
     QVERIFY(action);
     QCOMPARE(action->isEnabled(), enabled);
-    QVERIFY(!window.mnu_SubLabel->isVisible());
-    QVERIFY(!window.mnu_SubUpper->isVisible());
+    QVERIFY(!control<QAction>(window, "mnu_SubLabel")->isVisible());
+    QVERIFY(!control<QAction>(window, "mnu_SubUpper")->isVisible());
 }
 
 void tst_ReviewWindow::enterDrillModeOffersMissedTermsOnlyAfterAMiss()
@@ -454,16 +451,16 @@ void tst_ReviewWindow::enterDrillModeOffersMissedTermsOnlyAfterAMiss()
 
     window.setLastQuizWrongCount(0);
     window.EnterDrillMode();
-    QVERIFY(!window.mnu_TermsMissed->isEnabled());
+    QVERIFY(!control<QAction>(window, "mnu_TermsMissed")->isEnabled());
 
     window.setLastQuizWrongCount(1);
     window.EnterDrillMode();
-    QVERIFY(window.mnu_TermsMissed->isEnabled());
+    QVERIFY(control<QAction>(window, "mnu_TermsMissed")->isEnabled());
 
     // Without a miss the item keeps the state it had.
     window.setLastQuizWrongCount(0);
     window.EnterDrillMode();
-    QVERIFY(window.mnu_TermsMissed->isEnabled());
+    QVERIFY(control<QAction>(window, "mnu_TermsMissed")->isEnabled());
 }
 
 void tst_ReviewWindow::enterDrillModeShowsReviewControls()
@@ -475,8 +472,8 @@ void tst_ReviewWindow::enterDrillModeShowsReviewControls()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     addTerms(database, 3);
-    window.HScroll1->setMaximum(10);
-    window.HScroll1->setValue(7);
+    control<QScrollBar>(window, "HScroll1")->setMaximum(10);
+    control<QScrollBar>(window, "HScroll1")->setValue(7);
 
     window.EnterDrillMode();
 
@@ -484,13 +481,14 @@ void tst_ReviewWindow::enterDrillModeShowsReviewControls()
                                u"Frame1"_s, u"Line1"_s, u"HScroll1"_s, u"Label12"_s,
                                u"Label13"_s, u"Label14"_s};
     for (const QString &name : controlNames()) {
-        const bool inFrame1 = control(window, name)->parentWidget() == window.Frame1;
-        QCOMPARE(control(window, name)->isVisible(), shown.contains(name) || inFrame1);
+        const bool inFrame1 =
+            control<QWidget>(window, name)->parentWidget() == control<QGroupBox>(window, "Frame1");
+        QCOMPARE(control<QWidget>(window, name)->isVisible(), shown.contains(name) || inFrame1);
     }
-    QCOMPARE(window.HScroll1->minimum(), 1);
-    QCOMPARE(window.HScroll1->maximum(), 3);
-    QCOMPARE(window.HScroll1->value(), 1);
-    QTRY_VERIFY(window.Command2->hasFocus());
+    QCOMPARE(control<QScrollBar>(window, "HScroll1")->minimum(), 1);
+    QCOMPARE(control<QScrollBar>(window, "HScroll1")->maximum(), 3);
+    QCOMPARE(control<QScrollBar>(window, "HScroll1")->value(), 1);
+    QTRY_VERIFY(control<QPushButton>(window, "Command2")->hasFocus());
     window.close();
 }
 
@@ -512,11 +510,11 @@ void tst_ReviewWindow::enterDrillModeModeLabel()
     ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 2);
-    window.mnu_TermsMissed->setChecked(missedTermsChecked);
+    control<QAction>(window, "mnu_TermsMissed")->setChecked(missedTermsChecked);
 
     window.EnterDrillMode();
 
-    QCOMPARE(window.Label14->text(), label);
+    QCOMPARE(control<QLabel>(window, "Label14")->text(), label);
 }
 
 void tst_ReviewWindow::updateModeLabel_data()
@@ -542,12 +540,12 @@ void tst_ReviewWindow::updateModeLabel()
 
     TermDatabase database;
     ReviewWindow window(database, *m_dialogs, m_clock);
-    window.Combo1->addItems(entries);
-    window.Combo1->setCurrentIndex(selected);
+    control<QComboBox>(window, "Combo1")->addItems(entries);
+    control<QComboBox>(window, "Combo1")->setCurrentIndex(selected);
 
     window.UpdateModeLabel();
 
-    QCOMPARE(window.Label14->text(), label);
+    QCOMPARE(control<QLabel>(window, "Label14")->text(), label);
 }
 
 void tst_ReviewWindow::drillTermsFromTheMenu()
@@ -559,28 +557,28 @@ void tst_ReviewWindow::drillTermsFromTheMenu()
     database.DatabaseLoaded = true;
     database.CurrentTerm = 3;
     window.EnterDrillMode();
-    window.Text1->show();
-    window.Frame2->show();
-    window.Option1->setChecked(true);
-    window.mnu_TermsMissed->setChecked(true);
-    window.Command3->show();
-    window.Combo1->setEnabled(false);
-    window.HScroll1->setPageStep(50);
+    control<QLineEdit>(window, "Text1")->show();
+    control<QGroupBox>(window, "Frame2")->show();
+    control<QRadioButton>(window, "Option1")->setChecked(true);
+    control<QAction>(window, "mnu_TermsMissed")->setChecked(true);
+    control<QPushButton>(window, "Command3")->show();
+    control<QComboBox>(window, "Combo1")->setEnabled(false);
+    control<QScrollBar>(window, "HScroll1")->setPageStep(50);
 
-    window.mnu_Drill->trigger();
+    control<QAction>(window, "mnu_Drill")->trigger();
 
-    QCOMPARE(window.Label14->text(), u"Drill Mode (All Classes)--"_s);
+    QCOMPARE(control<QLabel>(window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
     QCOMPARE(database.QuizMode, QuizModes::QuizModeReview);
     QCOMPARE(database.CurrentTerm, 1);
-    QVERIFY(window.Text1->isHidden());
-    QVERIFY(window.Frame2->isHidden());
-    QVERIFY(!window.Text2->isHidden());
-    QVERIFY(!window.Command2->isHidden());
-    QVERIFY(!window.mnu_TermsMissed->isChecked());
-    QVERIFY(window.Command3->isHidden());
-    QVERIFY(window.Combo1->isEnabled());
-    QVERIFY(window.Option3->isChecked());
-    QCOMPARE(window.HScroll1->pageStep(), 5);
+    QVERIFY(control<QLineEdit>(window, "Text1")->isHidden());
+    QVERIFY(control<QGroupBox>(window, "Frame2")->isHidden());
+    QVERIFY(!control<QPlainTextEdit>(window, "Text2")->isHidden());
+    QVERIFY(!control<QPushButton>(window, "Command2")->isHidden());
+    QVERIFY(!control<QAction>(window, "mnu_TermsMissed")->isChecked());
+    QVERIFY(control<QPushButton>(window, "Command3")->isHidden());
+    QVERIFY(control<QComboBox>(window, "Combo1")->isEnabled());
+    QVERIFY(control<QRadioButton>(window, "Option3")->isChecked());
+    QCOMPARE(control<QScrollBar>(window, "HScroll1")->pageStep(), 5);
 }
 
 void tst_ReviewWindow::arrowKeys_data()
@@ -621,11 +619,11 @@ void tst_ReviewWindow::arrowKeys()
     database.QuizMode = qint16(quizMode);
     QLineEdit otherWindow;
 
-    QWidget *receiver = target == u"other window"_s ? &otherWindow : control(window, target);
+    QWidget *receiver = target == u"other window"_s ? &otherWindow : control<QWidget>(window, target);
     QVERIFY(receiver);
     KeyCounter reached(receiver);
-    QSignalSpy back(window.Command1, &QPushButton::clicked);
-    QSignalSpy next(window.Command2, &QPushButton::clicked);
+    QSignalSpy back(control<QPushButton>(window, "Command1"), &QPushButton::clicked);
+    QSignalSpy next(control<QPushButton>(window, "Command2"), &QPushButton::clicked);
 
     QTest::keyClick(receiver, Qt::Key(key));
 
@@ -666,14 +664,21 @@ void tst_ReviewWindow::backgroundColourItems()
 
     menuItem(window, item)->trigger();
 
-    QCOMPARE(checkedItems(window.mnu_Color), QStringList{item});
+    QCOMPARE(checkedItems(control<QMenu>(window, "mnu_Color")), QStringList{item});
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().first().value<QColor>(), colour);
     QCOMPARE(window.backgroundColour(), colour);
-    const QList<QWidget *> painted = {&window, window.Frame1, window.Frame2,
-                                      window.Option1, window.Option2, window.Option3,
-                                      window.Option4, window.Option5, window.Option6,
-                                      window.Option7, window.Option8};
+    const QList<QWidget *> painted = {&window,
+                                      control<QGroupBox>(window, "Frame1"),
+                                      control<QGroupBox>(window, "Frame2"),
+                                      control<QRadioButton>(window, "Option1"),
+                                      control<QRadioButton>(window, "Option2"),
+                                      control<QRadioButton>(window, "Option3"),
+                                      control<QRadioButton>(window, "Option4"),
+                                      control<QRadioButton>(window, "Option5"),
+                                      control<QRadioButton>(window, "Option6"),
+                                      control<QRadioButton>(window, "Option7"),
+                                      control<QRadioButton>(window, "Option8")};
     for (QWidget *widget : painted) {
         QCOMPARE(widget->palette().color(widget->backgroundRole()), colour);
         QVERIFY2(widget->autoFillBackground() || widget->isWindow(), qPrintable(widget->objectName()));
@@ -684,9 +689,13 @@ void tst_ReviewWindow::backgroundColourItems()
         return image.pixelColor(widget->mapTo(&window, point));
     };
     QCOMPARE(pixelAt(window.centralWidget(), QPoint(2, window.centralWidget()->height() - 2)), colour);
-    QCOMPARE(pixelAt(window.Frame1, QPoint(window.Frame1->width() - 2, 1)), colour);
-    QCOMPARE(pixelAt(window.Label12, QPoint(0, 0)), colour);
-    QCOMPARE(pixelAt(window.Option2, QPoint(window.Option2->width() - 1, 1)), colour);
+    QCOMPARE(pixelAt(control<QGroupBox>(window, "Frame1"),
+                     QPoint(control<QGroupBox>(window, "Frame1")->width() - 2, 1)),
+             colour);
+    QCOMPARE(pixelAt(control<QLabel>(window, "Label12"), QPoint(0, 0)), colour);
+    QCOMPARE(pixelAt(control<QRadioButton>(window, "Option2"),
+                     QPoint(control<QRadioButton>(window, "Option2")->width() - 1, 1)),
+             colour);
     window.close();
 }
 
@@ -707,17 +716,17 @@ void tst_ReviewWindow::fontSizeItems()
 
     TermDatabase database;
     ReviewWindow window(database, *m_dialogs, m_clock);
-    QCOMPARE(window.Text2->font().pointSizeF(), 9.75);
-    QCOMPARE(checkedItems(window.mnu_FontSize), QStringList{u"mnu_Font10"_s});
+    QCOMPARE(control<QPlainTextEdit>(window, "Text2")->font().pointSizeF(), 9.75);
+    QCOMPARE(checkedItems(control<QMenu>(window, "mnu_FontSize")), QStringList{u"mnu_Font10"_s});
     const QString other = item == u"mnu_Font12"_s ? u"mnu_Font8"_s : u"mnu_Font12"_s;
     menuItem(window, other)->trigger();
 
     menuItem(window, item)->trigger();
 
-    QCOMPARE(window.Text2->font().pointSizeF(), pointSize);
-    QCOMPARE(checkedItems(window.mnu_FontSize), QStringList{item});
+    QCOMPARE(control<QPlainTextEdit>(window, "Text2")->font().pointSizeF(), pointSize);
+    QCOMPARE(checkedItems(control<QMenu>(window, "mnu_FontSize")), QStringList{item});
     // Only the definition box follows the display size.
-    QCOMPARE(window.Label1->font().pointSizeF(), 12.0);
+    QCOMPARE(control<QLabel>(window, "Label1")->font().pointSizeF(), 12.0);
     QCOMPARE(window.font().pointSizeF(), 8.25);
 }
 
@@ -794,8 +803,8 @@ void tst_ReviewWindow::recentFileItems()
     TermDatabase database;
     ReviewWindow window(database, *m_dialogs, m_clock);
     // Left disabled by a quiz before: the no-database state offers every item that is shown.
-    for (QAction *item : window.recentFileItems())
-        item->setEnabled(false);
+    for (int i = 1; i <= 4; ++i)
+        menuItem(window, u"mnu_FileRecent%1"_s.arg(i))->setEnabled(false);
     window.startUp();
     if (!before.isEmpty())
         window.setRecentFileItems(before);
@@ -810,7 +819,7 @@ void tst_ReviewWindow::recentFileItems()
             QVERIFY(item->isEnabled());
         }
     }
-    QCOMPARE(window.mnu_FileRecentBar->isVisible(), barVisible);
+    QCOMPARE(control<QAction>(window, "mnu_FileRecentBar")->isVisible(), barVisible);
 }
 
 void tst_ReviewWindow::aboutBox()
@@ -820,7 +829,7 @@ void tst_ReviewWindow::aboutBox()
     window.startUp();
     m_dialogs->answer(MessageAnswer::Ok);
 
-    window.mnu_About->trigger();
+    control<QAction>(window, "mnu_About")->trigger();
 
     QCOMPARE(m_dialogs->boxes().size(), 1);
     const ScriptedDialogs::Box box = m_dialogs->boxes().first();
@@ -926,53 +935,73 @@ void tst_ReviewWindow::layoutRules()
             broken << u"%1: %2, wanted %3"_s.arg(QLatin1StringView(name)).arg(actual).arg(expected);
     };
 
-    rule("Label1 left", left(window.Label1), 20);
-    rule("Label1 right", right(window.Label1), W - 40);
-    rule("Text2 left", left(window.Text2), 40);
-    rule("Text2 width", window.Text2->width(), W - 80);
-    rule("Line1 left", left(window.Line1), 40);
-    rule("Line1 width", window.Line1->width(), window.Text2->width());
-    rule("Command4 left", left(window.Command4), 40);
-    rule("Command5 left", left(window.Command5), 40);
-    rule("Frame2 left", left(window.Frame2), right(window.Command4) + 15);
-    for (const QWidget *w : {static_cast<QWidget *>(window.Label14), static_cast<QWidget *>(window.Label20),
-                             static_cast<QWidget *>(window.Label17), static_cast<QWidget *>(window.Label18),
-                             static_cast<QWidget *>(window.Label19)})
+    rule("Label1 left", left(control<QLabel>(window, "Label1")), 20);
+    rule("Label1 right", right(control<QLabel>(window, "Label1")), W - 40);
+    rule("Text2 left", left(control<QPlainTextEdit>(window, "Text2")), 40);
+    rule("Text2 width", control<QPlainTextEdit>(window, "Text2")->width(), W - 80);
+    rule("Line1 left", left(control<QFrame>(window, "Line1")), 40);
+    rule("Line1 width", control<QFrame>(window, "Line1")->width(),
+         control<QPlainTextEdit>(window, "Text2")->width());
+    rule("Command4 left", left(control<QPushButton>(window, "Command4")), 40);
+    rule("Command5 left", left(control<QPushButton>(window, "Command5")), 40);
+    rule("Frame2 left", left(control<QGroupBox>(window, "Frame2")),
+         right(control<QPushButton>(window, "Command4")) + 15);
+    for (const QWidget *w : {static_cast<QWidget *>(control<QLabel>(window, "Label14")),
+                             static_cast<QWidget *>(control<QLabel>(window, "Label20")),
+                             static_cast<QWidget *>(control<QLabel>(window, "Label17")),
+                             static_cast<QWidget *>(control<QLabel>(window, "Label18")),
+                             static_cast<QWidget *>(control<QLabel>(window, "Label19"))})
         rule(qPrintable(w->objectName() + u" right"_s), right(w), W - 40);
-    rule("Label15 right", right(window.Label15), left(window.Label20) - 4);
-    for (const QWidget *w : {static_cast<QWidget *>(window.Label3), static_cast<QWidget *>(window.Label4),
-                             static_cast<QWidget *>(window.Label21), static_cast<QWidget *>(window.Shape1),
-                             static_cast<QWidget *>(window.Shape2), static_cast<QWidget *>(window.Label16)})
-        rule(qPrintable(w->objectName() + u" left"_s), left(w), left(window.Label15));
-    rule("Shape2 width", window.Shape2->width(), W - 40 - left(window.Shape2));
+    rule("Label15 right", right(control<QLabel>(window, "Label15")), left(control<QLabel>(window, "Label20")) - 4);
+    for (const QWidget *w : {static_cast<QWidget *>(control<QLabel>(window, "Label3")),
+                             static_cast<QWidget *>(control<QLabel>(window, "Label4")),
+                             static_cast<QWidget *>(control<QLabel>(window, "Label21")),
+                             static_cast<QWidget *>(control<QFrame>(window, "Shape1")),
+                             static_cast<QWidget *>(control<QFrame>(window, "Shape2")),
+                             static_cast<QWidget *>(control<QLabel>(window, "Label16"))})
+        rule(qPrintable(w->objectName() + u" left"_s), left(w), left(control<QLabel>(window, "Label15")));
+    rule("Shape2 width", control<QFrame>(window, "Shape2")->width(),
+         W - 40 - left(control<QFrame>(window, "Shape2")));
 
-    rule("Frame1 bottom", bottom(window.Frame1), H - 20);
-    rule("HScroll1 top", top(window.HScroll1), top(window.Frame1) + 4 + window.Label12->height());
-    rule("Command1 top", top(window.Command1), top(window.HScroll1));
-    rule("Command2 top", top(window.Command2), top(window.HScroll1));
-    rule("Command3 top", top(window.Command3), bottom(window.Command2) + 20);
-    rule("Label12 bottom", bottom(window.Label12), top(window.Command1) - 4);
-    rule("Label13 bottom", bottom(window.Label13), top(window.Command2) - 4);
-    rule("Text1 top", top(window.Text1), top(window.HScroll1));
-    rule("Label2 top", top(window.Label2), bottom(window.Text1) + 4);
-    rule("Label5 top", top(window.Label5), bottom(window.Label2) + 4);
-    rule("Frame2 bottom", bottom(window.Frame2), H - 20);
-    rule("Line1 top", top(window.Line1), top(window.Frame2) - 15);
-    rule("Text2 top", top(window.Text2), 76);
-    rule("Text2 bottom", bottom(window.Text2), top(window.Frame2) - 19);
-    rule("Command4 top", top(window.Command4), top(window.Frame2) + 4);
-    rule("Command5 top", top(window.Command5), bottom(window.Command4) + 15);
-    rule("Label16 bottom", bottom(window.Label16), H - 20);
-    rule("Label17 bottom", bottom(window.Label17), H - 20);
-    rule("Shape1 bottom", bottom(window.Shape1), top(window.Label16) - 4);
-    rule("Shape2 bottom", bottom(window.Shape2), top(window.Label16) - 4);
-    rule("Label21 bottom", bottom(window.Label21), top(window.Shape1) - 4);
-    rule("Label15 bottom", bottom(window.Label15), top(window.Label21) - 4);
-    rule("Label20 bottom", bottom(window.Label20), top(window.Label21) - 4);
-    rule("Label4 bottom", bottom(window.Label4), top(window.Label15) - 4);
-    rule("Label19 bottom", bottom(window.Label19), top(window.Label15) - 4);
-    rule("Label3 bottom", bottom(window.Label3), top(window.Label4) - 4);
-    rule("Label18 bottom", bottom(window.Label18), top(window.Label4) - 4);
+    rule("Frame1 bottom", bottom(control<QGroupBox>(window, "Frame1")), H - 20);
+    rule("HScroll1 top", top(control<QScrollBar>(window, "HScroll1")),
+         top(control<QGroupBox>(window, "Frame1")) + 4 + control<QLabel>(window, "Label12")->height());
+    rule("Command1 top", top(control<QPushButton>(window, "Command1")),
+         top(control<QScrollBar>(window, "HScroll1")));
+    rule("Command2 top", top(control<QPushButton>(window, "Command2")),
+         top(control<QScrollBar>(window, "HScroll1")));
+    rule("Command3 top", top(control<QPushButton>(window, "Command3")),
+         bottom(control<QPushButton>(window, "Command2")) + 20);
+    rule("Label12 bottom", bottom(control<QLabel>(window, "Label12")),
+         top(control<QPushButton>(window, "Command1")) - 4);
+    rule("Label13 bottom", bottom(control<QLabel>(window, "Label13")),
+         top(control<QPushButton>(window, "Command2")) - 4);
+    rule("Text1 top", top(control<QLineEdit>(window, "Text1")), top(control<QScrollBar>(window, "HScroll1")));
+    rule("Label2 top", top(control<QLabel>(window, "Label2")), bottom(control<QLineEdit>(window, "Text1")) + 4);
+    rule("Label5 top", top(control<QLabel>(window, "Label5")), bottom(control<QLabel>(window, "Label2")) + 4);
+    rule("Frame2 bottom", bottom(control<QGroupBox>(window, "Frame2")), H - 20);
+    rule("Line1 top", top(control<QFrame>(window, "Line1")), top(control<QGroupBox>(window, "Frame2")) - 15);
+    rule("Text2 top", top(control<QPlainTextEdit>(window, "Text2")), 76);
+    rule("Text2 bottom", bottom(control<QPlainTextEdit>(window, "Text2")),
+         top(control<QGroupBox>(window, "Frame2")) - 19);
+    rule("Command4 top", top(control<QPushButton>(window, "Command4")),
+         top(control<QGroupBox>(window, "Frame2")) + 4);
+    rule("Command5 top", top(control<QPushButton>(window, "Command5")),
+         bottom(control<QPushButton>(window, "Command4")) + 15);
+    rule("Label16 bottom", bottom(control<QLabel>(window, "Label16")), H - 20);
+    rule("Label17 bottom", bottom(control<QLabel>(window, "Label17")), H - 20);
+    rule("Shape1 bottom", bottom(control<QFrame>(window, "Shape1")), top(control<QLabel>(window, "Label16")) - 4);
+    rule("Shape2 bottom", bottom(control<QFrame>(window, "Shape2")), top(control<QLabel>(window, "Label16")) - 4);
+    rule("Label21 bottom", bottom(control<QLabel>(window, "Label21")), top(control<QFrame>(window, "Shape1")) - 4);
+    rule("Label15 bottom", bottom(control<QLabel>(window, "Label15")),
+         top(control<QLabel>(window, "Label21")) - 4);
+    rule("Label20 bottom", bottom(control<QLabel>(window, "Label20")),
+         top(control<QLabel>(window, "Label21")) - 4);
+    rule("Label4 bottom", bottom(control<QLabel>(window, "Label4")), top(control<QLabel>(window, "Label15")) - 4);
+    rule("Label19 bottom", bottom(control<QLabel>(window, "Label19")),
+         top(control<QLabel>(window, "Label15")) - 4);
+    rule("Label3 bottom", bottom(control<QLabel>(window, "Label3")), top(control<QLabel>(window, "Label4")) - 4);
+    rule("Label18 bottom", bottom(control<QLabel>(window, "Label18")), top(control<QLabel>(window, "Label4")) - 4);
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u"; "_s)));
     window.close();
 }
@@ -1008,8 +1037,11 @@ void tst_ReviewWindow::layoutKeepsTheMinimumSize()
     const QSize expected(widthSnaps ? 631 : outer.width(), heightSnaps ? 333 : outer.height());
     QTRY_COMPARE(window.frameGeometry().size(), expected);
     // Laid out for the size it kept: the definition box still ends above the answer area.
-    QCOMPARE(window.Text2->y() + window.Text2->height(), window.Frame2->y() - 19);
-    QCOMPARE(window.Frame1->y() + window.Frame1->height(), window.centralWidget()->height() - 20);
+    QCOMPARE(control<QPlainTextEdit>(window, "Text2")->y() +
+                 control<QPlainTextEdit>(window, "Text2")->height(),
+             control<QGroupBox>(window, "Frame2")->y() - 19);
+    QCOMPARE(control<QGroupBox>(window, "Frame1")->y() + control<QGroupBox>(window, "Frame1")->height(),
+             window.centralWidget()->height() - 20);
     window.close();
 }
 

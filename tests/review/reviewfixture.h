@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 // A small biology database: three subcategories and the classes "Biology", "Cell parts" and
 // "cell parts" (another class, differing only in case).
@@ -72,4 +73,19 @@ inline QStringList boxLines(const ReviewWindow &window)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// While an arrow button is held the window polls the clock on its repeat timer. A test runs
+// the polls itself, `passes` of them while the timer runs, and lets no event loop run in
+// between: what a held arrow does then follows the scripted clock alone.
+inline void pollArrowRepeat(ReviewWindow &window, int passes = 1)
+{
+    QTimer *timer = control<QTimer>(window, "repeatTimer");
+    for (int pass = 0; pass < passes && timer->isActive(); ++pass)
+        QMetaObject::invokeMethod(timer, "timeout");
+}
+
+inline bool arrowRepeatPolling(const ReviewWindow &window)
+{
+    return control<QTimer>(window, "repeatTimer")->isActive();
 }

@@ -1,3 +1,5 @@
+#include "reviewfixture.h"
+
 #include "review/reviewwindow.h"
 
 #include "database/termdatabase.h"
@@ -252,7 +254,8 @@ void tst_MissedTermsReview::repeatStepsThroughMissedTerms()
 
     QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::RightButton);
     m_clock.advance(400);
-    QTRY_VERIFY(shown.size() >= 4);
+    pollArrowRepeat(*m_window, 4);
+    QCOMPARE(shown.size(), 4);
     QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), Qt::RightButton);
     for (int term : std::as_const(shown))
         QVERIFY2(term == 4 || term == 9, qPrintable(QString::number(term)));

@@ -88,8 +88,8 @@ private slots:
     void rebuildingEmptiesTheCombination();
 
 private:
-    // Presses an arrow button, lets the clock run `heldFor` milliseconds with events passing,
-    // and releases it.
+    // Presses an arrow button, lets the clock run `heldFor` milliseconds with the window
+    // polling it every 50, and releases it.
     void holdArrow(QPushButton *button, Qt::MouseButton mouseButton, qint64 heldFor);
 
     std::unique_ptr<ScriptedDialogs> m_dialogs;
@@ -128,7 +128,7 @@ void tst_ReviewNavigation::holdArrow(QPushButton *button, Qt::MouseButton mouseB
     QTest::mousePress(button, mouseButton);
     for (qint64 passed = 0; passed < heldFor; passed += 50) {
         m_clock.advance(qMin<qint64>(50, heldFor - passed));
-        QTest::qWait(20);
+        pollArrowRepeat(*m_window);
     }
     QTest::mouseRelease(button, mouseButton);
 }
@@ -353,11 +353,11 @@ void tst_ReviewNavigation::shortPressMovesOneTerm()
 
     QSignalSpy steps(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged);
     holdArrow(m_window->findChild<QPushButton *>(button), Qt::LeftButton, heldFor);
-    QTest::qWait(30);
 
     QCOMPARE(steps.count(), 1);
     QCOMPARE(m_database.CurrentTerm, expected);
     QVERIFY(!m_window->arrowHeld());
+    QVERIFY(!arrowRepeatPolling(*m_window));
 }
 
 void tst_ReviewNavigation::longPressRepeats_data()
@@ -386,18 +386,18 @@ void tst_ReviewNavigation::longPressRepeats()
 
     QTest::mousePress(control<QPushButton>(*m_window, "Command2"), button);
     m_clock.advance(399);
-    QTest::qWait(30);
+    pollArrowRepeat(*m_window, 5);
     QCOMPARE(steps.count(), 0);
+    // From the delay on, a step at every poll.
     m_clock.advance(1);
-    QTRY_VERIFY(steps.count() >= 3);
+    pollArrowRepeat(*m_window, 20);
+    QCOMPARE(steps.count(), 20);
     QVERIFY(m_window->arrowHeld());
 
-    const auto stepsBeforeRelease = steps.count();
     QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), button);
-    QCOMPARE(steps.count(), stepsBeforeRelease + stepsOnRelease);
-    QTest::qWait(50);
-    QCOMPARE(steps.count(), stepsBeforeRelease + stepsOnRelease);
+    QCOMPARE(steps.count(), 20 + stepsOnRelease);
     QVERIFY(!m_window->arrowHeld());
+    QVERIFY(!arrowRepeatPolling(*m_window));
     // Every step went one term on and the view shows where it stopped.
     QCOMPARE(m_database.CurrentTerm, 1 + steps.count());
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), m_database.CurrentTerm);
@@ -414,12 +414,11 @@ void tst_ReviewNavigation::repeatStaysInTheClass()
 
     QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
     m_clock.advance(500);
-    QTRY_VERIFY(visited.size() >= 6);
+    pollArrowRepeat(*m_window, 6);
     QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
 
-    for (int term : std::as_const(visited))
-        QVERIFY2(m_database.TermTable[term].Class == u"Biology"_s, qPrintable(QString::number(term)));
-    QCOMPARE(visited.mid(0, 3), (QList<int>{4, 6, 1}));
+    // Biology: 1, 4, 6. Six repeated steps and the click's own.
+    QCOMPARE(visited, (QList<int>{4, 6, 1, 4, 6, 1, 4}));
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text().section(u"  "_s, 1),
              m_database.TermTable[m_database.CurrentTerm].Term);
 }
@@ -428,13 +427,14 @@ void tst_ReviewNavigation::repeatEndsWhenTheButtonGoes()
 {
     QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
     m_clock.advance(500);
-    QTRY_VERIFY(m_database.CurrentTerm != 1);
+    pollArrowRepeat(*m_window, 2);
+    QCOMPARE(m_database.CurrentTerm, 3);
     // A quiz starting hides the review controls while the button is still down.
     m_window->HideQuizControls();
-    QTRY_VERIFY(!m_window->arrowHeld());
-    const int stoppedAt = m_database.CurrentTerm;
-    QTest::qWait(50);
-    QCOMPARE(m_database.CurrentTerm, stoppedAt);
+    pollArrowRepeat(*m_window);
+    QVERIFY(!m_window->arrowHeld());
+    QVERIFY(!arrowRepeatPolling(*m_window));
+    QCOMPARE(m_database.CurrentTerm, 3);
     QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
 }
 

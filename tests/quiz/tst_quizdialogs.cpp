@@ -257,7 +257,7 @@ void tst_QuizDialogs::openingCopiesTheReviewClassChoice()
         quiz.dialogs.onModal(setUp, look<QuizSetupDialog>(&seen, &modeWhileOpen, &quiz.database));
     else
         quiz.dialogs.onModal(setUp, look<MultipleChoiceSetupDialog>(&seen, &modeWhileOpen, &quiz.database));
-    quiz.window.findChild<QAction *>(quizItem)->trigger();
+    control<QAction>(quiz.window, quizItem)->trigger();
 
     QCOMPARE(seen.classEntry, reviewEntry);
     QCOMPARE(seen.available, available);

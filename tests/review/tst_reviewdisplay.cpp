@@ -158,7 +158,7 @@ void tst_ReviewDisplay::showOptions()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     // From another option, so that the chosen one is clicked into place.
-    auto *chosen = m_window->findChild<QRadioButton *>(option);
+    auto *chosen = control<QRadioButton>(*m_window, option);
     (chosen == control<QRadioButton>(*m_window, "Option1") ? control<QRadioButton>(*m_window, "Option2")
                                                            : control<QRadioButton>(*m_window, "Option1"))
         ->click();

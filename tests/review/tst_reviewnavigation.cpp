@@ -175,7 +175,7 @@ void tst_ReviewNavigation::stepsWithoutAClassFilter()
     control<QScrollBar>(*m_window, "HScroll1")->setValue(start);
     QCOMPARE(m_database.CurrentTerm, start);
 
-    m_window->findChild<QPushButton *>(button)->click();
+    control<QPushButton>(*m_window, button)->click();
 
     QCOMPARE(m_database.CurrentTerm, expected);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), expected);
@@ -240,7 +240,7 @@ void tst_ReviewNavigation::stepsWithAClassFilter()
     QFETCH(QList<int>, visited);
 
     chooseClassEntry(*m_window, entry);
-    auto *arrow = m_window->findChild<QPushButton *>(button);
+    auto *arrow = control<QPushButton>(*m_window, button);
     QList<int> actual;
     for (int i = 0; i < visited.size(); ++i) {
         arrow->click();
@@ -352,7 +352,7 @@ void tst_ReviewNavigation::shortPressMovesOneTerm()
     QFETCH(int, expected);
 
     QSignalSpy steps(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged);
-    holdArrow(m_window->findChild<QPushButton *>(button), Qt::LeftButton, heldFor);
+    holdArrow(control<QPushButton>(*m_window, button), Qt::LeftButton, heldFor);
 
     QCOMPARE(steps.count(), 1);
     QCOMPARE(m_database.CurrentTerm, expected);

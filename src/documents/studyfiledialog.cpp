@@ -9,7 +9,6 @@
 #include "review/classcombinationdialog.h"
 #include "review/reviewwindow.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -82,7 +81,7 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, ReviewWindow &window, D
     connect(Check1, &QCheckBox::clicked, this, [this] { Check2->setEnabled(Check1->isChecked()); });
     connect(Command1, &QPushButton::clicked, this, &StudyFileDialog::writeStudyFile);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_window.mnu_FileStudy, &QAction::triggered, this, &StudyFileDialog::GenerateStudyFile);
+    connect(&m_window, &ReviewWindow::studyFileChosen, this, &StudyFileDialog::GenerateStudyFile);
 }
 
 void StudyFileDialog::GenerateStudyFile()
@@ -103,7 +102,7 @@ void StudyFileDialog::GenerateStudyFile()
     Check2->setEnabled(subcategories);
     Check2->setChecked(false);
 
-    const bool allClasses = m_window.Combo1->currentIndex() <= ReviewWindow::AllClassesPosition;
+    const bool allClasses = m_window.classFilterPosition() <= ReviewWindow::AllClassesPosition;
     (allClasses ? Option1 : Option2)->setChecked(true);
     Frame1->setEnabled(!allClasses);
     Option1->setEnabled(!allClasses);
@@ -114,7 +113,7 @@ void StudyFileDialog::GenerateStudyFile()
 
 StudyFile::ClassesToPrint StudyFileDialog::classesToPrint() const
 {
-    const int position = m_window.Combo1->currentIndex();
+    const int position = m_window.classFilterPosition();
     if (Option2->isChecked() && position == ReviewWindow::CombinationPosition) {
         QStringList classes;
         for (const ClassEntry &entry : m_window.classCombinationDialog().ClassCombination())

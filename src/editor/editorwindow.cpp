@@ -345,8 +345,8 @@ void EditorWindow::connectControls()
 
 void EditorWindow::connectProgram()
 {
-    connect(m_window.mnu_EditDatabase, &QAction::triggered, this, &EditorWindow::EditDatabase);
-    m_window.Text2->viewport()->installEventFilter(this);
+    connect(&m_window, &ReviewWindow::editDatabaseChosen, this, &EditorWindow::EditDatabase);
+    connect(&m_window, &ReviewWindow::definitionDoubleClicked, this, &EditorWindow::definitionDoubleClicked);
     connect(&m_window, &ReviewWindow::backgroundColourChanged, this, &EditorWindow::setBackgroundColour);
     m_fileCommands.setNewDatabaseEditor([this] { EditNewDatabase(); });
 }
@@ -376,6 +376,14 @@ void EditorWindow::EditDatabase()
         OpenEditor();
     }
     m_dialogs.runModal(*this);
+}
+
+void EditorWindow::definitionDoubleClicked()
+{
+    if (m_database.QuizMode != QuizModes::QuizModeReview)
+        tell(EditorMessages::quizRunning());
+    else
+        EditDatabase();
 }
 
 void EditorWindow::EditNewDatabase()
@@ -692,17 +700,6 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
             LayoutEditorWindow();
         return QDialog::eventFilter(watched, event);
     }
-    if (watched == m_window.Text2->viewport()) {
-        if (event->type() == QEvent::MouseButtonDblClick && m_database.TermCount > 0) {
-            if (m_database.QuizMode != QuizModes::QuizModeReview)
-                tell(EditorMessages::quizRunning());
-            else
-                EditDatabase();
-            return true;
-        }
-        return QDialog::eventFilter(watched, event);
-    }
-
     const int row = factRowOf(watched);
     const bool isBox = watched == Combo1 || watched == Combo2 || (row >= 0 && watched == Text1[row]);
     switch (event->type()) {
@@ -1487,16 +1484,7 @@ void EditorWindow::bringReviewWindowUpToDate()
     else
         m_window.setWindowTitle(u"Vocabrix:  Untitled -- "_s + count + u" facts"_s);
 
-    for (QAction *item : {m_window.mnu_FileLoad, m_window.mnu_FileNew, m_window.mnu_FileSave,
-                          m_window.mnu_FileSaveAs, m_window.mnu_FileStudy, m_window.mnu_FileTest,
-                          m_window.mnu_EditDatabase, m_window.mnu_EditFind, m_window.mnu_EditFindNext,
-                          m_window.mnu_Drill, m_window.mnu_FillIn, m_window.mnu_SelectTerm,
-                          m_window.mnu_SelectDefinition})
-        item->setEnabled(true);
-    for (QAction *item : m_window.recentFileItems())
-        item->setEnabled(true);
-    m_window.mnu_TermsMissed->setEnabled(m_window.lastQuizWrongCount() > 0);
-    m_window.mnu_EndQuiz->setEnabled(false);
+    m_window.setReviewMenuState();
 
     m_database.DatabaseLoaded = true;
     m_database.QuizMode = QuizModes::QuizModeReview;

@@ -203,6 +203,9 @@ private:
     // not carry.
     void writeDatabase(const std::function<void()> &write);
     void leaveNewTermState();
+    // A double-click on the review window's definition box: the editor, or a notice while a
+    // quiz runs.
+    void definitionDoubleClicked();
     void bringReviewWindowUpToDate();
     void showNoDatabase();
     void markChanged();

@@ -9,7 +9,6 @@
 #include "platform/busycursor.h"
 #include "review/reviewwindow.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -26,15 +25,12 @@ FileCommands::FileCommands(TermDatabase &database, ReviewWindow &window, FileBro
 {
     connect(&m_browser, &FileBrowserDialog::openChosen, this, &FileCommands::ReadDatabase);
     connect(&m_browser, &FileBrowserDialog::saveChosen, this, &FileCommands::WriteDatabase);
-    connect(m_window.mnu_FileLoad, &QAction::triggered, this, &FileCommands::LoadDatabase);
-    connect(m_window.mnu_FileNew, &QAction::triggered, this, &FileCommands::CreateNewDatabase);
-    connect(m_window.mnu_FileSave, &QAction::triggered, this, &FileCommands::SaveDatabase);
-    connect(m_window.mnu_FileSaveAs, &QAction::triggered, this, &FileCommands::SaveDatabaseAs);
-    connect(m_window.mnu_FileExit, &QAction::triggered, this, &FileCommands::Exit);
-    const QList<QAction *> recentItems = {m_window.mnu_FileRecent1, m_window.mnu_FileRecent2,
-                                          m_window.mnu_FileRecent3, m_window.mnu_FileRecent4};
-    for (int position = 0; position < recentItems.size(); ++position)
-        connect(recentItems[position], &QAction::triggered, this, [this, position] { OpenRecentFile(position); });
+    connect(&m_window, &ReviewWindow::loadDatabaseChosen, this, &FileCommands::LoadDatabase);
+    connect(&m_window, &ReviewWindow::newDatabaseChosen, this, &FileCommands::CreateNewDatabase);
+    connect(&m_window, &ReviewWindow::saveDatabaseChosen, this, &FileCommands::SaveDatabase);
+    connect(&m_window, &ReviewWindow::saveDatabaseAsChosen, this, &FileCommands::SaveDatabaseAs);
+    connect(&m_window, &ReviewWindow::exitChosen, this, &FileCommands::Exit);
+    connect(&m_window, &ReviewWindow::recentFileChosen, this, &FileCommands::OpenRecentFile);
     m_window.setCloseGuard([this] { return confirmClose(); });
 }
 

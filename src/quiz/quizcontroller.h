@@ -9,13 +9,11 @@
 class Dialogs;
 class MultipleChoiceSetupDialog;
 class QuizSetupDialog;
+class QuizView;
 class Random;
 class ReviewWindow;
 class ScoreDialog;
 class TermDatabase;
-
-class QLabel;
-class QRadioButton;
 
 // Runs the three quizzes of the Learn menu in the review window: the set-up dialogs, the
 // questions with their answers and corrections, progress and running score, and the end of a
@@ -63,9 +61,6 @@ public:
     MultipleChoiceSetupDialog &multipleChoiceSetupDialog() { return *m_multipleChoiceSetup; }
     ScoreDialog &scoreDialog() { return *m_scoreDialog; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void openQuizSetup(qint16 quizMode);
     // OK in the set-up dialogs.
@@ -76,21 +71,14 @@ private:
     // The answer box's Enter.
     void answerEntered();
     void continueFillIn();
-    void choiceClicked(int choice);
     // The Enter button ("Enter" or "Continue...").
     void enterPressed();
     void nextChoiceQuestionOrEnd();
     void ResetChoices();
     void MarkCorrectChoice();
-    void setChoice(int choice, const QString &caption, bool available);
 
-    // The File, Edit and Learn items while a quiz runs.
-    void disableMenusForQuiz();
-    void showQuizStatus(bool withScore, const QString &modeLabel);
-    // "Show Term &Class", "&Space Between Definitions", the two label options and the items of
-    // the Subcategories menu.
-    void setDisplayItemsEnabled(bool enabled);
-    void showRunningScore();
+    // The right and wrong counts and the running score.
+    void showScore();
     // The Options items redraw a fill-in or select-term question.
     void redrawQuestion();
     // "Correct Wrong Answers" of the running quiz's set-up.
@@ -98,11 +86,10 @@ private:
     bool exhaustiveStatementQuiz() const;
     StatementOptions statementOptions() const;
     bool subcategoryFilterActive() const;
-    QList<QRadioButton *> choiceButtons() const;
-    QList<QLabel *> choiceNumbers() const;
 
     TermDatabase &m_database;
     ReviewWindow &m_window;
+    QuizView &m_view;
     Dialogs &m_dialogs;
     Random &m_random;
     QuizSetupDialog *m_quizSetup = nullptr;

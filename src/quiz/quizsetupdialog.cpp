@@ -7,7 +7,6 @@
 #include "platform/contexthelp.h"
 #include "review/reviewwindow.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -124,5 +123,5 @@ void QuizSetupDialog::entireDefinitionClicked()
 void QuizSetupDialog::showClassClicked()
 {
     // The partial definition's class line follows the review window's "Show Term &Class".
-    m_window.mnu_ShowClass->setChecked(Check3->isChecked());
+    m_window.setShowTermClass(Check3->isChecked());
 }

@@ -127,7 +127,7 @@ void SetupDialog::keyPressEvent(QKeyEvent *event)
 
 void SetupDialog::copyReviewClassChoice()
 {
-    Combo1->setCurrentIndex(qMin(m_window.Combo1->currentIndex(), Combo1->count() - 1));
+    Combo1->setCurrentIndex(qMin(m_window.classFilterPosition(), Combo1->count() - 1));
     fillCounts();
 }
 

@@ -41,7 +41,6 @@ private:
     // OK with a text: a new search from the name of the term shown.
     void startNewSearch();
     void cancelled();
-    void showEverything();
     void showHit(int phase, const QString &text);
 
     TermDatabase &m_database;

@@ -2,7 +2,9 @@
 
 #include "classcombinationdialog.h"
 #include "definitiontext.h"
+#include "missedterms.h"
 #include "printedsurface.h"
+#include "quizview.h"
 #include "termnavigation.h"
 
 #include "database/termdatabase.h"
@@ -10,7 +12,6 @@
 #include "platform/contexthelp.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
-#include "quiz/missedterms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextCursor>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -126,39 +128,22 @@ void setMenuEnabled(QMenu *menu, bool enabled)
     menu->menuAction()->setEnabled(enabled);
 }
 
-// Reports presses and releases of any mouse button on the arrow buttons, before the buttons
-// themselves see them (a button only reacts to the left one).
-class ArrowPressWatcher : public QObject
+// Sees the events of the objects it is installed on before they do; `filter` returns true for
+// an event it consumes.
+class EventWatcher : public QObject
 {
 public:
-    ArrowPressWatcher(QObject *parent, std::function<void(QObject *)> pressed,
-                      std::function<void()> released)
+    EventWatcher(QObject *parent, std::function<bool(QObject *, QEvent *)> filter)
         : QObject(parent)
-        , m_pressed(std::move(pressed))
-        , m_released(std::move(released))
+        , m_filter(std::move(filter))
     {
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            m_pressed(watched);
-            break;
-        case QEvent::MouseButtonRelease:
-            m_released();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
+    bool eventFilter(QObject *watched, QEvent *event) override { return m_filter(watched, event); }
 
 private:
-    std::function<void(QObject *)> m_pressed;
-    std::function<void()> m_released;
+    std::function<bool(QObject *, QEvent *)> m_filter;
 };
 
 // Between polls of the clock while a held button waits for its repeat delay.
@@ -189,10 +174,13 @@ ReviewWindow::ReviewWindow(TermDatabase &database, Dialogs &dialogs, Clock &cloc
     createControls();
     createMenus();
     connectOwnItems();
+    connectCommandSignals();
     HideQuizControls();
+    m_quizView = new QuizView(*this);
 
     m_combinationDialog = new ClassCombinationDialog(this);
     m_repeatTimer = new QTimer(this);
+    m_repeatTimer->setObjectName(u"repeatTimer"_s);
     connectReviewControls();
 
     setMinimumSize(MinimumOuterWidth, MinimumOuterHeight);
@@ -437,6 +425,41 @@ void ReviewWindow::connectOwnItems()
     connect(mnu_About, &QAction::triggered, this, &ReviewWindow::showAbout);
 }
 
+void ReviewWindow::connectCommandSignals()
+{
+    const std::pair<QAction *, void (ReviewWindow::*)()> commands[] = {
+        {mnu_FileLoad, &ReviewWindow::loadDatabaseChosen},
+        {mnu_FileNew, &ReviewWindow::newDatabaseChosen},
+        {mnu_FileSave, &ReviewWindow::saveDatabaseChosen},
+        {mnu_FileSaveAs, &ReviewWindow::saveDatabaseAsChosen},
+        {mnu_FileExit, &ReviewWindow::exitChosen},
+        {mnu_FileStudy, &ReviewWindow::studyFileChosen},
+        {mnu_FileTest, &ReviewWindow::testFileChosen},
+        {mnu_EditDatabase, &ReviewWindow::editDatabaseChosen},
+        {mnu_EditFind, &ReviewWindow::findChosen},
+        {mnu_EditFindNext, &ReviewWindow::findNextChosen},
+        {mnu_FillIn, &ReviewWindow::fillInQuizChosen},
+        {mnu_SelectTerm, &ReviewWindow::selectTermQuizChosen},
+        {mnu_SelectDefinition, &ReviewWindow::selectDefinitionQuizChosen},
+        {mnu_EndQuiz, &ReviewWindow::endQuizChosen},
+    };
+    for (const auto &[item, signal] : commands)
+        connect(item, &QAction::triggered, this, signal);
+    const std::array<QAction *, 4> recentItems = recentFileItems();
+    for (int position = 0; position < int(recentItems.size()); ++position)
+        connect(recentItems[position], &QAction::triggered, this,
+                [this, position] { emit recentFileChosen(position); });
+
+    // Consumed, so the box does not select the word under the pointer as well.
+    auto *doubleClicks = new EventWatcher(this, [this](QObject *, QEvent *event) {
+        if (event->type() != QEvent::MouseButtonDblClick || m_database.TermCount < 1)
+            return false;
+        emit definitionDoubleClicked();
+        return true;
+    });
+    Text2->viewport()->installEventFilter(doubleClicks);
+}
+
 std::array<QAction *, 4> ReviewWindow::recentFileItems() const
 {
     return {mnu_FileRecent1, mnu_FileRecent2, mnu_FileRecent3, mnu_FileRecent4};
@@ -514,15 +537,9 @@ void ReviewWindow::EnterDrillMode()
     if (m_database.TermCount == 0)
         return;
 
-    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileSave, mnu_FileSaveAs, mnu_FileStudy,
-                          mnu_FileTest, mnu_EditDatabase, mnu_EditFind, mnu_EditFindNext, mnu_Drill})
-        item->setEnabled(true);
-    for (QAction *item : recentFileItems())
-        item->setEnabled(true);
+    setDatabaseCommandsEnabled(true);
     if (m_lastQuizWrongCount > 0)
         mnu_TermsMissed->setEnabled(true);
-    for (QAction *item : {mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition})
-        item->setEnabled(true);
     mnu_EndQuiz->setEnabled(false);
 
     BuildSubcategoryMenu();
@@ -835,12 +852,22 @@ void ReviewWindow::connectReviewControls()
 {
     connect(Command1, &QPushButton::clicked, this, &ReviewWindow::stepBack);
     connect(Command2, &QPushButton::clicked, this, &ReviewWindow::stepNext);
-    auto *watcher = new ArrowPressWatcher(
-        this,
-        [this](QObject *button) {
+    // Presses and releases of any mouse button, seen before the buttons themselves see them
+    // (a button only reacts to the left one).
+    auto *watcher = new EventWatcher(this, [this](QObject *button, QEvent *event) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
             arrowPressed(button == Command1 ? Direction::Back : Direction::Next);
-        },
-        [this] { arrowReleased(); });
+            break;
+        case QEvent::MouseButtonRelease:
+            arrowReleased();
+            break;
+        default:
+            break;
+        }
+        return false;
+    });
     Command1->installEventFilter(watcher);
     Command2->installEventFilter(watcher);
     connect(m_repeatTimer, &QTimer::timeout, this, &ReviewWindow::repeatTick);
@@ -931,9 +958,7 @@ void ReviewWindow::ShowCurrentTerm()
     if (current > termCount)
         current = 1;
 
-    QPalette captionPalette = Label1->palette();
-    captionPalette.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(captionPalette);
+    setCaptionColour(Qt::black);
     m_definitionText.clear();
 
     const bool review = m_database.QuizMode == QuizModes::QuizModeReview;
@@ -1306,4 +1331,139 @@ void ReviewWindow::exitMissedTermsReview()
     Combo1->setEnabled(true);
     mnu_TermsMissed->setChecked(false);
     UpdateModeLabel();
+}
+
+void ReviewWindow::setDatabaseCommandsEnabled(bool enabled)
+{
+    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileSave, mnu_FileSaveAs, mnu_FileStudy,
+                          mnu_FileTest, mnu_EditDatabase, mnu_EditFind, mnu_EditFindNext, mnu_Drill,
+                          mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition})
+        item->setEnabled(enabled);
+    for (QAction *item : recentFileItems())
+        item->setEnabled(enabled);
+}
+
+void ReviewWindow::setQuizMenuState()
+{
+    setDatabaseCommandsEnabled(false);
+    mnu_TermsMissed->setEnabled(false);
+    mnu_EndQuiz->setEnabled(true);
+}
+
+void ReviewWindow::setReviewMenuState()
+{
+    setDatabaseCommandsEnabled(true);
+    mnu_TermsMissed->setEnabled(m_lastQuizWrongCount > 0);
+    mnu_EndQuiz->setEnabled(false);
+}
+
+void ReviewWindow::setDisplayItemsEnabled(bool enabled)
+{
+    for (QAction *item : {mnu_ShowClass, mnu_Space, mnu_SubLabel, mnu_SubUpper, mnu_SubAll,
+                          mnu_SubClass, mnu_subother})
+        item->setEnabled(enabled);
+    for (QAction *item : subcategoryItems())
+        item->setEnabled(enabled);
+}
+
+void ReviewWindow::setShowTermClass(bool shown)
+{
+    mnu_ShowClass->setChecked(shown);
+}
+
+void ReviewWindow::setMissedTermsReviewOffered(bool offered)
+{
+    mnu_TermsMissed->setEnabled(offered);
+}
+
+void ReviewWindow::withdrawMissedTermsReview()
+{
+    m_lastQuizWrongCount = 0;
+    mnu_TermsMissed->setChecked(false);
+    mnu_TermsMissed->setEnabled(false);
+}
+
+void ReviewWindow::returnFromQuiz(int wrongCount)
+{
+    const bool missed = wrongCount > 0;
+    m_lastQuizWrongCount = wrongCount;
+    mnu_TermsMissed->setEnabled(missed);
+    mnu_TermsMissed->setChecked(missed);
+    HScroll1->setPageStep(missed ? 50 : 5);
+    Command3->setVisible(missed);
+    Label22->setEnabled(!missed);
+    Combo1->setEnabled(!missed);
+    m_database.QuizMode = QuizModes::QuizModeReview;
+
+    if (!missed)
+        m_database.CurrentTerm = 1;
+    m_firstMissedTerm = m_database.CurrentTerm;
+    HScroll1->setMaximum(m_database.TermCount);
+    HScroll1->setValue(m_firstMissedTerm);
+    Option3->setChecked(true);
+    EnterDrillMode();
+    ShowCurrentTerm();
+}
+
+void ReviewWindow::clearFiltersForSearch()
+{
+    // "Both" redraws through its own handling when it was not selected.
+    Option3->setChecked(true);
+    // Out of the missed-terms review, as its exit button leaves it.
+    mnu_TermsMissed->setChecked(false);
+    Command3->hide();
+    Label22->setEnabled(true);
+    Combo1->setEnabled(true);
+    // The search looks at facts without labels; the box then shows them the same way.
+    mnu_SubLabel->setChecked(false);
+    Combo1->setCurrentIndex(AllClassesPosition);
+    UpdateModeLabel();
+    setSubcategoryFilter(SubcategoryFilter());
+    // The box follows the changed menus also when nothing is found.
+    ShowCurrentTerm();
+}
+
+int ReviewWindow::classFilterPosition() const
+{
+    return Combo1->currentIndex();
+}
+
+void ReviewWindow::goToCurrentTerm()
+{
+    ShowCurrentTerm();
+    setScrollBarValue(m_database.CurrentTerm);
+}
+
+void ReviewWindow::setCaptionColour(const QColor &colour)
+{
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    Label1->setPalette(palette);
+}
+
+void ReviewWindow::focusNext()
+{
+    Command2->setFocus();
+}
+
+QString ReviewWindow::shownDefinition() const
+{
+    return Text2->toPlainText();
+}
+
+void ReviewWindow::selectDefinitionText(int from, int length)
+{
+    Text2->setFocus();
+    QTextCursor cursor = Text2->textCursor();
+    cursor.setPosition(from);
+    if (length > 0)
+        cursor.setPosition(from + length, QTextCursor::KeepAnchor);
+    Text2->setTextCursor(cursor);
+}
+
+void ReviewWindow::moveDefinitionCursorToStart()
+{
+    QTextCursor cursor = Text2->textCursor();
+    cursor.setPosition(0);
+    Text2->setTextCursor(cursor);
 }

@@ -20,6 +20,7 @@ class Clock;
 class Dialogs;
 class HelpEngine;
 class PrintedSurface;
+class QuizView;
 class Random;
 class TermDatabase;
 
@@ -38,8 +39,9 @@ class QStyle;
 class QTimer;
 
 // The main window: the menu bar from which every feature is reached, and the surface on which
-// terms are reviewed and quizzes run. Controls and menu items carry their form names as member
-// and objectName, so every feature finds them by the same name.
+// terms are reviewed and quizzes run. The window owns its controls and menu items (they carry
+// their form names as member and objectName); other parts of the program ask it by intent,
+// hear the menu commands they answer as signals, and run a quiz through quizView().
 class ReviewWindow : public QMainWindow
 {
     Q_OBJECT
@@ -147,14 +149,84 @@ public:
 
     // Four captions, most recent first; an empty caption hides its item.
     void setRecentFileItems(const QStringList &captions);
-    std::array<QAction *, 4> recentFileItems() const;
-    std::array<QAction *, 10> subcategoryItems() const;
+
+    // The menus while a quiz runs: File, Edit and Learn off but "E&xit" and "&End Quiz".
+    void setQuizMenuState();
+    // The menus of a database in review, as the editor leaves them: every command on, the
+    // missed-terms review offered after a miss, "&End Quiz" off.
+    void setReviewMenuState();
+    // "Show Term &Class", "&Space Between Definitions", the two label options and the items of
+    // the Subcategories menu, which a quiz may take away while it runs.
+    void setDisplayItemsEnabled(bool enabled);
+    // The mark of "Show Term &Class" (a quiz set-up sets it for its partial definitions).
+    void setShowTermClass(bool shown);
+    // "Show Only Recently &Missed Terms" can be chosen.
+    void setMissedTermsReviewOffered(bool offered);
+    // A quiz starts: the last quiz's misses are gone, and so is the review of them.
+    void withdrawMissedTermsReview();
+    // Back to review once a quiz's results are seen: after a miss (`wrongCount` > 0) the
+    // missed-terms review from CurrentTerm, which the caller set to the first missed term;
+    // otherwise every term from term 1.
+    void returnFromQuiz(int wrongCount);
+    // A search starts from a known view: out of the missed-terms review, every class and
+    // subcategory, term and definition shown, facts without labels; the box redrawn.
+    void clearFiltersForSearch();
+
+    // The class filter's position: AllClassesPosition, CombinationPosition or a class after them.
+    int classFilterPosition() const;
+    // Redraws CurrentTerm and moves the scroll bar's thumb to it.
+    void goToCurrentTerm();
+    // The caption's text colour until the next redraw sets it back to black.
+    void setCaptionColour(const QColor &colour);
+    // The focus to the "---->" button.
+    void focusNext();
+    // The definition box's text as it is shown, lines broken at "\n".
+    QString shownDefinition() const;
+    // Focuses the definition box and selects `length` characters from `from`.
+    void selectDefinitionText(int from, int length);
+    // The definition box's cursor back to its start, nothing selected, the focus where it was.
+    void moveDefinitionCursorToStart();
+
+    // The quiz's part of the window: questions, answers, score and progress.
+    QuizView &quizView() { return *m_quizView; }
 
     // Asked before the window closes; returning false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
     void setHelpEngine(HelpEngine *helpEngine) { m_helpEngine = helpEngine; }
     // Ends the program for "E&xit", which has asked its questions already.
     void endProgram();
+
+signals:
+    void backgroundColourChanged(const QColor &colour);
+    // The menu commands that other parts of the program answer.
+    void loadDatabaseChosen();
+    void newDatabaseChosen();
+    void saveDatabaseChosen();
+    void saveDatabaseAsChosen();
+    // One of the four recent-file items, 0 for the most recent.
+    void recentFileChosen(int position);
+    void exitChosen();
+    void studyFileChosen();
+    void testFileChosen();
+    void editDatabaseChosen();
+    void findChosen();
+    void findNextChosen();
+    void fillInQuizChosen();
+    void selectTermQuizChosen();
+    void selectDefinitionQuizChosen();
+    void endQuizChosen();
+    // A double-click in the definition box while the database holds a term.
+    void definitionDoubleClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The quiz view works the quiz's controls of this window.
+    friend class QuizView;
 
     // Controls.
     QLabel *Label1 = nullptr;
@@ -266,19 +338,16 @@ public:
     QAction *mnu_HelpContents = nullptr;
     QAction *mnu_About = nullptr;
 
-signals:
-    void backgroundColourChanged(const QColor &colour);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
     void createControls();
     void createMenus();
     void connectOwnItems();
+    // The menu commands and the definition box's double-click, passed on as signals.
+    void connectCommandSignals();
+    std::array<QAction *, 4> recentFileItems() const;
+    std::array<QAction *, 10> subcategoryItems() const;
+    // Every command of File, Edit and Learn that needs a database, with the recent files;
+    // "E&xit", the missed-terms review and "&End Quiz" are set apart.
+    void setDatabaseCommandsEnabled(bool enabled);
     void connectReviewControls();
     void placeControls();
     void centreOnScreen();
@@ -337,6 +406,7 @@ private:
     QPushButton *m_heldButton = nullptr;
     qint64 m_arrowPressedAt = 0;
     PrintedSurface *m_surface = nullptr;
+    QuizView *m_quizView = nullptr;
     QStyle *m_frameStyle = nullptr;
     QColor m_backgroundColour;
     int m_lastQuizWrongCount = 0;

@@ -5,6 +5,7 @@
 #include "database/termdatabase.h"
 #include "review/reviewfixture.h"
 #include "review/reviewwindow.h"
+#include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/testends.h"
@@ -61,8 +62,8 @@ struct StudyProgram
         for (int i = 0; i < entries.size(); ++i) {
             if (entries[i].Class == className) {
                 const int position = i + ReviewWindow::CombinationPosition + 1;
-                window.Combo1->setCurrentIndex(position);
-                emit window.Combo1->activated(position);
+                control<QComboBox>(window, "Combo1")->setCurrentIndex(position);
+                emit control<QComboBox>(window, "Combo1")->activated(position);
                 return;
             }
         }
@@ -143,7 +144,7 @@ void tst_StudyFileDialog::okWritesTheFileBesideTheDatabase()
         return study.result();
     });
     program.dialogs.answer(MessageAnswer::Ok);
-    program.window.mnu_FileStudy->trigger();
+    control<QAction>(program.window, "mnu_FileStudy")->trigger();
 
     QCOMPARE(seen, (QStringList{u"Generate Study File..."_s, u"STUDY_2.TXT"_s, folder, u"enabled checked"_s,
                                 u"enabled"_s, u"disabled"_s, u"disabled checked"_s, u"disabled"_s}));
@@ -174,7 +175,7 @@ void tst_StudyFileDialog::upperCaseFollowsTheLabelsBox()
         return study.result();
     });
     program.dialogs.answer(MessageAnswer::Ok);
-    program.window.mnu_FileStudy->trigger();
+    control<QAction>(program.window, "mnu_FileStudy")->trigger();
     QCOMPARE(program.dialogs.boxes().size(), 1);
     const QByteArray text = readAll(m_folder->filePath(u"STUDY_1.TXT"_s));
     QVERIFY(text.contains("1.  blue\r\n\tCLASS:  Colours\r\n\tADJECTIVES:  a colour\r\n"));
@@ -218,9 +219,9 @@ void tst_StudyFileDialog::classesToPrint()
             dialog.findChild<QPushButton *>(u"Command3"_s)->click();
             return dialog.result();
         });
-        program.window.Combo1->setCurrentIndex(ReviewWindow::CombinationPosition);
-        emit program.window.Combo1->activated(ReviewWindow::CombinationPosition);
-        QCOMPARE(program.window.Combo1->currentIndex(), ReviewWindow::CombinationPosition);
+        control<QComboBox>(program.window, "Combo1")->setCurrentIndex(ReviewWindow::CombinationPosition);
+        emit control<QComboBox>(program.window, "Combo1")->activated(ReviewWindow::CombinationPosition);
+        QCOMPARE(control<QComboBox>(program.window, "Combo1")->currentIndex(), ReviewWindow::CombinationPosition);
     }
     program.dialogs.onModal(u"frm_StudyFile"_s, [&](QDialog &) {
         StudyFileDialog &study = program.study;
@@ -231,7 +232,7 @@ void tst_StudyFileDialog::classesToPrint()
         return study.result();
     });
     program.dialogs.answer(MessageAnswer::Ok);
-    program.window.mnu_FileStudy->trigger();
+    control<QAction>(program.window, "mnu_FileStudy")->trigger();
     QCOMPARE(program.dialogs.boxes().size(), 1);
     QVERIFY(program.dialogs.boxes().first().text.startsWith(u"A study file containing %1 terms"_s.arg(printed)));
     const QList<QByteArray> lines = readAll(m_folder->filePath(u"STUDY_1.TXT"_s)).split('\n');
@@ -257,7 +258,7 @@ void tst_StudyFileDialog::untitledDatabaseGoesToTheHomeFolder()
         return study.result();
     });
     program.dialogs.answer(MessageAnswer::Ok);
-    program.window.mnu_FileStudy->trigger();
+    control<QAction>(program.window, "mnu_FileStudy")->trigger();
     QCOMPARE(program.dialogs.boxes().size(), 1);
     const QByteArray text = readAll(home + u"STUDY_1.TXT"_s);
     QVERIFY(text.contains("\r\nGenerated From:  \t\r\n"));
@@ -280,7 +281,7 @@ void tst_StudyFileDialog::failedWriteKeepsTheDialogOpen()
         return study.result();
     });
     program.dialogs.answer(MessageAnswer::Ok);
-    program.window.mnu_FileStudy->trigger();
+    control<QAction>(program.window, "mnu_FileStudy")->trigger();
     QVERIFY(stayedOpen);
     QCOMPARE(program.dialogs.boxes().size(), 1);
     const ScriptedDialogs::Box &box = program.dialogs.boxes().first();

@@ -10,6 +10,7 @@
 #include "files/filebrowserdialog.h"
 #include "files/filecommands.h"
 #include "review/reviewwindow.h"
+#include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 
@@ -89,7 +90,7 @@ inline void edit(EditorProgram &p, const std::function<void()> &body)
             QTest::qFail("the editor did not become active", __FILE__, __LINE__);
         return dialog.result();
     });
-    p.window.mnu_EditDatabase->trigger();
+    control<QAction>(p.window, "mnu_EditDatabase")->trigger();
 }
 
 // Runs `body` in the subcategory manager when the editor opens it.

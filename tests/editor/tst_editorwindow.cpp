@@ -1,6 +1,7 @@
 #include "editorprogram.h"
 
 #include "editor/editormessages.h"
+#include "support/controls.h"
 #include "support/testends.h"
 #include "editor/subcategorymanagerdialog.h"
 #include "platform/helpengine.h"
@@ -194,7 +195,7 @@ void tst_EditorWindow::createsADatabaseFromNothing()
         }();
         return dialog.result();
     });
-    p.window.mnu_FileNew->trigger();
+    control<QAction>(p.window, "mnu_FileNew")->trigger();
     if (QTest::currentTestFailed())
         return;
 
@@ -205,9 +206,9 @@ void tst_EditorWindow::createsADatabaseFromNothing()
     QCOMPARE(p.dialogs.boxes().at(1).buttons, MessageButtons::YesNo);
     QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  No Description (verbs.dtb--2 terms)"));
     QVERIFY(db().DatabaseLoaded);
-    QVERIFY(p.window.mnu_Drill->isEnabled());
-    QVERIFY(p.window.Label1->isVisibleTo(&p.window));
-    QVERIFY(p.window.Label1->text().endsWith(QLatin1String("hablar")));
+    QVERIFY(control<QAction>(p.window, "mnu_Drill")->isEnabled());
+    QVERIFY(control<QLabel>(p.window, "Label1")->isVisibleTo(&p.window));
+    QVERIFY(control<QLabel>(p.window, "Label1")->text().endsWith(QLatin1String("hablar")));
     QCOMPARE(terms(reread(path("verbs.dtb"))),
              QStringList({"hablar | Verbs | to speak | regular", "ser | Verbs | to be"}));
 
@@ -698,11 +699,11 @@ void tst_EditorWindow::deletingTheOnlyTermLeavesNoDatabase()
     QCOMPARE(db().TermCount, 0);
     QVERIFY(!db().DatabaseLoaded);
     QCOMPARE(program().window.windowTitle(), QStringLiteral("Vocabrix:  No Database Loaded"));
-    QVERIFY(!program().window.mnu_EditDatabase->isEnabled());
-    QVERIFY(!program().window.mnu_Drill->isEnabled());
-    QVERIFY(!program().window.mnu_FileSave->isEnabled());
-    QVERIFY(program().window.mnu_FileLoad->isEnabled());
-    QVERIFY(!program().window.Label1->isVisibleTo(&program().window));
+    QVERIFY(!control<QAction>(program().window, "mnu_EditDatabase")->isEnabled());
+    QVERIFY(!control<QAction>(program().window, "mnu_Drill")->isEnabled());
+    QVERIFY(!control<QAction>(program().window, "mnu_FileSave")->isEnabled());
+    QVERIFY(control<QAction>(program().window, "mnu_FileLoad")->isEnabled());
+    QVERIFY(!control<QLabel>(program().window, "Label1")->isVisibleTo(&program().window));
 }
 
 void tst_EditorWindow::closeQuestion_data()
@@ -767,11 +768,11 @@ void tst_EditorWindow::closeQuestion()
         QCOMPARE(program().window.windowTitle(), caption);
         QVERIFY(db().DatabaseLoaded);
         QCOMPARE(db().CurrentTerm, 1);
-        QVERIFY(program().window.Option3->isChecked());
-        QVERIFY(program().window.mnu_Drill->isEnabled());
-        QVERIFY(!program().window.mnu_EndQuiz->isEnabled());
-        QVERIFY(program().window.Label1->isVisibleTo(&program().window));
-        QVERIFY(program().window.Label1->text().endsWith(QLatin1String("zebra")));
+        QVERIFY(control<QRadioButton>(program().window, "Option3")->isChecked());
+        QVERIFY(control<QAction>(program().window, "mnu_Drill")->isEnabled());
+        QVERIFY(!control<QAction>(program().window, "mnu_EndQuiz")->isEnabled());
+        QVERIFY(control<QLabel>(program().window, "Label1")->isVisibleTo(&program().window));
+        QVERIFY(control<QLabel>(program().window, "Label1")->text().endsWith(QLatin1String("zebra")));
     }
 }
 
@@ -1106,7 +1107,7 @@ void tst_EditorWindow::doubleClickOnTheDefinitionBox()
         });
     else
         expectNotice(program());
-    QTest::mouseDClick(program().window.Text2->viewport(), Qt::LeftButton);
+    QTest::mouseDClick(control<QPlainTextEdit>(program().window, "Text2")->viewport(), Qt::LeftButton);
     QCOMPARE(program().dialogs.modalsShown(), opens ? QStringList{"frm_edit2"} : QStringList());
     if (!opens) {
         const ScriptedDialogs::Box box = program().dialogs.boxes().last();
@@ -1120,7 +1121,7 @@ void tst_EditorWindow::doubleClickOnTheDefinitionBox()
 void tst_EditorWindow::backgroundFollowsTheReviewWindow()
 {
     QCOMPARE(editor().palette().color(QPalette::Window), QColor(224, 224, 224));
-    program().window.mnu_ColorDkBlue->trigger();
+    control<QAction>(program().window, "mnu_ColorDkBlue")->trigger();
     QCOMPARE(editor().palette().color(QPalette::Window), QColor(0, 128, 128));
 }
 

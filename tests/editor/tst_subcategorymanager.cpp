@@ -1,6 +1,7 @@
 #include "editorprogram.h"
 
 #include "editor/editormessages.h"
+#include "support/controls.h"
 #include "support/testends.h"
 #include "editor/subcategorymanagerdialog.h"
 
@@ -473,9 +474,9 @@ void tst_SubcategoryManager::closeRefreshesTheEditor()
     QCOMPARE(back.SubcategoryTable, (QList<SubcategoryRecord>{{"Origin", 'O'}, {"Color", 'C'}}));
     QCOMPARE(terms(back).first(), QStringLiteral("heart | Body | pumps | ;O; organ | ;O; from Old English"));
     // The review window's Subcategories menu takes the changes when the editor closes.
-    QCOMPARE(p.window.mnu_sub1->text(), QStringLiteral("Origin"));
-    QCOMPARE(p.window.mnu_sub2->text(), QStringLiteral("Color"));
-    QVERIFY(!p.window.mnu_sub3->isVisible());
+    QCOMPARE(control<QAction>(p.window, "mnu_sub1")->text(), QStringLiteral("Origin"));
+    QCOMPARE(control<QAction>(p.window, "mnu_sub2")->text(), QStringLiteral("Color"));
+    QVERIFY(!control<QAction>(p.window, "mnu_sub3")->isVisible());
 }
 
 void tst_SubcategoryManager::closingWithNoSubcategoriesTurnsTheBoxesOff()

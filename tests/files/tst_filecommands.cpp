@@ -2,6 +2,7 @@
 #include "files/filebrowserdialog.h"
 #include "files/filecommands.h"
 #include "review/reviewwindow.h"
+#include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/testends.h"
@@ -142,7 +143,7 @@ void tst_FileCommands::writeFile(const QString &name, const QByteArray &bytes) c
 void tst_FileCommands::loadSpanish(Program &program)
 {
     program.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("spanish.dtb")));
-    program.window.mnu_FileLoad->trigger();
+    control<QAction>(program.window, "mnu_FileLoad")->trigger();
 }
 
 void tst_FileCommands::loadThroughTheBrowser()
@@ -157,12 +158,12 @@ void tst_FileCommands::loadThroughTheBrowser()
     QVERIFY(p.database.DatabaseSaved);
     QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
     QCOMPARE(p.database.LastFilePath, path(QStringLiteral("spanish.dtb")));
-    QCOMPARE(p.window.mnu_FileRecent1->text(), QStringLiteral("&1:  spanish.dtb"));
-    QVERIFY(p.window.mnu_FileRecent1->isVisible());
+    QCOMPARE(control<QAction>(p.window, "mnu_FileRecent1")->text(), QStringLiteral("&1:  spanish.dtb"));
+    QVERIFY(control<QAction>(p.window, "mnu_FileRecent1")->isVisible());
     // The review starts: the wait text is gone and the drill controls and menus are up.
     QVERIFY(p.window.printedLines().isEmpty());
-    QVERIFY(p.window.Label14->isVisible());
-    QVERIFY(p.window.mnu_FileSave->isEnabled());
+    QVERIFY(control<QLabel>(p.window, "Label14")->isVisible());
+    QVERIFY(control<QAction>(p.window, "mnu_FileSave")->isEnabled());
     QVERIFY(!p.browser.isVisible());
 }
 
@@ -211,10 +212,10 @@ void tst_FileCommands::loadForgetsTheMissesOfTheLastQuiz()
     loadSpanish(p);
     p.window.setLastQuizWrongCount(2);
     p.window.EnterDrillMode();
-    QVERIFY(p.window.mnu_TermsMissed->isEnabled());
+    QVERIFY(control<QAction>(p.window, "mnu_TermsMissed")->isEnabled());
 
     loadSpanish(p);
-    QVERIFY(!p.window.mnu_TermsMissed->isEnabled());
+    QVERIFY(!control<QAction>(p.window, "mnu_TermsMissed")->isEnabled());
 }
 
 void tst_FileCommands::limitMessageAfterOneThousandTerms()
@@ -277,14 +278,14 @@ void tst_FileCommands::saveQuestionDecidesWhetherCallersGoOn()
     if (caller == QLatin1String("load")) {
         if (goesOn)
             p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), pressCancel());
-        p.window.mnu_FileLoad->trigger();
+        control<QAction>(p.window, "mnu_FileLoad")->trigger();
         wentOn = p.dialogs.modalsShown().size() == 2; // the first load's browser, then this one
     } else if (caller == QLatin1String("recent")) {
-        p.window.mnu_FileRecent1->trigger();
+        control<QAction>(p.window, "mnu_FileRecent1")->trigger();
         // Going on rereads the file from the disk.
         wentOn = p.database.DatabaseSaved && p.database.TermTable[1].Term == (written ? u"hablar!"_qs : u"hablar"_qs);
     } else if (caller == QLatin1String("exit")) {
-        p.window.mnu_FileExit->trigger();
+        control<QAction>(p.window, "mnu_FileExit")->trigger();
         wentOn = !p.window.isVisible();
     } else {
         wentOn = p.window.close();
@@ -316,7 +317,7 @@ void tst_FileCommands::untitledSaveQuestionOffersYesAndNoOnly()
 
     p.dialogs.answer(MessageAnswer::Yes);
     p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), pressCancel());
-    p.window.mnu_FileExit->trigger();
+    control<QAction>(p.window, "mnu_FileExit")->trigger();
 
     QCOMPARE(p.dialogs.boxes().size(), 1);
     QCOMPARE(p.dialogs.boxes()[0].text, QStringLiteral("Do you wish to save changes?"));
@@ -379,7 +380,7 @@ void tst_FileCommands::saveWritesTheOpenFile()
     p.database.TermTable[2].Term = QStringLiteral("estar");
     p.database.DatabaseSaved = false;
 
-    p.window.mnu_FileSave->trigger();
+    control<QAction>(p.window, "mnu_FileSave")->trigger();
 
     QVERIFY(p.database.DatabaseSaved);
     QCOMPARE(contentsOf(path(QStringLiteral("spanish.dtb"))),
@@ -396,11 +397,11 @@ void tst_FileCommands::saveAsMovesTheDatabaseToTheNewName()
     p.dialogs.answer(MessageAnswer::Ok); // overwrite
     p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("NOTES")));
 
-    p.window.mnu_FileSaveAs->trigger();
+    control<QAction>(p.window, "mnu_FileSaveAs")->trigger();
     QCOMPARE(p.dialogs.boxes().last().title, QStringLiteral("Save Database..."));
     QVERIFY(contentsOf(path(QStringLiteral("other.dtb"))).startsWith("Spanish verbs\r\n"));
 
-    p.window.mnu_FileSaveAs->trigger();
+    control<QAction>(p.window, "mnu_FileSaveAs")->trigger();
     QCOMPARE(p.database.DatabaseFileName, QStringLiteral("NOTES"));
     QCOMPARE(p.database.DatabasePath, path(QStringLiteral("NOTES")));
     QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (NOTES--2 terms)"));
@@ -409,7 +410,7 @@ void tst_FileCommands::saveAsMovesTheDatabaseToTheNewName()
              (QStringList{"&1:  NOTES", "&2:  other.dtb", "&3:  spanish.dtb", QString()}));
 
     // Saving again does not add the name twice.
-    p.window.mnu_FileSave->trigger();
+    control<QAction>(p.window, "mnu_FileSave")->trigger();
     QCOMPARE(p.commands.recentFiles().menuCaptions()[1], QStringLiteral("&2:  other.dtb"));
 }
 
@@ -422,7 +423,7 @@ void tst_FileCommands::untitledSaveCancelledWritesNothing()
     p.database.DatabaseSaved = false;
     p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), pressCancel());
 
-    p.window.mnu_FileSave->trigger();
+    control<QAction>(p.window, "mnu_FileSave")->trigger();
 
     QVERIFY(!p.database.DatabaseSaved);
     QCOMPARE(p.database.QuizMode, QuizModes::QuizModeReview);
@@ -453,21 +454,21 @@ void tst_FileCommands::recentFileItemsReopenAndForgetMissingFiles()
     writeFile(QStringLiteral("french.dtb"), "French\r\nparler\r\n\tVerbs\r\n");
     loadSpanish(p);
     p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("french.dtb")));
-    p.window.mnu_FileLoad->trigger();
+    control<QAction>(p.window, "mnu_FileLoad")->trigger();
     QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  French (french.dtb--1 terms)"));
 
-    p.window.mnu_FileRecent2->trigger();
+    control<QAction>(p.window, "mnu_FileRecent2")->trigger();
     QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (spanish.dtb--2 terms)"));
-    QCOMPARE(p.window.mnu_FileRecent1->text(), QStringLiteral("&1:  spanish.dtb"));
-    QCOMPARE(p.window.HScroll1->maximum(), 2); // the review restarted on the reopened file
+    QCOMPARE(control<QAction>(p.window, "mnu_FileRecent1")->text(), QStringLiteral("&1:  spanish.dtb"));
+    QCOMPARE(control<QScrollBar>(p.window, "HScroll1")->maximum(), 2); // the review restarted on the reopened file
 
     QVERIFY(QFile::remove(path(QStringLiteral("french.dtb"))));
     p.dialogs.answer(MessageAnswer::Ok);
-    p.window.mnu_FileRecent2->trigger();
+    control<QAction>(p.window, "mnu_FileRecent2")->trigger();
     QCOMPARE(p.dialogs.boxes().last().text, QStringLiteral("Cannot Find File:\n") + path(QStringLiteral("french.dtb")));
     QCOMPARE(p.dialogs.boxes().last().title, QStringLiteral("Error..."));
-    QVERIFY(!p.window.mnu_FileRecent2->isVisible());
-    QVERIFY(p.window.mnu_FileRecent1->isVisible());
+    QVERIFY(!control<QAction>(p.window, "mnu_FileRecent2")->isVisible());
+    QVERIFY(control<QAction>(p.window, "mnu_FileRecent1")->isVisible());
     QCOMPARE(p.database.TermCount, 2);
 }
 
@@ -509,7 +510,7 @@ void tst_FileCommands::createNewDatabase()
         handedOver = p.database;
     });
 
-    p.window.mnu_FileNew->trigger();
+    control<QAction>(p.window, "mnu_FileNew")->trigger();
 
     QCOMPARE(p.dialogs.boxes().size(), unsaved ? 1 : 0);
     if (unsaved)
@@ -519,7 +520,7 @@ void tst_FileCommands::createNewDatabase()
     if (!goesOn) {
         QCOMPARE(p.database.TermCount, 2);
         QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
-        QVERIFY(p.window.Label14->isVisibleTo(&p.window));
+        QVERIFY(control<QLabel>(p.window, "Label14")->isVisibleTo(&p.window));
         return;
     }
     QCOMPARE(handedOver.TermCount, 0);
@@ -533,7 +534,7 @@ void tst_FileCommands::createNewDatabase()
     QVERIFY(!handedOver.DatabaseLoaded);
     QCOMPARE(p.window.DistinctClassCount(), 0);
     QVERIFY(p.window.printedLines().isEmpty());
-    QVERIFY(!p.window.Label14->isVisibleTo(&p.window));
+    QVERIFY(!control<QLabel>(p.window, "Label14")->isVisibleTo(&p.window));
     // The review window's caption waits for the editor to close.
     QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (spanish.dtb--2 terms)"));
 }
@@ -544,16 +545,16 @@ void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart()
         Program &p = *m_program;
         p.window.show();
         loadSpanish(p);
-        p.window.mnu_FileExit->trigger();
+        control<QAction>(p.window, "mnu_FileExit")->trigger();
         QVERIFY(!p.window.isVisible());
     }
     QCOMPARE(contentsOf(path(QStringLiteral("vocabrx.ini"))),
              "[Recent Files]\r\n" + path(QStringLiteral("spanish.dtb")).toUtf8() + "\r\n\r\n\r\n\r\n");
 
     Program next(path(QStringLiteral("vocabrx.ini")));
-    QVERIFY(next.window.mnu_FileRecent1->isVisible());
-    QCOMPARE(next.window.mnu_FileRecent1->text(), QStringLiteral("&1:  spanish.dtb"));
-    QVERIFY(!next.window.mnu_FileRecent2->isVisible());
+    QVERIFY(control<QAction>(next.window, "mnu_FileRecent1")->isVisible());
+    QCOMPARE(control<QAction>(next.window, "mnu_FileRecent1")->text(), QStringLiteral("&1:  spanish.dtb"));
+    QVERIFY(!control<QAction>(next.window, "mnu_FileRecent2")->isVisible());
 }
 
 void tst_FileCommands::closeBoxLeavesTheSettingsFileAlone()

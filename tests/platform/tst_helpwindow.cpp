@@ -13,6 +13,7 @@
 #include "quiz/scoredialog.h"
 #include "review/classcombinationdialog.h"
 #include "review/reviewwindow.h"
+#include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedrandom.h"
@@ -356,7 +357,9 @@ void tst_HelpWindow::f1OpensTheTopicOfTheWindowInFront()
                 pressF1(dialog);
                 return int(QDialog::Rejected);
             });
-            (window == u"frm_Size1"_s ? program.window.mnu_FillIn : program.window.mnu_SelectDefinition)->trigger();
+            (window == u"frm_Size1"_s ? control<QAction>(program.window, "mnu_FillIn")
+                                      : control<QAction>(program.window, "mnu_SelectDefinition"))
+                ->trigger();
         } else {
             QDialog *dialog = program.window.findChild<QDialog *>(window);
             QVERIFY2(dialog, qPrintable(window));
@@ -388,7 +391,7 @@ void tst_HelpWindow::f1InTheEditorOpensItsOwnTopicOnce()
     });
     // Closing asks whether to save the untitled database.
     program.dialogs.answer(MessageAnswer::No);
-    program.window.mnu_EditDatabase->trigger();
+    control<QAction>(program.window, "mnu_EditDatabase")->trigger();
     QCOMPARE(program.help.requests, QStringList{u"context 410"_s});
     verifyScriptPlayed(program.dialogs);
     program.window.hide();
@@ -398,7 +401,7 @@ void tst_HelpWindow::helpMenuOpensTheContents()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     HelpProgram program(m_dir->path());
-    program.window.mnu_HelpContents->trigger();
+    control<QAction>(program.window, "mnu_HelpContents")->trigger();
     QCOMPARE(program.help.requests, QStringList{u"index"_s});
     verifyScriptPlayed(program.dialogs);
 }

@@ -8,6 +8,7 @@
 
 #include "database/termdatabase.h"
 #include "review/reviewwindow.h"
+#include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedrandom.h"
@@ -72,11 +73,15 @@ public:
 
     QList<QRadioButton *> choices() const
     {
-        return {window.Option4, window.Option5, window.Option6, window.Option7, window.Option8};
+        return {control<QRadioButton>(window, "Option4"), control<QRadioButton>(window, "Option5"),
+                control<QRadioButton>(window, "Option6"), control<QRadioButton>(window, "Option7"),
+                control<QRadioButton>(window, "Option8")};
     }
     QList<QLabel *> choiceNumbers() const
     {
-        return {window.Label7, window.Label8, window.Label9, window.Label10, window.Label11};
+        return {control<QLabel>(window, "Label7"), control<QLabel>(window, "Label8"),
+                control<QLabel>(window, "Label9"), control<QLabel>(window, "Label10"),
+                control<QLabel>(window, "Label11")};
     }
     QStringList choiceCaptions() const
     {
@@ -89,7 +94,7 @@ public:
     // The definition box's lines as the user sees them.
     QStringList boxLines() const
     {
-        QStringList lines = window.Text2->toPlainText().split(u'\n');
+        QStringList lines = control<QPlainTextEdit>(window, "Text2")->toPlainText().split(u'\n');
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         return lines;
@@ -97,9 +102,9 @@ public:
 
     void typeAnswer(const QString &text)
     {
-        window.Text1->clear();
-        QTest::keyClicks(window.Text1, text);
-        QTest::keyClick(window.Text1, Qt::Key_Return);
+        control<QLineEdit>(window, "Text1")->clear();
+        QTest::keyClicks(control<QLineEdit>(window, "Text1"), text);
+        QTest::keyClick(control<QLineEdit>(window, "Text1"), Qt::Key_Return);
     }
 
     // What the system sends for a double-click: press, release, double-click, release.
@@ -119,7 +124,7 @@ public:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
 
-    void pressEnterButton() { QTest::keyClick(window.Command4, Qt::Key_Return); }
+    void pressEnterButton() { QTest::keyClick(control<QPushButton>(window, "Command4"), Qt::Key_Return); }
 
     // Queues `count` draws of the same number.
     void queueDraws(double value, int count)

@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/testends.h"
 #include "quizwindowfixture.h"
 
@@ -174,13 +175,13 @@ void tst_QuizDialogs::enterInTheSizeBoxActsAsOk()
         QTest::keyClick(setUp.Text1, Qt::Key_Return);
         return setUp.result();
     });
-    quiz.window.mnu_FillIn->trigger();
+    control<QAction>(quiz.window, "mnu_FillIn")->trigger();
     QCOMPARE(quiz.database.QuizMode, QuizModes::QuizModeFillIn);
     QCOMPARE(quiz.state().QuizSize, 2);
 
     ScoreSeen score;
     quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
-    quiz.window.mnu_EndQuiz->trigger();
+    control<QAction>(quiz.window, "mnu_EndQuiz")->trigger();
 }
 
 void tst_QuizDialogs::classListsFollowTheDatabase()
@@ -247,8 +248,8 @@ void tst_QuizDialogs::openingCopiesTheReviewClassChoice()
     QuizWindow &quiz = *m_quiz;
     if (!combination.isEmpty())
         quiz.dialogs.onModal(u"frm_comb"_s, combine(combination, true));
-    choose(quiz.window.Combo1, reviewEntry);
-    QCOMPARE(quiz.window.Combo1->currentText(), reviewEntry);
+    choose(control<QComboBox>(quiz.window, "Combo1"), reviewEntry);
+    QCOMPARE(control<QComboBox>(quiz.window, "Combo1")->currentText(), reviewEntry);
 
     SetUpSeen seen;
     qint16 modeWhileOpen = -1;
@@ -256,7 +257,7 @@ void tst_QuizDialogs::openingCopiesTheReviewClassChoice()
         quiz.dialogs.onModal(setUp, look<QuizSetupDialog>(&seen, &modeWhileOpen, &quiz.database));
     else
         quiz.dialogs.onModal(setUp, look<MultipleChoiceSetupDialog>(&seen, &modeWhileOpen, &quiz.database));
-    quiz.window.findChild<QAction *>(quizItem)->trigger();
+    control<QAction>(quiz.window, quizItem)->trigger();
 
     QCOMPARE(seen.classEntry, reviewEntry);
     QCOMPARE(seen.available, available);
@@ -282,7 +283,7 @@ void tst_QuizDialogs::choosingAnEntryReplacesTheTypedSize()
         setUp.Command2->click();
         return setUp.result();
     });
-    quiz.window.mnu_SelectDefinition->trigger();
+    control<QAction>(quiz.window, "mnu_SelectDefinition")->trigger();
     QCOMPARE(sizes, (QStringList{u"2/2"_s, u"6/6"_s}));
 }
 
@@ -315,7 +316,7 @@ void tst_QuizDialogs::combinationFromTheSetUp()
     QFETCH(QString, otherSetUpEntry);
 
     QuizWindow &quiz = *m_quiz;
-    choose(quiz.window.Combo1, u"Biology"_s);
+    choose(control<QComboBox>(quiz.window, "Combo1"), u"Biology"_s);
     SetUpSeen seen;
     quiz.dialogs.onModal(u"frm_Size1"_s,
                          look<QuizSetupDialog>(&seen, nullptr, &quiz.database, [&seen](QuizSetupDialog &setUp) {
@@ -326,15 +327,15 @@ void tst_QuizDialogs::combinationFromTheSetUp()
                              seen.classEntry = setUp.Combo1->currentText();
                          }));
     quiz.dialogs.onModal(u"frm_comb"_s, combine(classes, ok));
-    quiz.window.mnu_FillIn->trigger();
+    control<QAction>(quiz.window, "mnu_FillIn")->trigger();
 
     QCOMPARE(seen.classEntry, setUpEntry);
     QCOMPARE(seen.available, available);
     QCOMPARE(seen.size, available);
-    QCOMPARE(quiz.window.Combo1->currentText(), reviewEntry);
+    QCOMPARE(control<QComboBox>(quiz.window, "Combo1")->currentText(), reviewEntry);
     QCOMPARE(quiz.multipleChoiceSetup().Combo1->currentText(), otherSetUpEntry);
     // The review shows the term its class filter moved to, caption and all.
-    QCOMPARE(quiz.window.Label1->text(),
+    QCOMPARE(control<QLabel>(quiz.window, "Label1")->text(),
              u"%1.  %2"_s.arg(quiz.database.CurrentTerm).arg(quiz.database.TermTable[quiz.database.CurrentTerm].Term));
 }
 
@@ -345,7 +346,7 @@ void tst_QuizDialogs::combinationInReviewMovesTheQuizLists()
         return quiz.quizSetup().Combo1->currentText() + u" | "_s + quiz.multipleChoiceSetup().Combo1->currentText();
     };
     quiz.dialogs.onModal(u"frm_comb"_s, combine({u"Biology"_s, u"Genes"_s}, true));
-    choose(quiz.window.Combo1, u"[ Combination of Classes... ]"_s);
+    choose(control<QComboBox>(quiz.window, "Combo1"), u"[ Combination of Classes... ]"_s);
     QCOMPARE(quizLists(), u"[ Combination of Classes... ] | [ Combination of Classes... ]"_s);
     QCOMPARE(quiz.quizSetup().Label2->text(), u"3"_s);
 
@@ -358,12 +359,12 @@ void tst_QuizDialogs::combinationInReviewMovesTheQuizLists()
         dialog.findChild<QPushButton *>(u"Command3"_s)->click();
         return dialog.result();
     });
-    choose(quiz.window.Combo1, u"[ Combination of Classes... ]"_s);
-    QCOMPARE(quiz.window.Combo1->currentText(), u"Genes"_s);
+    choose(control<QComboBox>(quiz.window, "Combo1"), u"[ Combination of Classes... ]"_s);
+    QCOMPARE(control<QComboBox>(quiz.window, "Combo1")->currentText(), u"Genes"_s);
     QCOMPARE(quizLists(), u"Genes | Genes"_s);
 
     quiz.dialogs.onModal(u"frm_comb"_s, combine({}, false));
-    choose(quiz.window.Combo1, u"[ Combination of Classes... ]"_s);
+    choose(control<QComboBox>(quiz.window, "Combo1"), u"[ Combination of Classes... ]"_s);
     QCOMPARE(quizLists(), u"[ All Classes ] | [ All Classes ]"_s);
 }
 
@@ -372,7 +373,7 @@ void tst_QuizDialogs::fillInAndSelectTermOpenings()
     QuizWindow &quiz = *m_quiz;
     QuizSetupDialog &setUp = quiz.quizSetup();
     quiz.window.setLastQuizWrongCount(2);
-    quiz.window.mnu_TermsMissed->setEnabled(true);
+    control<QAction>(quiz.window, "mnu_TermsMissed")->setEnabled(true);
 
     QString caption;
     bool sameClassShown = true;
@@ -380,11 +381,11 @@ void tst_QuizDialogs::fillInAndSelectTermOpenings()
     quiz.dialogs.onModal(u"frm_Size1"_s, [&](QDialog &dialog) {
         caption = dialog.windowTitle();
         sameClassShown = !setUp.Check6->isHidden();
-        missedItemOn = quiz.window.mnu_TermsMissed->isEnabled();
+        missedItemOn = control<QAction>(quiz.window, "mnu_TermsMissed")->isEnabled();
         setUp.Command2->click();
         return dialog.result();
     });
-    quiz.window.mnu_FillIn->trigger();
+    control<QAction>(quiz.window, "mnu_FillIn")->trigger();
     QCOMPARE(caption, u"Fill in the blank quiz..."_s);
     QVERIFY(!sameClassShown);
     QVERIFY(missedItemOn);
@@ -392,16 +393,16 @@ void tst_QuizDialogs::fillInAndSelectTermOpenings()
     quiz.dialogs.onModal(u"frm_Size1"_s, [&](QDialog &dialog) {
         caption = dialog.windowTitle();
         sameClassShown = !setUp.Check6->isHidden();
-        missedItemOn = quiz.window.mnu_TermsMissed->isEnabled();
+        missedItemOn = control<QAction>(quiz.window, "mnu_TermsMissed")->isEnabled();
         setUp.Command2->click();
         return dialog.result();
     });
-    quiz.window.mnu_SelectTerm->trigger();
+    control<QAction>(quiz.window, "mnu_SelectTerm")->trigger();
     QCOMPARE(caption, u"Multiple choice quiz..."_s);
     QVERIFY(sameClassShown);
     QVERIFY(!missedItemOn);
     // Cancel offers the missed terms of the last quiz again.
-    QVERIFY(quiz.window.mnu_TermsMissed->isEnabled());
+    QVERIFY(control<QAction>(quiz.window, "mnu_TermsMissed")->isEnabled());
 }
 
 void tst_QuizDialogs::optionsOpenAndClose()
@@ -419,7 +420,7 @@ void tst_QuizDialogs::optionsOpenAndClose()
         setUp.Command2->click();
         return dialog.result();
     });
-    quiz.window.mnu_FillIn->trigger();
+    control<QAction>(quiz.window, "mnu_FillIn")->trigger();
     QCOMPARE(sizeHeights, (QList<int>{QuizSetupDialog::CollapsedHeight, QuizSetupDialog::ExpandedHeight,
                                       QuizSetupDialog::CollapsedHeight}));
     QCOMPARE(expanded, (QList<bool>{false, true, false}));
@@ -427,7 +428,7 @@ void tst_QuizDialogs::optionsOpenAndClose()
     // Left open, it opens collapsed the next time.
     SetUpSeen seen;
     quiz.dialogs.onModal(u"frm_Size1"_s, look<QuizSetupDialog>(&seen, nullptr, &quiz.database));
-    quiz.window.mnu_FillIn->trigger();
+    control<QAction>(quiz.window, "mnu_FillIn")->trigger();
     QCOMPARE(seen.height, QuizSetupDialog::CollapsedHeight);
     QVERIFY(!quiz.quizSetup().OptionsExpanded());
 
@@ -443,12 +444,12 @@ void tst_QuizDialogs::optionsOpenAndClose()
         setUp.Command2->click();
         return dialog.result();
     });
-    quiz.window.mnu_SelectDefinition->trigger();
+    control<QAction>(quiz.window, "mnu_SelectDefinition")->trigger();
     QCOMPARE(multiHeights, (QList<int>{MultipleChoiceSetupDialog::CollapsedHeight,
                                        MultipleChoiceSetupDialog::ExpandedHeight,
                                        MultipleChoiceSetupDialog::CollapsedHeight}));
     quiz.dialogs.onModal(u"frm_Multi2"_s, look<MultipleChoiceSetupDialog>(&seen, nullptr, &quiz.database));
-    quiz.window.mnu_SelectDefinition->trigger();
+    control<QAction>(quiz.window, "mnu_SelectDefinition")->trigger();
     QCOMPARE(seen.height, MultipleChoiceSetupDialog::CollapsedHeight);
 }
 
@@ -502,8 +503,8 @@ void tst_QuizDialogs::entireDefinitionUnderTheSubcategoryFilter()
     QVERIFY(!setUp.Check2->isChecked());
 
     // A filter item chosen: "&All Categories" loses its check mark.
-    quiz.window.mnu_sub1->trigger();
-    QVERIFY(!quiz.window.mnu_SubAll->isChecked());
+    control<QAction>(quiz.window, "mnu_sub1")->trigger();
+    QVERIFY(!control<QAction>(quiz.window, "mnu_SubAll")->isChecked());
     bool checked = false;
     bool enabled = true;
     bool partialOptions = true;
@@ -514,19 +515,19 @@ void tst_QuizDialogs::entireDefinitionUnderTheSubcategoryFilter()
         setUp.Command2->click();
         return dialog.result();
     });
-    quiz.window.mnu_FillIn->trigger();
+    control<QAction>(quiz.window, "mnu_FillIn")->trigger();
     QVERIFY(checked);
     QVERIFY(!enabled);
     QVERIFY(!partialOptions);
 
     // Without the filter the box can be changed again and keeps its value.
-    quiz.window.mnu_SubAll->trigger();
+    control<QAction>(quiz.window, "mnu_SubAll")->trigger();
     quiz.dialogs.onModal(u"frm_Size1"_s, [&](QDialog &dialog) {
         enabled = setUp.Check2->isEnabled();
         setUp.Command2->click();
         return dialog.result();
     });
-    quiz.window.mnu_FillIn->trigger();
+    control<QAction>(quiz.window, "mnu_FillIn")->trigger();
     QVERIFY(enabled);
     QVERIFY(setUp.Check2->isChecked());
 }
@@ -536,11 +537,11 @@ void tst_QuizDialogs::showClassSetsTheReviewItem()
     QuizWindow &quiz = *m_quiz;
     QuizSetupDialog &setUp = quiz.quizSetup();
     setUp.Check2->click();
-    QVERIFY(quiz.window.mnu_ShowClass->isChecked());
+    QVERIFY(control<QAction>(quiz.window, "mnu_ShowClass")->isChecked());
     setUp.Check3->click();
-    QVERIFY(!quiz.window.mnu_ShowClass->isChecked());
+    QVERIFY(!control<QAction>(quiz.window, "mnu_ShowClass")->isChecked());
     setUp.Check3->click();
-    QVERIFY(quiz.window.mnu_ShowClass->isChecked());
+    QVERIFY(control<QAction>(quiz.window, "mnu_ShowClass")->isChecked());
 }
 
 void tst_QuizDialogs::distributionLabels_data()
@@ -587,7 +588,7 @@ void tst_QuizDialogs::settingsLastBetweenOpenings()
         size.Command2->click();
         return dialog.result();
     });
-    quiz.window.mnu_SelectTerm->trigger();
+    control<QAction>(quiz.window, "mnu_SelectTerm")->trigger();
     quiz.dialogs.onModal(u"frm_Multi2"_s, [&](QDialog &dialog) {
         multi.Command3->click();
         multi.Check1->setChecked(false);
@@ -596,7 +597,7 @@ void tst_QuizDialogs::settingsLastBetweenOpenings()
         multi.Command2->click();
         return dialog.result();
     });
-    quiz.window.mnu_SelectDefinition->trigger();
+    control<QAction>(quiz.window, "mnu_SelectDefinition")->trigger();
 
     QStringList seen;
     quiz.dialogs.onModal(u"frm_Size1"_s, [&](QDialog &dialog) {
@@ -606,14 +607,14 @@ void tst_QuizDialogs::settingsLastBetweenOpenings()
         size.Command2->click();
         return dialog.result();
     });
-    quiz.window.mnu_SelectTerm->trigger();
+    control<QAction>(quiz.window, "mnu_SelectTerm")->trigger();
     quiz.dialogs.onModal(u"frm_Multi2"_s, [&](QDialog &dialog) {
         seen << u"Check1 %1"_s.arg(multi.Check1->isChecked()) << u"Check3 %1"_s.arg(multi.Check3->isChecked())
              << u"HScroll1 %1"_s.arg(multi.HScroll1->value()) << multi.Label6->text() << multi.Label7->text();
         multi.Command2->click();
         return dialog.result();
     });
-    quiz.window.mnu_SelectDefinition->trigger();
+    control<QAction>(quiz.window, "mnu_SelectDefinition")->trigger();
     QCOMPARE(seen, (QStringList{u"Check1 0"_s, u"Check6 0"_s, u"Check2 0"_s, u"Check3 0"_s,
                                 u"Randomly Show up to 3"_s, u"Check1 0"_s, u"Check3 1"_s, u"HScroll1 14"_s,
                                 u"Negative:  30%"_s, u"Positive:  70%"_s}));

@@ -1,6 +1,7 @@
 #include "quizwindowfixture.h"
 
 #include "quiz/quizmessages.h"
+#include "support/controls.h"
 #include "support/testends.h"
 
 #include <QApplication>
@@ -158,45 +159,45 @@ void tst_QuizPlay::fillInQuizWithCorrection()
     ScoreSeen score;
     quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>(withCorrection(true), u"3"_s));
 
-    w.mnu_FillIn->trigger();
+    control<QAction>(w, "mnu_FillIn")->trigger();
     QCOMPARE(quiz.random.reseeds(), 1);
-    QCOMPARE(w.Label14->text(), u"Fill in the Blank Quiz--"_s);
-    QCOMPARE(w.Label1->text(), u"Enter the best match for the following:"_s);
-    QCOMPARE(w.Label6->text(), u"1."_s);
+    QCOMPARE(control<QLabel>(w, "Label14")->text(), u"Fill in the Blank Quiz--"_s);
+    QCOMPARE(control<QLabel>(w, "Label1")->text(), u"Enter the best match for the following:"_s);
+    QCOMPARE(control<QLabel>(w, "Label6")->text(), u"1."_s);
     QCOMPARE(quiz.boxLines(), (QStringList{u" - Class:  Gases"_s, u" - Noble gas"_s, u" - Fills light bulbs"_s}));
-    QCOMPARE(w.Label16->text(), u"Done:  0"_s);
-    QCOMPARE(w.Label17->text(), u"To Go:  3"_s);
-    QVERIFY(!w.Text1->isHidden());
-    QVERIFY(!w.Label18->isHidden());
-    QVERIFY(w.Frame2->isHidden());
-    QVERIFY(w.Command4->isHidden());
+    QCOMPARE(control<QLabel>(w, "Label16")->text(), u"Done:  0"_s);
+    QCOMPARE(control<QLabel>(w, "Label17")->text(), u"To Go:  3"_s);
+    QVERIFY(!control<QLineEdit>(w, "Text1")->isHidden());
+    QVERIFY(!control<QLabel>(w, "Label18")->isHidden());
+    QVERIFY(control<QGroupBox>(w, "Frame2")->isHidden());
+    QVERIFY(control<QPushButton>(w, "Command4")->isHidden());
 
     // Case and the blanks around the answer do not count.
     quiz.typeAnswer(u"  argon "_s);
-    QCOMPARE(w.Label18->text(), u"1"_s);
-    QCOMPARE(w.Label20->text(), u"100%"_s);
-    QCOMPARE(w.Label16->text(), u"Done:  1"_s);
-    QCOMPARE(w.Label17->text(), u"To Go:  2"_s);
-    QCOMPARE(w.Shape1->width(), w.Shape2->width() / 3);
-    QCOMPARE(w.Label6->text(), u"2."_s);
-    QVERIFY(w.Text1->text().isEmpty());
-    QCOMPARE(w.Label1->text(), u"Enter the best match for the following:"_s);
+    QCOMPARE(control<QLabel>(w, "Label18")->text(), u"1"_s);
+    QCOMPARE(control<QLabel>(w, "Label20")->text(), u"100%"_s);
+    QCOMPARE(control<QLabel>(w, "Label16")->text(), u"Done:  1"_s);
+    QCOMPARE(control<QLabel>(w, "Label17")->text(), u"To Go:  2"_s);
+    QCOMPARE(control<QFrame>(w, "Shape1")->width(), control<QFrame>(w, "Shape2")->width() / 3);
+    QCOMPARE(control<QLabel>(w, "Label6")->text(), u"2."_s);
+    QVERIFY(control<QLineEdit>(w, "Text1")->text().isEmpty());
+    QCOMPARE(control<QLabel>(w, "Label1")->text(), u"Enter the best match for the following:"_s);
 
     quiz.typeAnswer(u"Bor"_s);
-    QCOMPARE(w.Label2->text(), u"Incorrect!!  Boron"_s);
-    QCOMPARE(w.Label5->text(), u"Press Enter to Continue..."_s);
-    QCOMPARE(w.Label19->text(), u"1"_s);
-    QCOMPARE(w.Label20->text(), u"50%"_s);
-    QCOMPARE(w.Text1->text(), u"Bor"_s);
-    QCOMPARE(w.Label6->text(), u"2."_s);
+    QCOMPARE(control<QLabel>(w, "Label2")->text(), u"Incorrect!!  Boron"_s);
+    QCOMPARE(control<QLabel>(w, "Label5")->text(), u"Press Enter to Continue..."_s);
+    QCOMPARE(control<QLabel>(w, "Label19")->text(), u"1"_s);
+    QCOMPARE(control<QLabel>(w, "Label20")->text(), u"50%"_s);
+    QCOMPARE(control<QLineEdit>(w, "Text1")->text(), u"Bor"_s);
+    QCOMPARE(control<QLabel>(w, "Label6")->text(), u"2."_s);
     QVERIFY(quiz.controller.FillInWaiting());
 
     // The next Enter only moves on.
-    QTest::keyClick(w.Text1, Qt::Key_Return);
-    QVERIFY(w.Label2->text().isEmpty());
-    QVERIFY(w.Label5->text().isEmpty());
-    QVERIFY(w.Text1->text().isEmpty());
-    QCOMPARE(w.Label6->text(), u"3."_s);
+    QTest::keyClick(control<QLineEdit>(w, "Text1"), Qt::Key_Return);
+    QVERIFY(control<QLabel>(w, "Label2")->text().isEmpty());
+    QVERIFY(control<QLabel>(w, "Label5")->text().isEmpty());
+    QVERIFY(control<QLineEdit>(w, "Text1")->text().isEmpty());
+    QCOMPARE(control<QLabel>(w, "Label6")->text(), u"3."_s);
     QCOMPARE(quiz.state().RightCount + quiz.state().WrongCount, 2);
 
     quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
@@ -212,18 +213,18 @@ void tst_QuizPlay::fillInQuizWithCorrection()
     // Back in review, on the missed term only.
     QCOMPARE(quiz.database.QuizMode, QuizModes::QuizModeReview);
     QVERIFY(!quiz.controller.FillInWaiting());
-    QVERIFY(w.mnu_TermsMissed->isEnabled());
-    QVERIFY(w.mnu_TermsMissed->isChecked());
-    QVERIFY(!w.Command3->isHidden());
-    QVERIFY(!w.Combo1->isEnabled());
-    QCOMPARE(w.HScroll1->pageStep(), 50);
+    QVERIFY(control<QAction>(w, "mnu_TermsMissed")->isEnabled());
+    QVERIFY(control<QAction>(w, "mnu_TermsMissed")->isChecked());
+    QVERIFY(!control<QPushButton>(w, "Command3")->isHidden());
+    QVERIFY(!control<QComboBox>(w, "Combo1")->isEnabled());
+    QCOMPARE(control<QScrollBar>(w, "HScroll1")->pageStep(), 50);
     QCOMPARE(quiz.database.CurrentTerm, 2);
-    QCOMPARE(w.Label1->text(), u"2.  Boron"_s);
-    QCOMPARE(w.Label14->text(), u"Drill Mode (Missed Terms)--"_s);
-    QVERIFY(w.Text1->isHidden());
-    QVERIFY(w.Option3->isChecked());
-    QVERIFY(w.mnu_FillIn->isEnabled());
-    QVERIFY(!w.mnu_EndQuiz->isEnabled());
+    QCOMPARE(control<QLabel>(w, "Label1")->text(), u"2.  Boron"_s);
+    QCOMPARE(control<QLabel>(w, "Label14")->text(), u"Drill Mode (Missed Terms)--"_s);
+    QVERIFY(control<QLineEdit>(w, "Text1")->isHidden());
+    QVERIFY(control<QRadioButton>(w, "Option3")->isChecked());
+    QVERIFY(control<QAction>(w, "mnu_FillIn")->isEnabled());
+    QVERIFY(!control<QAction>(w, "mnu_EndQuiz")->isEnabled());
     w.stepNext();
     QCOMPARE(quiz.database.CurrentTerm, 2);
     QVERIFY(!quiz.random.exhausted());
@@ -237,16 +238,18 @@ void tst_QuizPlay::fillInQuizWithoutCorrection()
     queueTableOrder(quiz, 6);
     quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>(withCorrection(false), u"2"_s));
 
-    w.mnu_FillIn->trigger();
-    for (QWidget *hidden : {w.Label3, w.Label4, w.Label15, w.Label18, w.Label19, w.Label20})
+    control<QAction>(w, "mnu_FillIn")->trigger();
+    for (QWidget *hidden :
+         {control<QLabel>(w, "Label3"), control<QLabel>(w, "Label4"), control<QLabel>(w, "Label15"),
+          control<QLabel>(w, "Label18"), control<QLabel>(w, "Label19"), control<QLabel>(w, "Label20")})
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
 
     // A wrong answer goes straight on to the next question.
     quiz.typeAnswer(u"Photo synthesis"_s);
-    QCOMPARE(w.Label6->text(), u"2."_s);
-    QVERIFY(w.Label2->text().isEmpty());
+    QCOMPARE(control<QLabel>(w, "Label6")->text(), u"2."_s);
+    QVERIFY(control<QLabel>(w, "Label2")->text().isEmpty());
     QVERIFY(!quiz.controller.FillInWaiting());
-    QCOMPARE(w.Label16->text(), u"Done:  1"_s);
+    QCOMPARE(control<QLabel>(w, "Label16")->text(), u"Done:  1"_s);
     QCOMPARE(quiz.database.TermTable[1].QuizMark, qint16(2));
 
     ScoreSeen score;
@@ -282,15 +285,15 @@ void tst_QuizPlay::quizSizeIsClamped()
     quiz.open(elements());
     queueTableOrder(quiz, 6);
     quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>({}, typed));
-    quiz.window.mnu_FillIn->trigger();
+    control<QAction>(quiz.window, "mnu_FillIn")->trigger();
 
     QCOMPARE(quiz.state().QuizSize, size);
     QCOMPARE(quiz.quizSetup().Text1->text(), QString::number(size));
-    QCOMPARE(quiz.window.Label17->text(), u"To Go:  %1"_s.arg(size));
+    QCOMPARE(control<QLabel>(quiz.window, "Label17")->text(), u"To Go:  %1"_s.arg(size));
 
     ScoreSeen score;
     quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
-    quiz.window.mnu_EndQuiz->trigger();
+    control<QAction>(quiz.window, "mnu_EndQuiz")->trigger();
 }
 
 void tst_QuizPlay::selectTermQuizByKeyAndDoubleClick()
@@ -302,53 +305,53 @@ void tst_QuizPlay::selectTermQuizByKeyAndDoubleClick()
     queueChoices(quiz, 3, {2, 3, 4, 5});
     quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>(noSameClass(), u"3"_s));
 
-    w.mnu_SelectTerm->trigger();
-    QCOMPARE(w.Label14->text(), u"Multiple Choice Quiz (Simple)--"_s);
-    QCOMPARE(w.Label1->text(), u"Select the best match for the following:"_s);
-    QCOMPARE(w.Frame2->title(), u"Select the best answer..."_s);
-    QVERIFY(!w.Frame2->isHidden());
-    QVERIFY(w.Text1->isHidden());
-    QVERIFY(w.Command5->isHidden());
+    control<QAction>(w, "mnu_SelectTerm")->trigger();
+    QCOMPARE(control<QLabel>(w, "Label14")->text(), u"Multiple Choice Quiz (Simple)--"_s);
+    QCOMPARE(control<QLabel>(w, "Label1")->text(), u"Select the best match for the following:"_s);
+    QCOMPARE(control<QGroupBox>(w, "Frame2")->title(), u"Select the best answer..."_s);
+    QVERIFY(!control<QGroupBox>(w, "Frame2")->isHidden());
+    QVERIFY(control<QLineEdit>(w, "Text1")->isHidden());
+    QVERIFY(control<QPushButton>(w, "Command5")->isHidden());
     QCOMPARE(quiz.choiceCaptions(), (QStringList{u"Boron"_s, u"Carbon"_s, u"Argon"_s, u"Neon"_s, u"Sodium"_s}));
     QVERIFY(quiz.boxLines().contains(u" - Noble gas"_s));
 
     // The key 3 selects the third choice; Enter judges it.
-    QTest::keyClick(w.Command4, Qt::Key_3);
-    QVERIFY(w.Option6->isChecked());
+    QTest::keyClick(control<QPushButton>(w, "Command4"), Qt::Key_3);
+    QVERIFY(control<QRadioButton>(w, "Option6")->isChecked());
     QCOMPARE(quiz.controller.SelectedChoice(), 3);
     // Other typed characters are dropped.
-    QTest::keyClick(w.Command4, Qt::Key_7);
+    QTest::keyClick(control<QPushButton>(w, "Command4"), Qt::Key_7);
     QCOMPARE(quiz.controller.SelectedChoice(), 3);
     queueChoices(quiz, 1, {6, 1, 3, 4});
     quiz.pressEnterButton();
-    QCOMPARE(w.Label18->text(), u"1"_s);
-    QCOMPARE(w.Label20->text(), u"100%"_s);
-    QCOMPARE(w.Label6->text(), u"2."_s);
+    QCOMPARE(control<QLabel>(w, "Label18")->text(), u"1"_s);
+    QCOMPARE(control<QLabel>(w, "Label20")->text(), u"100%"_s);
+    QCOMPARE(control<QLabel>(w, "Label6")->text(), u"2."_s);
     QCOMPARE(quiz.choiceCaptions(), (QStringList{u"Boron"_s, u"Zinc"_s, u"Argon"_s, u"Carbon"_s, u"Neon"_s}));
     QVERIFY(!anyChoiceChecked(quiz));
 
     // A double-click on a wrong choice answers it and shows the correction.
     quiz.doubleClickChoice(2);
-    QCOMPARE(w.Frame2->title(), u"INCORRECT Answer!"_s);
-    QCOMPARE(w.Command4->text(), u"Continue..."_s);
-    QVERIFY(!w.Option5->isEnabled());
-    QVERIFY(!w.Label8->isEnabled());
+    QCOMPARE(control<QGroupBox>(w, "Frame2")->title(), u"INCORRECT Answer!"_s);
+    QCOMPARE(control<QPushButton>(w, "Command4")->text(), u"Continue..."_s);
+    QVERIFY(!control<QRadioButton>(w, "Option5")->isEnabled());
+    QVERIFY(!control<QLabel>(w, "Label8")->isEnabled());
     // Greyed: the choices' own text colour was set back for enabled choices only.
-    QVERIFY(w.Option5->palette().color(QPalette::Disabled, QPalette::WindowText)
-            != w.Option5->palette().color(QPalette::Active, QPalette::WindowText));
-    QVERIFY(w.Option4->isChecked());
-    QCOMPARE(w.Option4->text(), u" ---> Boron <---"_s);
-    QCOMPARE(w.Option4->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QCOMPARE(w.Label19->text(), u"1"_s);
-    QCOMPARE(w.Label20->text(), u"50%"_s);
-    QCOMPARE(w.Label16->text(), u"Done:  2"_s);
+    QVERIFY(control<QRadioButton>(w, "Option5")->palette().color(QPalette::Disabled, QPalette::WindowText)
+            != control<QRadioButton>(w, "Option5")->palette().color(QPalette::Active, QPalette::WindowText));
+    QVERIFY(control<QRadioButton>(w, "Option4")->isChecked());
+    QCOMPARE(control<QRadioButton>(w, "Option4")->text(), u" ---> Boron <---"_s);
+    QCOMPARE(control<QRadioButton>(w, "Option4")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(control<QLabel>(w, "Label19")->text(), u"1"_s);
+    QCOMPARE(control<QLabel>(w, "Label20")->text(), u"50%"_s);
+    QCOMPARE(control<QLabel>(w, "Label16")->text(), u"Done:  2"_s);
     QVERIFY(quiz.controller.ChoiceWaiting());
 
     queueChoices(quiz, 5, {1, 2, 4, 5});
     quiz.pressEnterButton();
-    QCOMPARE(w.Label6->text(), u"3."_s);
-    QCOMPARE(w.Frame2->title(), u"Select the best answer..."_s);
-    QCOMPARE(w.Command4->text(), u"Enter"_s);
+    QCOMPARE(control<QLabel>(w, "Label6")->text(), u"3."_s);
+    QCOMPARE(control<QGroupBox>(w, "Frame2")->title(), u"Select the best answer..."_s);
+    QCOMPARE(control<QPushButton>(w, "Command4")->text(), u"Enter"_s);
     for (int i = 0; i < 5; ++i) {
         QVERIFY(quiz.choices()[i]->isEnabled());
         QVERIFY(quiz.choiceNumbers()[i]->isEnabled());
@@ -379,15 +382,15 @@ void tst_QuizPlay::enterWithoutSelectionAsks()
     quiz.open(elements());
     quiz.queueDraws(0.5, 200);
     quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>({}, u"2"_s));
-    w.mnu_SelectTerm->trigger();
+    control<QAction>(w, "mnu_SelectTerm")->trigger();
     quiz.clickChoice(1);
     ScoreSeen score;
     quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
-    w.mnu_EndQuiz->trigger();
+    control<QAction>(w, "mnu_EndQuiz")->trigger();
 
     // The next quiz starts with nothing selected, whatever the last one had.
     quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>({}, u"2"_s));
-    w.mnu_SelectTerm->trigger();
+    control<QAction>(w, "mnu_SelectTerm")->trigger();
     quiz.dialogs.answer(MessageAnswer::Ok);
     quiz.pressEnterButton();
     QCOMPARE(quiz.dialogs.boxes().size(), 1);
@@ -397,11 +400,11 @@ void tst_QuizPlay::enterWithoutSelectionAsks()
     QCOMPARE(box.icon, MessageIcon::Information);
     QCOMPARE(box.buttons, MessageButtons::Ok);
     QCOMPARE(quiz.state().RightCount + quiz.state().WrongCount, 0);
-    QCOMPARE(w.Label6->text(), u"1."_s);
+    QCOMPARE(control<QLabel>(w, "Label6")->text(), u"1."_s);
 
     ScoreSeen second;
     quiz.dialogs.onModal(u"frm_Score"_s, readScore(&second));
-    w.mnu_EndQuiz->trigger();
+    control<QAction>(w, "mnu_EndQuiz")->trigger();
 }
 
 void tst_QuizPlay::partialDefinitionWithMoreInfo()
@@ -420,33 +423,33 @@ void tst_QuizPlay::partialDefinitionWithMoreInfo()
                                                  QVERIFY(dialog.Frame1->isEnabled());
                                              },
                                              u"1"_s));
-    w.mnu_SelectTerm->trigger();
+    control<QAction>(w, "mnu_SelectTerm")->trigger();
 
     // The class line and two of the five facts; "More Info" shows one more at each press.
     QStringList lines = quiz.boxLines();
     QCOMPARE(lines.size(), 3);
     // "&Label Subcategories" is on: the class line carries its label.
     QCOMPARE(lines.first(), u" - class:  Nonmetals"_s);
-    QVERIFY(!w.Command5->isHidden());
-    QVERIFY(w.Command5->isEnabled());
-    w.Command5->click();
+    QVERIFY(!control<QPushButton>(w, "Command5")->isHidden());
+    QVERIFY(control<QPushButton>(w, "Command5")->isEnabled());
+    control<QPushButton>(w, "Command5")->click();
     QCOMPARE(quiz.boxLines().size(), 4);
-    w.Command5->click();
-    w.Command5->click();
+    control<QPushButton>(w, "Command5")->click();
+    control<QPushButton>(w, "Command5")->click();
     lines = quiz.boxLines();
     QCOMPARE(lines.size(), 6);
     QCOMPARE(QSet<QString>(lines.cbegin(), lines.cend()).size(), 6);
     // The class was shown first, so nothing is left to reveal.
-    QVERIFY(!w.Command5->isEnabled());
+    QVERIFY(!control<QPushButton>(w, "Command5")->isEnabled());
     // The Options items and the subcategory items are off while parts are shown.
-    QVERIFY(!w.mnu_ShowClass->isEnabled());
-    QVERIFY(!w.mnu_Space->isEnabled());
+    QVERIFY(!control<QAction>(w, "mnu_ShowClass")->isEnabled());
+    QVERIFY(!control<QAction>(w, "mnu_Space")->isEnabled());
 
     ScoreSeen score;
     quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
-    w.mnu_EndQuiz->trigger();
-    QVERIFY(w.mnu_ShowClass->isEnabled());
-    QVERIFY(w.mnu_Space->isEnabled());
+    control<QAction>(w, "mnu_EndQuiz")->trigger();
+    QVERIFY(control<QAction>(w, "mnu_ShowClass")->isEnabled());
+    QVERIFY(control<QAction>(w, "mnu_Space")->isEnabled());
 }
 
 void tst_QuizPlay::statementQuizWithExhaustivePool()
@@ -474,14 +477,14 @@ void tst_QuizPlay::statementQuizWithExhaustivePool()
         setUp.Command1->click();
         return setUp.result();
     });
-    w.mnu_SelectDefinition->trigger();
-    QCOMPARE(w.Label14->text(), u"Multiple Choice Quiz (Advanced)--"_s);
-    QVERIFY(w.Command5->isHidden());
-    QVERIFY(!w.mnu_ShowClass->isEnabled());
-    QVERIFY(!w.mnu_SubLabel->isEnabled());
+    control<QAction>(w, "mnu_SelectDefinition")->trigger();
+    QCOMPARE(control<QLabel>(w, "Label14")->text(), u"Multiple Choice Quiz (Advanced)--"_s);
+    QVERIFY(control<QPushButton>(w, "Command5")->isHidden());
+    QVERIFY(!control<QAction>(w, "mnu_ShowClass")->isEnabled());
+    QVERIFY(!control<QAction>(w, "mnu_SubLabel")->isEnabled());
     QCOMPARE(quiz.state().QuizSize, 2);
-    QCOMPARE(w.Label16->text(), u"Done:  0"_s);
-    QCOMPARE(w.Label17->text(), u"To Go:  2"_s);
+    QCOMPARE(control<QLabel>(w, "Label16")->text(), u"Done:  0"_s);
+    QCOMPARE(control<QLabel>(w, "Label17")->text(), u"To Go:  2"_s);
 
     // Each term is asked until its facts are used up, every question with another of them.
     QMap<QString, QStringList> asked;
@@ -489,12 +492,12 @@ void tst_QuizPlay::statementQuizWithExhaustivePool()
     QStringList progress;
     ScoreSeen score;
     for (int question = 1; question <= 5; ++question) {
-        const QString line = w.Label1->text();
+        const QString line = control<QLabel>(w, "Label1")->text();
         QVERIFY2(line.startsWith(u"Which is/are DEFINITELY TRUE concerning "_s), qPrintable(line));
         const QString name = line.mid(40).chopped(1);
         const auto term = std::find_if(terms.cbegin(), terms.cend(), [&](const auto &t) { return t.name == name; });
         QVERIFY2(term != terms.cend(), qPrintable(name));
-        QCOMPARE(w.Label6->text(), u"%1."_s.arg(question));
+        QCOMPARE(control<QLabel>(w, "Label6")->text(), u"%1."_s.arg(question));
         const QStringList lines = quiz.boxLines();
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.first().left(4), u"A.  "_s);
@@ -513,14 +516,14 @@ void tst_QuizPlay::statementQuizWithExhaustivePool()
             // Wrong, corrected: the right answer is marked and the next press moves on.
             quiz.clickChoice(right == 1 ? 2 : 1);
             quiz.pressEnterButton();
-            QCOMPARE(w.Frame2->title(), u"INCORRECT Answer!"_s);
+            QCOMPARE(control<QGroupBox>(w, "Frame2")->title(), u"INCORRECT Answer!"_s);
             QVERIFY(quiz.choices()[right - 1]->text().startsWith(u" ---> "_s));
             quiz.pressEnterButton();
         } else {
             quiz.clickChoice(right);
             quiz.pressEnterButton();
         }
-        progress.append(w.Label16->text() + u" / "_s + w.Label17->text());
+        progress.append(control<QLabel>(w, "Label16")->text() + u" / "_s + control<QLabel>(w, "Label17")->text());
     }
     QCOMPARE(order.size(), 2);
     for (const QString &name : order) {
@@ -547,7 +550,7 @@ void tst_QuizPlay::statementQuizWithExhaustivePool()
     QCOMPARE(score.score, u"80%"_s);
     QCOMPARE(score.grade, u"B-"_s);
     QCOMPARE(score.missed, QStringList{order.first()});
-    QVERIFY(w.mnu_ShowClass->isEnabled());
+    QVERIFY(control<QAction>(w, "mnu_ShowClass")->isEnabled());
     QVERIFY(!quiz.random.exhausted());
 }
 
@@ -575,11 +578,11 @@ void tst_QuizPlay::endQuizBeforeAnyAnswer()
         return dialog.result();
     });
     w.findChild<QAction *>(quizItem)->trigger();
-    QVERIFY(w.mnu_EndQuiz->isEnabled());
+    QVERIFY(control<QAction>(w, "mnu_EndQuiz")->isEnabled());
 
     ScoreSeen score;
     quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
-    w.mnu_EndQuiz->trigger();
+    control<QAction>(w, "mnu_EndQuiz")->trigger();
     QCOMPARE(score.total, u"0 questions"_s);
     QCOMPARE(score.right, u"0"_s);
     QCOMPARE(score.wrong, u"0"_s);
@@ -589,15 +592,15 @@ void tst_QuizPlay::endQuizBeforeAnyAnswer()
 
     QCOMPARE(quiz.database.QuizMode, QuizModes::QuizModeReview);
     QCOMPARE(quiz.database.CurrentTerm, 1);
-    QCOMPARE(w.Label1->text(), u"1.  Argon"_s);
-    QVERIFY(!w.mnu_TermsMissed->isEnabled());
-    QVERIFY(!w.mnu_TermsMissed->isChecked());
-    QVERIFY(w.Command3->isHidden());
-    QVERIFY(w.Combo1->isEnabled());
-    QCOMPARE(w.HScroll1->pageStep(), 5);
-    QCOMPARE(w.Label14->text(), u"Drill Mode (All Terms)--"_s);
-    QVERIFY(w.Frame2->isHidden());
-    QVERIFY(w.mnu_ShowClass->isEnabled());
+    QCOMPARE(control<QLabel>(w, "Label1")->text(), u"1.  Argon"_s);
+    QVERIFY(!control<QAction>(w, "mnu_TermsMissed")->isEnabled());
+    QVERIFY(!control<QAction>(w, "mnu_TermsMissed")->isChecked());
+    QVERIFY(control<QPushButton>(w, "Command3")->isHidden());
+    QVERIFY(control<QComboBox>(w, "Combo1")->isEnabled());
+    QCOMPARE(control<QScrollBar>(w, "HScroll1")->pageStep(), 5);
+    QCOMPARE(control<QLabel>(w, "Label14")->text(), u"Drill Mode (All Terms)--"_s);
+    QVERIFY(control<QGroupBox>(w, "Frame2")->isHidden());
+    QVERIFY(control<QAction>(w, "mnu_ShowClass")->isEnabled());
 }
 
 void tst_QuizPlay::menusDuringAQuiz_data()
@@ -637,27 +640,35 @@ void tst_QuizPlay::menusDuringAQuiz()
     });
     w.findChild<QAction *>(quizItem)->trigger();
 
-    const QList<QAction *> quizOff = {w.mnu_FileLoad, w.mnu_FileNew, w.mnu_FileSave, w.mnu_FileSaveAs,
-                                      w.mnu_FileStudy, w.mnu_FileTest, w.mnu_FileRecent1, w.mnu_EditDatabase,
-                                      w.mnu_EditFind, w.mnu_EditFindNext, w.mnu_Drill, w.mnu_TermsMissed,
-                                      w.mnu_FillIn, w.mnu_SelectTerm, w.mnu_SelectDefinition};
+    const QList<QAction *> quizOff = {
+        control<QAction>(w, "mnu_FileLoad"),        control<QAction>(w, "mnu_FileNew"),
+        control<QAction>(w, "mnu_FileSave"),        control<QAction>(w, "mnu_FileSaveAs"),
+        control<QAction>(w, "mnu_FileStudy"),       control<QAction>(w, "mnu_FileTest"),
+        control<QAction>(w, "mnu_FileRecent1"),     control<QAction>(w, "mnu_EditDatabase"),
+        control<QAction>(w, "mnu_EditFind"),        control<QAction>(w, "mnu_EditFindNext"),
+        control<QAction>(w, "mnu_Drill"),           control<QAction>(w, "mnu_TermsMissed"),
+        control<QAction>(w, "mnu_FillIn"),          control<QAction>(w, "mnu_SelectTerm"),
+        control<QAction>(w, "mnu_SelectDefinition")};
     for (QAction *item : quizOff)
         QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
-    QVERIFY(w.mnu_EndQuiz->isEnabled());
-    QVERIFY(w.mnu_FileExit->isEnabled());
-    const QList<QAction *> displayItems = {w.mnu_ShowClass, w.mnu_Space, w.mnu_SubLabel, w.mnu_SubUpper,
-                                           w.mnu_SubAll, w.mnu_SubClass, w.mnu_sub1, w.mnu_subother};
+    QVERIFY(control<QAction>(w, "mnu_EndQuiz")->isEnabled());
+    QVERIFY(control<QAction>(w, "mnu_FileExit")->isEnabled());
+    const QList<QAction *> displayItems = {
+        control<QAction>(w, "mnu_ShowClass"), control<QAction>(w, "mnu_Space"),
+        control<QAction>(w, "mnu_SubLabel"),  control<QAction>(w, "mnu_SubUpper"),
+        control<QAction>(w, "mnu_SubAll"),    control<QAction>(w, "mnu_SubClass"),
+        control<QAction>(w, "mnu_sub1"),      control<QAction>(w, "mnu_subother")};
     for (QAction *item : displayItems)
         QCOMPARE(item->isEnabled(), displayItemsOn);
 
     ScoreSeen score;
     quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
-    w.mnu_EndQuiz->trigger();
+    control<QAction>(w, "mnu_EndQuiz")->trigger();
     for (QAction *item : quizOff) {
-        if (item != w.mnu_TermsMissed)
+        if (item != control<QAction>(w, "mnu_TermsMissed"))
             QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
     }
-    QVERIFY(!w.mnu_EndQuiz->isEnabled());
+    QVERIFY(!control<QAction>(w, "mnu_EndQuiz")->isEnabled());
     for (QAction *item : displayItems)
         QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
 }

@@ -3,11 +3,13 @@
 #include "review/reviewwindow.h"
 
 #include "database/termdatabase.h"
+#include "support/controls.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 // A small biology database: three subcategories and the classes "Biology", "Cell parts" and
 // "cell parts" (another class, differing only in case).
@@ -57,17 +59,33 @@ inline void openInReview(ReviewWindow &window, TermDatabase &database)
 // The user picks an entry of the class filter.
 inline void chooseClassEntry(ReviewWindow &window, const QString &text)
 {
-    const int position = window.Combo1->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int position =
+        control<QComboBox>(window, "Combo1")->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     Q_ASSERT(position >= 0);
-    window.Combo1->setCurrentIndex(position);
-    emit window.Combo1->activated(position);
+    control<QComboBox>(window, "Combo1")->setCurrentIndex(position);
+    emit control<QComboBox>(window, "Combo1")->activated(position);
 }
 
 // The definition box's lines as the user sees them.
 inline QStringList boxLines(const ReviewWindow &window)
 {
-    QStringList lines = window.Text2->toPlainText().split(u'\n');
+    QStringList lines = control<QPlainTextEdit>(window, "Text2")->toPlainText().split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// While an arrow button is held the window polls the clock on its repeat timer. A test runs
+// the polls itself, `passes` of them while the timer runs, and lets no event loop run in
+// between: what a held arrow does then follows the scripted clock alone.
+inline void pollArrowRepeat(ReviewWindow &window, int passes = 1)
+{
+    QTimer *timer = control<QTimer>(window, "repeatTimer");
+    for (int pass = 0; pass < passes && timer->isActive(); ++pass)
+        QMetaObject::invokeMethod(timer, "timeout");
+}
+
+inline bool arrowRepeatPolling(const ReviewWindow &window)
+{
+    return control<QTimer>(window, "repeatTimer")->isActive();
 }

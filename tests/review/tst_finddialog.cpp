@@ -4,6 +4,7 @@
 
 #include "database/termdatabase.h"
 #include "review/reviewfixture.h"
+#include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/testends.h"
@@ -112,7 +113,7 @@ void tst_FindDialog::openPlain()
 
 void tst_FindDialog::findFromTheDialog(const QString &text)
 {
-    m_window->mnu_EditFind->trigger();
+    control<QAction>(*m_window, "mnu_EditFind")->trigger();
     QVERIFY(dialog().isVisible());
     dialog().Text1->setText(text);
     dialog().Command1->click();
@@ -120,13 +121,13 @@ void tst_FindDialog::findFromTheDialog(const QString &text)
 
 QColor tst_FindDialog::captionColour() const
 {
-    return m_window->Label1->palette().color(QPalette::WindowText);
+    return control<QLabel>(*m_window, "Label1")->palette().color(QPalette::WindowText);
 }
 
 void tst_FindDialog::dialogControls()
 {
     openPlain();
-    m_window->mnu_EditFind->trigger();
+    control<QAction>(*m_window, "mnu_EditFind")->trigger();
 
     QCOMPARE(dialog().objectName(), u"frm_find"_s);
     QCOMPARE(dialog().windowTitle(), u"Find..."_s);
@@ -137,7 +138,7 @@ void tst_FindDialog::dialogControls()
     QCOMPARE(dialog().findChild<QPushButton *>(u"Command1"_s)->text(), u"OK"_s);
     QCOMPARE(dialog().findChild<QPushButton *>(u"Command2"_s)->text(), u"Cancel"_s);
     // Not blocking: the review window still steps while the dialog is up.
-    m_window->Command2->click();
+    control<QPushButton>(*m_window, "Command2")->click();
     QCOMPARE(m_database.CurrentTerm, 2);
     dialog().hide();
 }
@@ -151,46 +152,47 @@ void tst_FindDialog::nameHitThenDefinitionHitsThenRoundAgain()
 
     QVERIFY(!dialog().isVisible());
     QCOMPARE(m_database.CurrentTerm, 1);
-    QCOMPARE(m_window->Label1->text(), u"1.  Osmosis"_s);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  Osmosis"_s);
     QCOMPARE(captionColour(), FindCommands::NameHitColour);
-    QCOMPARE(m_window->focusWidget(), m_window->Command2);
-    QVERIFY(!m_window->Text2->textCursor().hasSelection());
+    QCOMPARE(m_window->focusWidget(), control<QPushButton>(*m_window, "Command2"));
+    QVERIFY(!control<QPlainTextEdit>(*m_window, "Text2")->textCursor().hasSelection());
 
     // The same term's definition next: the box's own occurrence is selected.
-    m_window->mnu_EditFindNext->trigger();
+    control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
     QCOMPARE(m_database.CurrentTerm, 1);
     QCOMPARE(captionColour(), QColor(Qt::black));
-    const QTextCursor cursor = m_window->Text2->textCursor();
+    const QTextCursor cursor = control<QPlainTextEdit>(*m_window, "Text2")->textCursor();
     QCOMPARE(cursor.selectedText(), u"Osmosis"_s);
-    QCOMPARE(cursor.selectionStart(), m_window->Text2->toPlainText().indexOf(u" - Osmosis moves"_s) + 3);
-    QCOMPARE(m_window->focusWidget(), m_window->Text2);
+    QCOMPARE(cursor.selectionStart(),
+             control<QPlainTextEdit>(*m_window, "Text2")->toPlainText().indexOf(u" - Osmosis moves"_s) + 3);
+    QCOMPARE(m_window->focusWidget(), control<QPlainTextEdit>(*m_window, "Text2"));
 
     // Nothing more in the other terms: round to the first term's name again.
-    m_window->mnu_EditFindNext->trigger();
+    control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
     QCOMPARE(m_database.CurrentTerm, 1);
     QCOMPARE(captionColour(), FindCommands::NameHitColour);
     QCOMPARE(m_find->state().FindPhase, FindState::FoundInName);
 
     // A hit in a later term moves the review and the scroll bar there.
     dialog().Text1->setText(u"enzyme"_s);
-    m_window->mnu_EditFind->trigger();
+    control<QAction>(*m_window, "mnu_EditFind")->trigger();
     dialog().Command1->click();
     QCOMPARE(m_database.CurrentTerm, 2);
-    QCOMPARE(m_window->HScroll1->value(), 2);
-    m_window->mnu_EditFindNext->trigger();
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 2);
+    control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
     QCOMPARE(m_database.CurrentTerm, 3);
-    QCOMPARE(m_window->Text2->textCursor().selectedText(), u"enzyme"_s);
+    QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().selectedText(), u"enzyme"_s);
 
     // A redraw by any other means takes the colour back.
-    m_window->mnu_EditFindNext->trigger();
+    control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
     QCOMPARE(m_database.CurrentTerm, 2);
     QCOMPARE(captionColour(), FindCommands::NameHitColour);
-    m_window->Command2->click();
+    control<QPushButton>(*m_window, "Command2")->click();
     QCOMPARE(captionColour(), QColor(Qt::black));
 
     // An unmatched text leaves the term where it is.
     dialog().Text1->setText(u"zebra"_s);
-    m_window->mnu_EditFind->trigger();
+    control<QAction>(*m_window, "mnu_EditFind")->trigger();
     dialog().Command1->click();
     QCOMPARE(m_database.CurrentTerm, 3);
     QCOMPARE(m_dialogs->boxes().size(), 1);
@@ -200,7 +202,7 @@ void tst_FindDialog::nameHitThenDefinitionHitsThenRoundAgain()
 void tst_FindDialog::enterInTheBoxSearches()
 {
     openPlain();
-    m_window->mnu_EditFind->trigger();
+    control<QAction>(*m_window, "mnu_EditFind")->trigger();
     dialog().Text1->setText(u"catalyst"_s);
 
     QTest::keyClick(dialog().Text1, Qt::Key_Return);
@@ -213,10 +215,10 @@ void tst_FindDialog::enterInTheBoxSearches()
 void tst_FindDialog::caseCheckAndTheFailureBox()
 {
     openPlain();
-    m_window->Command2->click();
+    control<QPushButton>(*m_window, "Command2")->click();
     QCOMPARE(m_database.CurrentTerm, 2);
     m_dialogs->answer(MessageAnswer::Ok);
-    m_window->mnu_EditFind->trigger();
+    control<QAction>(*m_window, "mnu_EditFind")->trigger();
     dialog().Check1->setChecked(true);
 
     findFromTheDialog(u"osmosis"_s);
@@ -228,8 +230,8 @@ void tst_FindDialog::caseCheckAndTheFailureBox()
     QCOMPARE(box.icon, MessageIcon::Information);
     QCOMPARE(box.buttons, MessageButtons::Ok);
     QCOMPARE(m_database.CurrentTerm, 2);
-    QVERIFY(!m_window->Text2->textCursor().hasSelection());
-    QCOMPARE(m_window->Text2->textCursor().position(), 0);
+    QVERIFY(!control<QPlainTextEdit>(*m_window, "Text2")->textCursor().hasSelection());
+    QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().position(), 0);
     // Shown again, without blocking, for another try.
     QVERIFY(dialog().isVisible());
     QCOMPARE(dialog().Text1->text(), u"osmosis"_s);
@@ -243,7 +245,7 @@ void tst_FindDialog::caseCheckAndTheFailureBox()
 void tst_FindDialog::okWithAnEmptyBoxKeepsTheDialog()
 {
     openPlain();
-    m_window->mnu_EditFind->trigger();
+    control<QAction>(*m_window, "mnu_EditFind")->trigger();
 
     dialog().Command1->click();
 
@@ -267,28 +269,28 @@ void tst_FindDialog::findNextWithoutTextAsksFirst()
         return find.result();
     });
 
-    m_window->mnu_EditFindNext->trigger();
+    control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
 
     QCOMPARE(m_dialogs->modalsShown(), QStringList{u"frm_find"_s});
     QCOMPARE(m_database.CurrentTerm, 2);
-    QCOMPARE(m_window->Text2->textCursor().selectedText(), u"Speeds"_s);
+    QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().selectedText(), u"Speeds"_s);
     QVERIFY(!dialog().isVisible());
 }
 
 void tst_FindDialog::cancelHidesTheDialog()
 {
     openPlain();
-    m_window->Text2->setFocus();
-    m_window->mnu_EditFind->trigger();
+    control<QPlainTextEdit>(*m_window, "Text2")->setFocus();
+    control<QAction>(*m_window, "mnu_EditFind")->trigger();
     dialog().Text1->setText(u"enzyme"_s);
 
     dialog().Command2->click();
 
     QVERIFY(!dialog().isVisible());
     QCOMPARE(m_database.CurrentTerm, 1);
-    QCOMPARE(m_window->focusWidget(), m_window->Command2);
+    QCOMPARE(m_window->focusWidget(), control<QPushButton>(*m_window, "Command2"));
     // The text stays for the next search.
-    m_window->mnu_EditFindNext->trigger();
+    control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
     QCOMPARE(m_database.CurrentTerm, 2);
 }
 
@@ -307,15 +309,16 @@ void tst_FindDialog::classLineShownDifferently()
     QFETCH(QString, selected);
     openPlain();
     if (!showTermClass)
-        m_window->mnu_ShowClass->trigger();
-    QCOMPARE(m_window->mnu_ShowClass->isChecked(), showTermClass);
+        control<QAction>(*m_window, "mnu_ShowClass")->trigger();
+    QCOMPARE(control<QAction>(*m_window, "mnu_ShowClass")->isChecked(), showTermClass);
 
     findFromTheDialog(u"biology"_s);
 
     QCOMPARE(m_database.CurrentTerm, 1);
     QCOMPARE(m_find->state().FindPhase, FindState::FoundInDefinition);
-    QCOMPARE(m_window->Text2->textCursor().selectedText(), selected);
-    QVERIFY(m_window->Text2->textCursor().position() <= m_window->Text2->toPlainText().size());
+    QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().selectedText(), selected);
+    QVERIFY(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().position() <=
+            control<QPlainTextEdit>(*m_window, "Text2")->toPlainText().size());
 }
 
 void tst_FindDialog::searchShowsEverything()
@@ -326,28 +329,28 @@ void tst_FindDialog::searchShowsEverything()
     m_window->setFirstMissedTerm(4);
     openInReview(*m_window, m_database);
     chooseClassEntry(*m_window, u"Cell parts"_s);
-    m_window->Option1->setChecked(true);
-    m_window->mnu_sub1->trigger();
-    QVERIFY(!m_window->mnu_SubAll->isChecked());
-    m_window->mnu_TermsMissed->trigger();
-    QVERIFY(!m_window->Combo1->isEnabled());
+    control<QRadioButton>(*m_window, "Option1")->setChecked(true);
+    control<QAction>(*m_window, "mnu_sub1")->trigger();
+    QVERIFY(!control<QAction>(*m_window, "mnu_SubAll")->isChecked());
+    control<QAction>(*m_window, "mnu_TermsMissed")->trigger();
+    QVERIFY(!control<QComboBox>(*m_window, "Combo1")->isEnabled());
 
     findFromTheDialog(u"sugar"_s);
 
     QCOMPARE(m_database.CurrentTerm, 4);
-    QVERIFY(m_window->Option3->isChecked());
-    QVERIFY(!m_window->mnu_TermsMissed->isChecked());
-    QVERIFY(m_window->Command3->isHidden());
-    QVERIFY(m_window->Combo1->isEnabled());
-    QVERIFY(m_window->Label22->isEnabled());
-    QVERIFY(!m_window->mnu_SubLabel->isChecked());
-    QCOMPARE(m_window->Combo1->currentIndex(), ReviewWindow::AllClassesPosition);
-    QCOMPARE(m_window->Label14->text(), u"Drill Mode (All Classes)--"_s);
+    QVERIFY(control<QRadioButton>(*m_window, "Option3")->isChecked());
+    QVERIFY(!control<QAction>(*m_window, "mnu_TermsMissed")->isChecked());
+    QVERIFY(control<QPushButton>(*m_window, "Command3")->isHidden());
+    QVERIFY(control<QComboBox>(*m_window, "Combo1")->isEnabled());
+    QVERIFY(control<QLabel>(*m_window, "Label22")->isEnabled());
+    QVERIFY(!control<QAction>(*m_window, "mnu_SubLabel")->isChecked());
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), ReviewWindow::AllClassesPosition);
+    QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
     QCOMPARE(m_window->subcategoryFilter(), SubcategoryFilter());
     // Every line, unlabelled, with the hit selected.
     QCOMPARE(boxLines(*m_window),
              (QStringList{u" - Biology"_s, u" - Makes sugar"_s, u" - Named in 1893"_s}));
-    QCOMPARE(m_window->Text2->textCursor().selectedText(), u"sugar"_s);
+    QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().selectedText(), u"sugar"_s);
 }
 
 QTEST_MAIN(tst_FindDialog)

@@ -1,6 +1,9 @@
+#include "reviewfixture.h"
+
 #include "review/reviewwindow.h"
 
 #include "database/termdatabase.h"
+#include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/testends.h"
@@ -91,9 +94,9 @@ void tst_MissedTermsReview::openTwelve(const QList<int> &missed)
 
 void tst_MissedTermsReview::enterFromTheMenu()
 {
-    QVERIFY(m_window->mnu_TermsMissed->isEnabled());
-    QVERIFY(!m_window->mnu_TermsMissed->isChecked());
-    m_window->mnu_TermsMissed->trigger();
+    QVERIFY(control<QAction>(*m_window, "mnu_TermsMissed")->isEnabled());
+    QVERIFY(!control<QAction>(*m_window, "mnu_TermsMissed")->isChecked());
+    control<QAction>(*m_window, "mnu_TermsMissed")->trigger();
     QVERIFY(m_window->missedTermsReview());
 }
 
@@ -103,13 +106,13 @@ void tst_MissedTermsReview::enteringFromTheMenu()
     m_window->stepNext();
     enterFromTheMenu();
     QCOMPARE(m_database.CurrentTerm, 4);
-    QCOMPARE(m_window->Label1->text(), u"4.  Term 4"_s);
-    QCOMPARE(m_window->HScroll1->value(), 4);
-    QCOMPARE(m_window->HScroll1->pageStep(), 50);
-    QVERIFY(!m_window->Command3->isHidden());
-    QVERIFY(!m_window->Combo1->isEnabled());
-    QVERIFY(!m_window->Label22->isEnabled());
-    QCOMPARE(m_window->Label14->text(), u"Drill Mode (Missed Terms)--"_s);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"4.  Term 4"_s);
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 4);
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 50);
+    QVERIFY(!control<QPushButton>(*m_window, "Command3")->isHidden());
+    QVERIFY(!control<QComboBox>(*m_window, "Combo1")->isEnabled());
+    QVERIFY(!control<QLabel>(*m_window, "Label22")->isEnabled());
+    QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (Missed Terms)--"_s);
 }
 
 void tst_MissedTermsReview::movesGoToMissedTerms_data()
@@ -143,21 +146,21 @@ void tst_MissedTermsReview::movesGoToMissedTerms()
 
     openTwelve(missed);
     enterFromTheMenu();
-    QScrollBar *scrollBar = m_window->HScroll1;
+    QScrollBar *scrollBar = control<QScrollBar>(*m_window, "HScroll1");
     QList<int> visited;
     for (QChar move : moves) {
         switch (move.unicode()) {
         case u'N':
-            m_window->Command2->click();
+            control<QPushButton>(*m_window, "Command2")->click();
             break;
         case u'B':
-            m_window->Command1->click();
+            control<QPushButton>(*m_window, "Command1")->click();
             break;
         case u'>':
-            QTest::keyClick(m_window->Text2, Qt::Key_Right);
+            QTest::keyClick(control<QPlainTextEdit>(*m_window, "Text2"), Qt::Key_Right);
             break;
         case u'<':
-            QTest::keyClick(m_window->Text2, Qt::Key_Left);
+            QTest::keyClick(control<QPlainTextEdit>(*m_window, "Text2"), Qt::Key_Left);
             break;
         case u'+':
             scrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -183,7 +186,7 @@ void tst_MissedTermsReview::movesGoToMissedTerms()
         }
         visited.append(m_database.CurrentTerm);
         QCOMPARE(scrollBar->value(), m_database.CurrentTerm);
-        QCOMPARE(m_window->Label1->text(), u"%1.  Term %1"_s.arg(m_database.CurrentTerm));
+        QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"%1.  Term %1"_s.arg(m_database.CurrentTerm));
     }
     QCOMPARE(visited, terms);
 }
@@ -193,21 +196,21 @@ void tst_MissedTermsReview::leavingByTheMenuItem()
     openTwelve({4, 9});
     enterFromTheMenu();
     m_window->stepNext();
-    m_window->mnu_TermsMissed->trigger();
+    control<QAction>(*m_window, "mnu_TermsMissed")->trigger();
     QVERIFY(!m_window->missedTermsReview());
     QCOMPARE(m_database.CurrentTerm, 1);
-    QCOMPARE(m_window->Label1->text(), u"1.  Term 1"_s);
-    QCOMPARE(m_window->HScroll1->value(), 1);
-    QCOMPARE(m_window->HScroll1->pageStep(), 5);
-    QVERIFY(m_window->Command3->isHidden());
-    QVERIFY(m_window->Combo1->isEnabled());
-    QVERIFY(m_window->Label22->isEnabled());
-    QCOMPARE(m_window->Label14->text(), u"Drill Mode (All Classes)--"_s);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  Term 1"_s);
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 1);
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 5);
+    QVERIFY(control<QPushButton>(*m_window, "Command3")->isHidden());
+    QVERIFY(control<QComboBox>(*m_window, "Combo1")->isEnabled());
+    QVERIFY(control<QLabel>(*m_window, "Label22")->isEnabled());
+    QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
     // Plain steps again.
     m_window->stepNext();
     QCOMPARE(m_database.CurrentTerm, 2);
     // The marks stay, so the review can be entered again.
-    m_window->mnu_TermsMissed->trigger();
+    control<QAction>(*m_window, "mnu_TermsMissed")->trigger();
     QCOMPARE(m_database.CurrentTerm, 4);
 }
 
@@ -216,14 +219,14 @@ void tst_MissedTermsReview::leavingByTheExitButton()
     openTwelve({4, 9});
     enterFromTheMenu();
     m_window->stepNext();
-    m_window->Command3->click();
+    control<QPushButton>(*m_window, "Command3")->click();
     QVERIFY(!m_window->missedTermsReview());
     QCOMPARE(m_database.CurrentTerm, 9);
-    QCOMPARE(m_window->Label1->text(), u"9.  Term 9"_s);
-    QCOMPARE(m_window->HScroll1->pageStep(), 50);
-    QVERIFY(m_window->Command3->isHidden());
-    QVERIFY(m_window->Combo1->isEnabled());
-    QCOMPARE(m_window->Label14->text(), u"Drill Mode (All Classes)--"_s);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"9.  Term 9"_s);
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 50);
+    QVERIFY(control<QPushButton>(*m_window, "Command3")->isHidden());
+    QVERIFY(control<QComboBox>(*m_window, "Combo1")->isEnabled());
+    QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
     m_window->stepNext();
     QCOMPARE(m_database.CurrentTerm, 10);
 }
@@ -232,11 +235,11 @@ void tst_MissedTermsReview::drillTermsLeavesTheReview()
 {
     openTwelve({4, 9});
     enterFromTheMenu();
-    m_window->mnu_Drill->trigger();
+    control<QAction>(*m_window, "mnu_Drill")->trigger();
     QVERIFY(!m_window->missedTermsReview());
-    QVERIFY(m_window->mnu_TermsMissed->isEnabled());
-    QCOMPARE(m_window->HScroll1->pageStep(), 5);
-    QVERIFY(m_window->Command3->isHidden());
+    QVERIFY(control<QAction>(*m_window, "mnu_TermsMissed")->isEnabled());
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 5);
+    QVERIFY(control<QPushButton>(*m_window, "Command3")->isHidden());
     m_window->stepNext();
     QCOMPARE(m_database.CurrentTerm, 2);
 }
@@ -246,16 +249,18 @@ void tst_MissedTermsReview::repeatStepsThroughMissedTerms()
     openTwelve({4, 9});
     enterFromTheMenu();
     QList<int> shown;
-    connect(m_window->HScroll1, &QScrollBar::valueChanged, this, [&] { shown.append(m_database.CurrentTerm); });
+    connect(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged, this,
+            [&] { shown.append(m_database.CurrentTerm); });
 
-    QTest::mousePress(m_window->Command2, Qt::RightButton);
+    QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::RightButton);
     m_clock.advance(400);
-    QTRY_VERIFY(shown.size() >= 4);
-    QTest::mouseRelease(m_window->Command2, Qt::RightButton);
+    pollArrowRepeat(*m_window, 4);
+    QCOMPARE(shown.size(), 4);
+    QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), Qt::RightButton);
     for (int term : std::as_const(shown))
         QVERIFY2(term == 4 || term == 9, qPrintable(QString::number(term)));
     QVERIFY(m_database.CurrentTerm == 4 || m_database.CurrentTerm == 9);
-    QCOMPARE(m_window->Label1->text(), u"%1.  Term %1"_s.arg(m_database.CurrentTerm));
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"%1.  Term %1"_s.arg(m_database.CurrentTerm));
 }
 
 QTEST_MAIN(tst_MissedTermsReview)

@@ -6,6 +6,7 @@
 #include "database/termdatabase.h"
 #include "files/filebrowserdialog.h"
 #include "files/filecommands.h"
+#include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/testends.h"
@@ -34,16 +35,11 @@ namespace {
 QString checkedFilterItems(const ReviewWindow &window)
 {
     QStringList checked;
-    for (QAction *item : window.mnu_Subs->actions()) {
+    for (QAction *item : control<QMenu>(window, "mnu_Subs")->actions()) {
         if (item->isChecked())
             checked << item->objectName();
     }
     return checked.join(u'+');
-}
-
-QAction *menuItem(const ReviewWindow &window, const QString &name)
-{
-    return window.findChild<QAction *>(name);
 }
 
 } // namespace
@@ -111,11 +107,11 @@ void tst_ReviewDisplay::drillTermsShowsTheFirstTerm()
     openInReview(*m_window, m_database);
 
     QCOMPARE(m_database.CurrentTerm, 1);
-    QCOMPARE(m_window->Label1->text(), u"1.  Osmosis"_s);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  Osmosis"_s);
     QCOMPARE(boxLines(*m_window), (QStringList{u" - class:  Biology"_s,
                                                u" - Water moves across a membrane"_s,
                                                u" - Function:   Balances cells"_s}));
-    QCOMPARE(m_window->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void tst_ReviewDisplay::currentTermOutsideTheTableIsBroughtBack_data()
@@ -138,7 +134,7 @@ void tst_ReviewDisplay::currentTermOutsideTheTableIsBroughtBack()
     m_window->ShowCurrentTerm();
 
     QCOMPARE(m_database.CurrentTerm, shown);
-    QVERIFY(m_window->Label1->text().startsWith(QString::number(shown) + u".  "_s));
+    QVERIFY(control<QLabel>(*m_window, "Label1")->text().startsWith(QString::number(shown) + u".  "_s));
 }
 
 void tst_ReviewDisplay::showOptions_data()
@@ -162,16 +158,18 @@ void tst_ReviewDisplay::showOptions()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     // From another option, so that the chosen one is clicked into place.
-    auto *chosen = m_window->findChild<QRadioButton *>(option);
-    (chosen == m_window->Option1 ? m_window->Option2 : m_window->Option1)->click();
+    auto *chosen = control<QRadioButton>(*m_window, option);
+    (chosen == control<QRadioButton>(*m_window, "Option1") ? control<QRadioButton>(*m_window, "Option2")
+                                                           : control<QRadioButton>(*m_window, "Option1"))
+        ->click();
 
     chosen->click();
-    QCOMPARE(m_window->Label1->text(), caption.isEmpty() ? QString() : u"1.  Osmosis"_s);
-    QCOMPARE(m_window->Text2->toPlainText().isEmpty(), !definitionShown);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), caption.isEmpty() ? QString() : u"1.  Osmosis"_s);
+    QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->toPlainText().isEmpty(), !definitionShown);
 
     // The choice holds for the next term too.
-    m_window->Command2->click();
-    QCOMPARE(m_window->Label1->text(), caption);
+    control<QPushButton>(*m_window, "Command2")->click();
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), caption);
     const QStringList mitochondrion = {u" - class:  Cell parts"_s, u" - Produces energy"_s,
                                        u" - Function:   Has its own DNA"_s,
                                        u" - Origin:   Once a bacterium"_s};
@@ -219,7 +217,7 @@ void tst_ReviewDisplay::optionsItems()
         m_database.SubcategoryTable.clear();
     }
     openInReview(*m_window, m_database);
-    QAction *action = menuItem(*m_window, item);
+    QAction *action = control<QAction>(*m_window, item);
     const bool before = action->isChecked();
     const QStringList original = boxLines(*m_window);
 
@@ -258,15 +256,15 @@ void tst_ReviewDisplay::optionsItemsDuringQuizzes()
     int redraws = 0;
     m_window->setQuizRedraw([&] { ++redraws; });
     m_database.QuizMode = qint16(quizMode);
-    m_window->Label1->setText(u"Question text"_s);
-    m_window->Text2->setPlainText(u"quiz lines"_s);
+    control<QLabel>(*m_window, "Label1")->setText(u"Question text"_s);
+    control<QPlainTextEdit>(*m_window, "Text2")->setPlainText(u"quiz lines"_s);
 
-    menuItem(*m_window, item)->trigger();
+    control<QAction>(*m_window, item)->trigger();
 
     QCOMPARE(redraws, quizRedraws);
-    QCOMPARE(m_window->Text2->toPlainText() != u"quiz lines"_s, redrawn);
+    QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->toPlainText() != u"quiz lines"_s, redrawn);
     // A quiz's caption is its question; a redraw leaves it alone.
-    QCOMPARE(m_window->Label1->text(), u"Question text"_s);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"Question text"_s);
 }
 
 void tst_ReviewDisplay::namesAndClassesArePlainText()
@@ -275,12 +273,12 @@ void tst_ReviewDisplay::namesAndClassesArePlainText()
     m_database.TermTable[1].Class = u"Q&A <i>x</i>"_s;
     openInReview(*m_window, m_database);
 
-    QCOMPARE(m_window->Label1->text(), u"1.  R&D <b>bold</b>"_s);
-    QCOMPARE(m_window->Label1->textFormat(), Qt::PlainText);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  R&D <b>bold</b>"_s);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->textFormat(), Qt::PlainText);
     QCOMPARE(boxLines(*m_window).first(), u" - class:  Q&A <i>x</i>"_s);
     chooseClassEntry(*m_window, u"Q&A <i>x</i>"_s);
-    QCOMPARE(m_window->Label14->text(), u"Drill Mode (Class:  Q&A <i>x</i>)--"_s);
-    QCOMPARE(m_window->Label14->textFormat(), Qt::PlainText);
+    QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (Class:  Q&A <i>x</i>)--"_s);
+    QCOMPARE(control<QLabel>(*m_window, "Label14")->textFormat(), Qt::PlainText);
 }
 
 void tst_ReviewDisplay::definitionBoxIsReadOnlyButSelectable()
@@ -288,18 +286,18 @@ void tst_ReviewDisplay::definitionBoxIsReadOnlyButSelectable()
     openInReview(*m_window, m_database);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->Text2->setFocus();
-    const QString before = m_window->Text2->toPlainText();
+    control<QPlainTextEdit>(*m_window, "Text2")->setFocus();
+    const QString before = control<QPlainTextEdit>(*m_window, "Text2")->toPlainText();
 
-    QTest::keyClicks(m_window->Text2, u"typed"_s);
-    QTest::keyClick(m_window->Text2, Qt::Key_Backspace);
-    QTest::keyClick(m_window->Text2, Qt::Key_Delete);
-    QCOMPARE(m_window->Text2->toPlainText(), before);
+    QTest::keyClicks(control<QPlainTextEdit>(*m_window, "Text2"), u"typed"_s);
+    QTest::keyClick(control<QPlainTextEdit>(*m_window, "Text2"), Qt::Key_Backspace);
+    QTest::keyClick(control<QPlainTextEdit>(*m_window, "Text2"), Qt::Key_Delete);
+    QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->toPlainText(), before);
 
     // Selecting by keyboard still works: the first line, from its start.
-    QTest::keyClick(m_window->Text2, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClick(m_window->Text2, Qt::Key_End, Qt::ShiftModifier);
-    QCOMPARE(m_window->Text2->textCursor().selectedText(), u" - class:  Biology"_s);
+    QTest::keyClick(control<QPlainTextEdit>(*m_window, "Text2"), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(control<QPlainTextEdit>(*m_window, "Text2"), Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().selectedText(), u" - class:  Biology"_s);
     m_window->close();
 }
 
@@ -323,19 +321,21 @@ void tst_ReviewDisplay::subcategoryMenuFollowsTheTable()
     openInReview(*m_window, m_database);
 
     const bool used = subcategoryCount > 0;
-    QCOMPARE(m_window->mnu_Subs->menuAction()->isEnabled(), used);
-    QCOMPARE(m_window->mnu_SubLabel->isVisible(), used);
-    QCOMPARE(m_window->mnu_SubUpper->isVisible(), used);
+    QCOMPARE(control<QMenu>(*m_window, "mnu_Subs")->menuAction()->isEnabled(), used);
+    QCOMPARE(control<QAction>(*m_window, "mnu_SubLabel")->isVisible(), used);
+    QCOMPARE(control<QAction>(*m_window, "mnu_SubUpper")->isVisible(), used);
     if (!used)
         return;
     QCOMPARE(checkedFilterItems(*m_window), u"mnu_SubAll"_s);
-    for (QAction *item : {m_window->mnu_SubAll, m_window->mnu_SubClass, m_window->mnu_subother})
+    for (QAction *item :
+         {control<QAction>(*m_window, "mnu_SubAll"), control<QAction>(*m_window, "mnu_SubClass"),
+          control<QAction>(*m_window, "mnu_subother")})
         QVERIFY2(item->isVisible() && item->isEnabled(), qPrintable(item->objectName()));
-    const std::array<QAction *, 10> items = m_window->subcategoryItems();
     for (int k = 0; k < 10; ++k) {
-        QCOMPARE(items[k]->isVisible(), k < subcategoryCount);
+        const QAction *item = control<QAction>(*m_window, u"mnu_sub%1"_s.arg(k + 1));
+        QCOMPARE(item->isVisible(), k < subcategoryCount);
         if (k < subcategoryCount)
-            QCOMPARE(items[k]->text(), u"Name &%1"_s.arg(k));
+            QCOMPARE(item->text(), u"Name &%1"_s.arg(k));
     }
 }
 
@@ -372,10 +372,10 @@ void tst_ReviewDisplay::subcategoryFilterChoices()
     QFETCH(QStringList, shown);
 
     openInReview(*m_window, m_database);
-    m_window->Command2->click();
+    control<QPushButton>(*m_window, "Command2")->click();
 
     for (const QString &choice : choices)
-        menuItem(*m_window, choice)->trigger();
+        control<QAction>(*m_window, choice)->trigger();
 
     QCOMPARE(checkedFilterItems(*m_window), checked);
     QCOMPARE(boxLines(*m_window), shown);
@@ -384,8 +384,10 @@ void tst_ReviewDisplay::subcategoryFilterChoices()
 void tst_ReviewDisplay::subcategoryCheckMarksKeepTheirInvariant()
 {
     openInReview(*m_window, m_database);
-    QList<QAction *> items = {m_window->mnu_SubAll, m_window->mnu_SubClass, m_window->mnu_sub1,
-                              m_window->mnu_sub2, m_window->mnu_sub3, m_window->mnu_subother};
+    QList<QAction *> items = {
+        control<QAction>(*m_window, "mnu_SubAll"), control<QAction>(*m_window, "mnu_SubClass"),
+        control<QAction>(*m_window, "mnu_sub1"),   control<QAction>(*m_window, "mnu_sub2"),
+        control<QAction>(*m_window, "mnu_sub3"),   control<QAction>(*m_window, "mnu_subother")};
     // A fixed walk through the items that visits every transition several times.
     quint32 state = 12345;
     for (int choice = 0; choice < 400; ++choice) {
@@ -394,13 +396,13 @@ void tst_ReviewDisplay::subcategoryCheckMarksKeepTheirInvariant()
         item->trigger();
 
         int checkedFilters = 0;
-        for (QAction *action : m_window->mnu_Subs->actions())
-            checkedFilters += (action != m_window->mnu_SubAll && action->isChecked()) ? 1 : 0;
+        for (QAction *action : control<QMenu>(*m_window, "mnu_Subs")->actions())
+            checkedFilters += (action != control<QAction>(*m_window, "mnu_SubAll") && action->isChecked()) ? 1 : 0;
         const QString context = u"after choice %1 (%2): %3"_s.arg(choice).arg(item->objectName(),
                                                                                checkedFilterItems(*m_window));
-        QVERIFY2(m_window->mnu_SubAll->isChecked() ? checkedFilters == 0 : checkedFilters > 0,
+        QVERIFY2(control<QAction>(*m_window, "mnu_SubAll")->isChecked() ? checkedFilters == 0 : checkedFilters > 0,
                  qPrintable(context));
-        if (item != m_window->mnu_SubAll)
+        if (item != control<QAction>(*m_window, "mnu_SubAll"))
             QVERIFY2(item->isChecked() || checkedFilters > 0, qPrintable(context));
     }
 }
@@ -437,7 +439,7 @@ void tst_ReviewDisplay::loadingResetsANarrowedFilter()
     FileBrowserDialog browser(m_database, *m_dialogs, m_window.get());
     FileCommands commands(m_database, *m_window, browser, *m_dialogs, dir.filePath(u"vocabrx.ini"_s));
     openInReview(*m_window, m_database);
-    m_window->mnu_SubClass->trigger();
+    control<QAction>(*m_window, "mnu_SubClass")->trigger();
     QCOMPARE(checkedFilterItems(*m_window), u"mnu_SubClass"_s);
 
     QVERIFY(commands.ReadDatabase(path));
@@ -446,8 +448,8 @@ void tst_ReviewDisplay::loadingResetsANarrowedFilter()
     QCOMPARE(checkedFilterItems(*m_window), u"mnu_SubAll"_s);
     QCOMPARE(boxLines(*m_window), shown);
     // The load rebuilt the class filter too.
-    QCOMPARE(m_window->Combo1->count(), 3);
-    QCOMPARE(m_window->Combo1->itemText(2), u"Cell parts"_s);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->count(), 3);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->itemText(2), u"Cell parts"_s);
     m_window->setCloseGuard({});
 }
 
@@ -458,22 +460,22 @@ void tst_ReviewDisplay::moreInfoRevealsTheRest()
     m_database.CurrentTerm = 2;
     // Mitochondrion: HintLines 2 to 4 are its three facts; draws keep their order.
     ScriptedRandom random({0.0, 0.34, 0.67});
-    m_window->Command5->show();
+    control<QPushButton>(*m_window, "Command5")->show();
 
     m_window->clearDefinitionText();
     m_window->ShowPartialDefinition(2, 1, false, random);
     m_window->writeDefinitionText();
-    QVERIFY(m_window->Command5->isEnabled());
+    QVERIFY(control<QPushButton>(*m_window, "Command5")->isEnabled());
     QCOMPARE(boxLines(*m_window), (QStringList{u" - class:  Cell parts"_s, u" - Produces energy"_s}));
 
-    m_window->Command5->click();
-    m_window->Command5->click();
+    control<QPushButton>(*m_window, "Command5")->click();
+    control<QPushButton>(*m_window, "Command5")->click();
     QCOMPARE(boxLines(*m_window).mid(2), (QStringList{u" - Function:   Has its own DNA"_s,
                                                       u" - Origin:   Once a bacterium"_s}));
-    QVERIFY(m_window->Command5->isEnabled());
-    m_window->Command5->click();
+    QVERIFY(control<QPushButton>(*m_window, "Command5")->isEnabled());
+    control<QPushButton>(*m_window, "Command5")->click();
     QCOMPARE(boxLines(*m_window).last(), u" - Cell parts"_s);
-    QVERIFY(!m_window->Command5->isEnabled());
+    QVERIFY(!control<QPushButton>(*m_window, "Command5")->isEnabled());
 }
 
 QTEST_MAIN(tst_ReviewDisplay)

@@ -4,6 +4,7 @@
 #include "review/reviewwindow.h"
 
 #include "database/termdatabase.h"
+#include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/testends.h"
@@ -87,8 +88,8 @@ private slots:
     void rebuildingEmptiesTheCombination();
 
 private:
-    // Presses an arrow button, lets the clock run `heldFor` milliseconds with events passing,
-    // and releases it.
+    // Presses an arrow button, lets the clock run `heldFor` milliseconds with the window
+    // polling it every 50, and releases it.
     void holdArrow(QPushButton *button, Qt::MouseButton mouseButton, qint64 heldFor);
 
     std::unique_ptr<ScriptedDialogs> m_dialogs;
@@ -127,7 +128,7 @@ void tst_ReviewNavigation::holdArrow(QPushButton *button, Qt::MouseButton mouseB
     QTest::mousePress(button, mouseButton);
     for (qint64 passed = 0; passed < heldFor; passed += 50) {
         m_clock.advance(qMin<qint64>(50, heldFor - passed));
-        QTest::qWait(20);
+        pollArrowRepeat(*m_window);
     }
     QTest::mouseRelease(button, mouseButton);
 }
@@ -136,21 +137,21 @@ void tst_ReviewNavigation::buildClassLists()
 {
     QStringList entries;
     QList<int> counts;
-    for (int i = 0; i < m_window->Combo1->count(); ++i) {
-        entries << m_window->Combo1->itemText(i);
-        counts << m_window->Combo1->itemData(i).toInt();
+    for (int i = 0; i < control<QComboBox>(*m_window, "Combo1")->count(); ++i) {
+        entries << control<QComboBox>(*m_window, "Combo1")->itemText(i);
+        counts << control<QComboBox>(*m_window, "Combo1")->itemData(i).toInt();
     }
     QCOMPARE(entries, (QStringList{u"[ All Classes ]"_s, u"[ Combination of Classes... ]"_s,
                                    u"Biology"_s, u"Cell parts"_s, u"cell parts"_s}));
     QCOMPARE(counts.mid(2), (QList<int>{3, 3, 1}));
     QCOMPARE(m_window->DistinctClassCount(), 3);
-    QCOMPARE(m_window->Combo1->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), 0);
 
     chooseClassEntry(*m_window, u"Cell parts"_s);
     m_window->BuildClassLists();
-    QCOMPARE(m_window->Combo1->currentIndex(), 0);
-    QCOMPARE(m_window->Label14->text(), u"Drill Mode (All Classes)--"_s);
-    QCOMPARE(m_window->Combo1->count(), 5);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), 0);
+    QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->count(), 5);
 }
 
 void tst_ReviewNavigation::stepsWithoutAClassFilter_data()
@@ -171,14 +172,14 @@ void tst_ReviewNavigation::stepsWithoutAClassFilter()
     QFETCH(QString, button);
     QFETCH(int, expected);
 
-    m_window->HScroll1->setValue(start);
+    control<QScrollBar>(*m_window, "HScroll1")->setValue(start);
     QCOMPARE(m_database.CurrentTerm, start);
 
-    m_window->findChild<QPushButton *>(button)->click();
+    control<QPushButton>(*m_window, button)->click();
 
     QCOMPARE(m_database.CurrentTerm, expected);
-    QCOMPARE(m_window->HScroll1->value(), expected);
-    QCOMPARE(m_window->Label1->text(),
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), expected);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(),
              QString::number(expected) + u".  "_s + m_database.TermTable[expected].Term);
 }
 
@@ -208,13 +209,13 @@ void tst_ReviewNavigation::choosingAClass()
     QFETCH(int, expected);
     QFETCH(QString, modeLabel);
 
-    m_window->HScroll1->setValue(start);
+    control<QScrollBar>(*m_window, "HScroll1")->setValue(start);
     chooseClassEntry(*m_window, entry);
 
     QCOMPARE(m_database.CurrentTerm, expected);
-    QCOMPARE(m_window->HScroll1->value(), expected);
-    QCOMPARE(m_window->Label14->text(), modeLabel);
-    QVERIFY(m_window->Label1->text().startsWith(QString::number(expected) + u".  "_s));
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), expected);
+    QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), modeLabel);
+    QVERIFY(control<QLabel>(*m_window, "Label1")->text().startsWith(QString::number(expected) + u".  "_s));
 }
 
 void tst_ReviewNavigation::stepsWithAClassFilter_data()
@@ -239,12 +240,12 @@ void tst_ReviewNavigation::stepsWithAClassFilter()
     QFETCH(QList<int>, visited);
 
     chooseClassEntry(*m_window, entry);
-    auto *arrow = m_window->findChild<QPushButton *>(button);
+    auto *arrow = control<QPushButton>(*m_window, button);
     QList<int> actual;
     for (int i = 0; i < visited.size(); ++i) {
         arrow->click();
         actual << m_database.CurrentTerm;
-        QCOMPARE(m_window->HScroll1->value(), m_database.CurrentTerm);
+        QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), m_database.CurrentTerm);
     }
     QCOMPARE(actual, visited);
 }
@@ -254,27 +255,28 @@ void tst_ReviewNavigation::arrowKeysStepInTheFilter()
     chooseClassEntry(*m_window, u"Cell parts"_s);
     QCOMPARE(m_database.CurrentTerm, 2);
 
-    QTest::keyClick(m_window->Text2, Qt::Key_Right);
+    QTest::keyClick(control<QPlainTextEdit>(*m_window, "Text2"), Qt::Key_Right);
     QCOMPARE(m_database.CurrentTerm, 3);
-    QTest::keyClick(m_window->Combo1, Qt::Key_Right);
+    QTest::keyClick(control<QComboBox>(*m_window, "Combo1"), Qt::Key_Right);
     QCOMPARE(m_database.CurrentTerm, 7);
-    QTest::keyClick(m_window->HScroll1, Qt::Key_Left);
+    QTest::keyClick(control<QScrollBar>(*m_window, "HScroll1"), Qt::Key_Left);
     QCOMPARE(m_database.CurrentTerm, 3);
     // The filter did not change on the way.
-    QCOMPARE(m_window->Combo1->currentText(), u"Cell parts"_s);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentText(), u"Cell parts"_s);
 }
 
 void tst_ReviewNavigation::scrollBarChangesTheTermWithoutAFilter()
 {
-    m_window->Option2->click();
-    m_window->HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    control<QRadioButton>(*m_window, "Option2")->click();
+    control<QScrollBar>(*m_window, "HScroll1")->triggerAction(QAbstractSlider::SliderPageStepAdd);
 
     QCOMPARE(m_database.CurrentTerm, 6);
-    QCOMPARE(m_window->Text2->toPlainText(), u" - class:  Biology\n - Speeds reactions\n"_s);
+    QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->toPlainText(),
+             u" - class:  Biology\n - Speeds reactions\n"_s);
     // The caption stays empty while only the definition is shown.
-    QCOMPARE(m_window->Label1->text(), QString());
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), QString());
 
-    m_window->HScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    control<QScrollBar>(*m_window, "HScroll1")->triggerAction(QAbstractSlider::SliderSingleStepSub);
     QCOMPARE(m_database.CurrentTerm, 5);
 }
 
@@ -283,14 +285,14 @@ void tst_ReviewNavigation::scrollBarReturnsUnderAFilter()
     chooseClassEntry(*m_window, u"Cell parts"_s);
     QCOMPARE(m_database.CurrentTerm, 2);
 
-    m_window->HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    control<QScrollBar>(*m_window, "HScroll1")->triggerAction(QAbstractSlider::SliderPageStepAdd);
     QCOMPARE(m_database.CurrentTerm, 2);
-    QCOMPARE(m_window->HScroll1->value(), 2);
-    QCOMPARE(m_window->Label1->text(), u"2.  Mitochondrion"_s);
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 2);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"2.  Mitochondrion"_s);
 
-    m_window->HScroll1->triggerAction(QAbstractSlider::SliderToMaximum);
+    control<QScrollBar>(*m_window, "HScroll1")->triggerAction(QAbstractSlider::SliderToMaximum);
     QCOMPARE(m_database.CurrentTerm, 2);
-    QCOMPARE(m_window->HScroll1->value(), 2);
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 2);
 }
 
 void tst_ReviewNavigation::draggingTheThumb_data()
@@ -311,24 +313,25 @@ void tst_ReviewNavigation::draggingTheThumb()
     QFETCH(int, termAfterRelease);
 
     chooseClassEntry(*m_window, entry);
-    m_window->Option2->click();
-    QCOMPARE(m_window->Label1->text(), QString());
-    const QString boxBefore = m_window->Text2->toPlainText();
+    control<QRadioButton>(*m_window, "Option2")->click();
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), QString());
+    const QString boxBefore = control<QPlainTextEdit>(*m_window, "Text2")->toPlainText();
 
-    QScrollBar *bar = m_window->HScroll1;
+    QScrollBar *bar = control<QScrollBar>(*m_window, "HScroll1");
     bar->setSliderDown(true);
     bar->setSliderPosition(5);
-    QCOMPARE(m_window->Label1->text(), captionWhileDragging);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), captionWhileDragging);
     if (captionWhileDragging.isEmpty())
-        QCOMPARE(m_window->Text2->toPlainText(), boxBefore);
+        QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->toPlainText(), boxBefore);
     else
-        QCOMPARE(m_window->Text2->toPlainText(), u" - class:  cell parts\n - Builds proteins\n"_s);
+        QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->toPlainText(),
+                 u" - class:  cell parts\n - Builds proteins\n"_s);
 
     bar->setSliderDown(false);
     QCOMPARE(m_database.CurrentTerm, termAfterRelease);
     QCOMPARE(bar->value(), termAfterRelease);
     // Released, the caption is emptied again for the "Definition" view.
-    QCOMPARE(m_window->Label1->text(), QString());
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), QString());
 }
 
 void tst_ReviewNavigation::shortPressMovesOneTerm_data()
@@ -348,13 +351,13 @@ void tst_ReviewNavigation::shortPressMovesOneTerm()
     QFETCH(qint64, heldFor);
     QFETCH(int, expected);
 
-    QSignalSpy steps(m_window->HScroll1, &QScrollBar::valueChanged);
-    holdArrow(m_window->findChild<QPushButton *>(button), Qt::LeftButton, heldFor);
-    QTest::qWait(30);
+    QSignalSpy steps(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged);
+    holdArrow(control<QPushButton>(*m_window, button), Qt::LeftButton, heldFor);
 
     QCOMPARE(steps.count(), 1);
     QCOMPARE(m_database.CurrentTerm, expected);
     QVERIFY(!m_window->arrowHeld());
+    QVERIFY(!arrowRepeatPolling(*m_window));
 }
 
 void tst_ReviewNavigation::longPressRepeats_data()
@@ -378,27 +381,27 @@ void tst_ReviewNavigation::longPressRepeats()
     }
     m_database.TermCount = 400;
     m_window->DrillTerms();
-    QSignalSpy steps(m_window->HScroll1, &QScrollBar::valueChanged);
+    QSignalSpy steps(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged);
     const auto button = Qt::MouseButton(mouseButton);
 
-    QTest::mousePress(m_window->Command2, button);
+    QTest::mousePress(control<QPushButton>(*m_window, "Command2"), button);
     m_clock.advance(399);
-    QTest::qWait(30);
+    pollArrowRepeat(*m_window, 5);
     QCOMPARE(steps.count(), 0);
+    // From the delay on, a step at every poll.
     m_clock.advance(1);
-    QTRY_VERIFY(steps.count() >= 3);
+    pollArrowRepeat(*m_window, 20);
+    QCOMPARE(steps.count(), 20);
     QVERIFY(m_window->arrowHeld());
 
-    const auto stepsBeforeRelease = steps.count();
-    QTest::mouseRelease(m_window->Command2, button);
-    QCOMPARE(steps.count(), stepsBeforeRelease + stepsOnRelease);
-    QTest::qWait(50);
-    QCOMPARE(steps.count(), stepsBeforeRelease + stepsOnRelease);
+    QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), button);
+    QCOMPARE(steps.count(), 20 + stepsOnRelease);
     QVERIFY(!m_window->arrowHeld());
+    QVERIFY(!arrowRepeatPolling(*m_window));
     // Every step went one term on and the view shows where it stopped.
     QCOMPARE(m_database.CurrentTerm, 1 + steps.count());
-    QCOMPARE(m_window->HScroll1->value(), m_database.CurrentTerm);
-    QCOMPARE(m_window->Label1->text(),
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), m_database.CurrentTerm);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(),
              u"%1.  Copy %1"_s.arg(m_database.CurrentTerm));
 }
 
@@ -406,31 +409,33 @@ void tst_ReviewNavigation::repeatStaysInTheClass()
 {
     chooseClassEntry(*m_window, u"Biology"_s);
     QList<int> visited;
-    connect(m_window->HScroll1, &QScrollBar::valueChanged, this, [&] { visited << m_database.CurrentTerm; });
+    connect(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged, this,
+            [&] { visited << m_database.CurrentTerm; });
 
-    QTest::mousePress(m_window->Command2, Qt::LeftButton);
+    QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
     m_clock.advance(500);
-    QTRY_VERIFY(visited.size() >= 6);
-    QTest::mouseRelease(m_window->Command2, Qt::LeftButton);
+    pollArrowRepeat(*m_window, 6);
+    QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
 
-    for (int term : std::as_const(visited))
-        QVERIFY2(m_database.TermTable[term].Class == u"Biology"_s, qPrintable(QString::number(term)));
-    QCOMPARE(visited.mid(0, 3), (QList<int>{4, 6, 1}));
-    QCOMPARE(m_window->Label1->text().section(u"  "_s, 1), m_database.TermTable[m_database.CurrentTerm].Term);
+    // Biology: 1, 4, 6. Six repeated steps and the click's own.
+    QCOMPARE(visited, (QList<int>{4, 6, 1, 4, 6, 1, 4}));
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text().section(u"  "_s, 1),
+             m_database.TermTable[m_database.CurrentTerm].Term);
 }
 
 void tst_ReviewNavigation::repeatEndsWhenTheButtonGoes()
 {
-    QTest::mousePress(m_window->Command2, Qt::LeftButton);
+    QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
     m_clock.advance(500);
-    QTRY_VERIFY(m_database.CurrentTerm != 1);
+    pollArrowRepeat(*m_window, 2);
+    QCOMPARE(m_database.CurrentTerm, 3);
     // A quiz starting hides the review controls while the button is still down.
     m_window->HideQuizControls();
-    QTRY_VERIFY(!m_window->arrowHeld());
-    const int stoppedAt = m_database.CurrentTerm;
-    QTest::qWait(50);
-    QCOMPARE(m_database.CurrentTerm, stoppedAt);
-    QTest::mouseRelease(m_window->Command2, Qt::LeftButton);
+    pollArrowRepeat(*m_window);
+    QVERIFY(!m_window->arrowHeld());
+    QVERIFY(!arrowRepeatPolling(*m_window));
+    QCOMPARE(m_database.CurrentTerm, 3);
+    QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
 }
 
 void tst_ReviewNavigation::combination_data()
@@ -471,17 +476,17 @@ void tst_ReviewNavigation::combination()
     QFETCH(QString, modeLabel);
     QFETCH(int, expected);
 
-    m_window->HScroll1->setValue(start);
+    control<QScrollBar>(*m_window, "HScroll1")->setValue(start);
     m_dialogs->onModal(u"frm_comb"_s, combine(classes, button));
 
     chooseClassEntry(*m_window, u"[ Combination of Classes... ]"_s);
 
     QCOMPARE(m_dialogs->modalsShown(), QStringList{u"frm_comb"_s});
-    QCOMPARE(m_window->Combo1->currentText(), selected);
-    QCOMPARE(m_window->Label14->text(), modeLabel);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentText(), selected);
+    QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), modeLabel);
     QCOMPARE(m_database.CurrentTerm, expected);
-    QCOMPARE(m_window->HScroll1->value(), expected);
-    QVERIFY(m_window->Label1->text().startsWith(QString::number(expected) + u".  "_s));
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), expected);
+    QVERIFY(control<QLabel>(*m_window, "Label1")->text().startsWith(QString::number(expected) + u".  "_s));
 }
 
 void tst_ReviewNavigation::combinationOfTwoStepsThroughBoth()
@@ -492,11 +497,11 @@ void tst_ReviewNavigation::combinationOfTwoStepsThroughBoth()
 
     QList<int> visited;
     for (int i = 0; i < 5; ++i) {
-        m_window->Command2->click();
+        control<QPushButton>(*m_window, "Command2")->click();
         visited << m_database.CurrentTerm;
     }
     QCOMPARE(visited, (QList<int>{4, 5, 6, 1, 4}));
-    m_window->Command1->click();
+    control<QPushButton>(*m_window, "Command1")->click();
     QCOMPARE(m_database.CurrentTerm, 1);
 }
 
@@ -504,7 +509,7 @@ void tst_ReviewNavigation::cancelKeepsTheListsForTheNextOpening()
 {
     m_dialogs->onModal(u"frm_comb"_s, combine({u"Cell parts"_s, u"Biology"_s}, u"Command4"_s));
     chooseClassEntry(*m_window, u"[ Combination of Classes... ]"_s);
-    QCOMPARE(m_window->Combo1->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), 0);
 
     QStringList toUse;
     m_dialogs->onModal(u"frm_comb"_s, combine({}, u"Command3"_s, &toUse));
@@ -512,7 +517,7 @@ void tst_ReviewNavigation::cancelKeepsTheListsForTheNextOpening()
 
     QCOMPARE(toUse, (QStringList{u"Biology"_s, u"Cell parts"_s}));
     // Two classes kept by OK: the combination filter is on.
-    QCOMPARE(m_window->Combo1->currentIndex(), 1);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), 1);
     QCOMPARE(m_window->classCombinationDialog().CombinationTermCount(), 6);
 }
 
@@ -520,7 +525,7 @@ void tst_ReviewNavigation::rebuildingEmptiesTheCombination()
 {
     m_dialogs->onModal(u"frm_comb"_s, combine({u"Cell parts"_s, u"Biology"_s}, u"Command3"_s));
     chooseClassEntry(*m_window, u"[ Combination of Classes... ]"_s);
-    QCOMPARE(m_window->Combo1->currentIndex(), 1);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), 1);
 
     m_window->BuildClassLists();
 
@@ -529,7 +534,7 @@ void tst_ReviewNavigation::rebuildingEmptiesTheCombination()
     QCOMPARE(dialog.CombinationTermCount(), 0);
     QCOMPARE(dialog.findChild<QListWidget *>(u"List1"_s)->count(), 3);
     QCOMPARE(dialog.findChild<QLabel *>(u"Label4"_s)->text(), u"7"_s);
-    QCOMPARE(m_window->Combo1->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), 0);
 }
 
 QTEST_MAIN(tst_ReviewNavigation)

@@ -1,7 +1,9 @@
+#include "review/quizview.h"
 #include "review/reviewwindow.h"
 
 #include "database/termdatabase.h"
 #include "platform/helpengine.h"
+#include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/testends.h"
@@ -13,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,17 +88,12 @@ const QStringList &controlNames()
     return names;
 }
 
-QWidget *control(const ReviewWindow &window, const QString &name)
-{
-    return window.findChild<QWidget *>(name);
-}
-
 // A menu item, or the item in the menu bar or a parent menu that opens a menu.
 QAction *menuItem(const ReviewWindow &window, const QString &name)
 {
     if (auto *menu = window.findChild<QMenu *>(name))
         return menu->menuAction();
-    return window.findChild<QAction *>(name);
+    return control<QAction>(window, name);
 }
 
 // Enabled, visible and checked state of every named menu item, and visibility of every control.
@@ -110,7 +109,7 @@ QStringList windowState(const ReviewWindow &window)
     for (QMenu *menu : window.findChildren<QMenu *>())
         state << u"%1 menu enabled=%2"_s.arg(menu->objectName()).arg(menu->menuAction()->isEnabled());
     for (const QString &name : controlNames())
-        state << u"%1 hidden=%2"_s.arg(name).arg(control(window, name)->isHidden());
+        state << u"%1 hidden=%2"_s.arg(name).arg(control<QWidget>(window, name)->isHidden());
     state.sort();
     return state;
 }
@@ -126,6 +125,147 @@ QStringList checkedItems(const QMenu *menu)
     return names;
 }
 
+// Every item the menus hold, menu by menu in the order shown: the menu ("" for the menu bar),
+// the item, its caption and shortcut, and the separator before it ("-" for an unnamed one).
+struct MenuItem
+{
+    QString menu;
+    QString item;
+    QString caption;
+    QString shortcut;
+    QString separatorBefore;
+};
+
+const QList<MenuItem> &menuTable()
+{
+    static const QList<MenuItem> table = [] {
+        QList<MenuItem> items = {
+            {QString(), u"mnu_File"_s, u"&File"_s, {}, {}},
+            {QString(), u"mnu_Edit"_s, u"&Edit"_s, {}, {}},
+            {QString(), u"mnu_Learn"_s, u"&Learn"_s, {}, {}},
+            {QString(), u"mnu_Subs"_s, u"&Subcategories"_s, {}, {}},
+            {QString(), u"mnu_Options"_s, u"&Options"_s, {}, {}},
+            {QString(), u"mnu_Help"_s, u"&Help"_s, {}, {}},
+
+            {u"mnu_File"_s, u"mnu_FileLoad"_s, u"&Load Database..."_s, u"Ctrl+L"_s, {}},
+            {u"mnu_File"_s, u"mnu_FileNew"_s, u"&Create New Database"_s, {}, {}},
+            {u"mnu_File"_s, u"mnu_FileSave"_s, u"&Save Database"_s, u"Ctrl+S"_s, u"-"_s},
+            {u"mnu_File"_s, u"mnu_FileSaveAs"_s, u"Save Database &As..."_s, u"Ctrl+A"_s, {}},
+            {u"mnu_File"_s, u"mnu_FileStudy"_s, u"&Generate Study File..."_s, u"Ctrl+G"_s, u"-"_s},
+            {u"mnu_File"_s, u"mnu_FileTest"_s, u"Generate &Test File..."_s, u"Ctrl+T"_s, {}},
+            {u"mnu_File"_s, u"mnu_FileRecent1"_s, {}, {}, u"-"_s},
+            {u"mnu_File"_s, u"mnu_FileRecent2"_s, {}, {}, {}},
+            {u"mnu_File"_s, u"mnu_FileRecent3"_s, {}, {}, {}},
+            {u"mnu_File"_s, u"mnu_FileRecent4"_s, {}, {}, {}},
+            {u"mnu_File"_s, u"mnu_FileExit"_s, u"E&xit"_s, u"Ctrl+Q"_s, u"mnu_FileRecentBar"_s},
+
+            {u"mnu_Edit"_s, u"mnu_EditDatabase"_s, u"&Edit Database"_s, u"Ctrl+E"_s, {}},
+            {u"mnu_Edit"_s, u"mnu_EditFind"_s, u"&Find..."_s, u"Ctrl+F"_s, {}},
+            {u"mnu_Edit"_s, u"mnu_EditFindNext"_s, u"Find &Next"_s, u"F3"_s, {}},
+
+            {u"mnu_Learn"_s, u"mnu_Drill"_s, u"&Drill Terms"_s, {}, {}},
+            {u"mnu_Learn"_s, u"mnu_TermsMissed"_s, u"Show Only Recently &Missed Terms"_s, u"Ctrl+M"_s, {}},
+            {u"mnu_Learn"_s, u"mnu_FillIn"_s, u"&Fill in the Blank Quiz..."_s, u"Ctrl+B"_s, u"-"_s},
+            {u"mnu_Learn"_s, u"mnu_SelectTerm"_s, u"Multiple Choice Quiz:  Select &Term..."_s, u"F5"_s, {}},
+            {u"mnu_Learn"_s, u"mnu_SelectDefinition"_s, u"Multiple Choice Quiz:  Select &Definition..."_s,
+             u"F6"_s, {}},
+            {u"mnu_Learn"_s, u"mnu_EndQuiz"_s, u"&End Quiz"_s, u"Ctrl+D"_s, {}},
+
+            {u"mnu_Subs"_s, u"mnu_SubAll"_s, u"&All Categories"_s, {}, {}},
+            {u"mnu_Subs"_s, u"mnu_SubClass"_s, u"&Class"_s, {}, u"mnu_subbar1"_s},
+        };
+        // The ten subcategory items are captioned with the subcategories' names.
+        for (int k = 1; k <= 10; ++k)
+            items.append({u"mnu_Subs"_s, u"mnu_sub%1"_s.arg(k), {}, {}, {}});
+        items += QList<MenuItem>{
+            {u"mnu_Subs"_s, u"mnu_subother"_s, u"&Other"_s, {}, {}},
+
+            {u"mnu_Options"_s, u"mnu_ShowClass"_s, u"Show Term &Class"_s, {}, {}},
+            {u"mnu_Options"_s, u"mnu_Space"_s, u"&Space Between Definitions"_s, {}, {}},
+            {u"mnu_Options"_s, u"mnu_SubLabel"_s, u"&Label Subcategories"_s, {}, {}},
+            {u"mnu_Options"_s, u"mnu_SubUpper"_s, u"&Upper Case Subcategory Labels"_s, {}, {}},
+            {u"mnu_Options"_s, u"mnu_Color"_s, u"&Background Color"_s, {}, u"-"_s},
+            {u"mnu_Options"_s, u"mnu_FontSize"_s, u"Display &Font Size"_s, {}, {}},
+
+            {u"mnu_Color"_s, u"mnu_ColorWhite"_s, u"&White"_s, {}, {}},
+            {u"mnu_Color"_s, u"mnu_ColorLtGray"_s, u"&Lt Gray"_s, {}, {}},
+            {u"mnu_Color"_s, u"mnu_ColorDkGray"_s, u"&Dk Gray"_s, {}, {}},
+            {u"mnu_Color"_s, u"mnu_ColorDkBlue"_s, u"Dk &Blue"_s, {}, {}},
+            {u"mnu_Color"_s, u"mnu_ColorSystem"_s, u"&System"_s, {}, {}},
+
+            {u"mnu_FontSize"_s, u"mnu_Font8"_s, u"&8 point"_s, {}, {}},
+            {u"mnu_FontSize"_s, u"mnu_Font10"_s, u"&10 point"_s, {}, {}},
+            {u"mnu_FontSize"_s, u"mnu_Font12"_s, u"1&2 point"_s, {}, {}},
+
+            {u"mnu_Help"_s, u"mnu_HelpContents"_s, u"Vocabrix &Help...  (F1)"_s, {}, {}},
+            {u"mnu_Help"_s, u"mnu_About"_s, u"&About..."_s, {}, {}},
+        };
+        return items;
+    }();
+    return table;
+}
+
+// The items of a menu, or of the menu bar for an empty name.
+QList<QAction *> menuActions(const ReviewWindow &window, const QString &menu)
+{
+    if (menu.isEmpty())
+        return window.menuBar()->actions();
+    return control<QMenu>(window, menu)->actions();
+}
+
+// The window shown in review over three terms.
+bool showInReview(ReviewWindow &window, TermDatabase &database)
+{
+    window.startUp();
+    addTerms(database, 3);
+    window.EnterDrillMode();
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// What breaks the layout at the window's present size: a shown control outside the window's
+// client area or outside the frame it sits in, two shown controls of one parent over each
+// other, a definition box too low for two lines. The progress bar's filled part is the one
+// control drawn over another: it lies inside its trough.
+QStringList layoutFaults(const ReviewWindow &window)
+{
+    const QWidget *surface = window.centralWidget();
+    QList<const QWidget *> shown;
+    for (const QString &name : controlNames()) {
+        const QWidget *widget = control<QWidget>(window, name);
+        if (widget->isVisible())
+            shown << widget;
+    }
+    QStringList faults;
+    for (const QWidget *widget : std::as_const(shown)) {
+        const QRect onSurface(widget->mapTo(surface, QPoint(0, 0)), widget->size());
+        if (!surface->rect().contains(onSurface))
+            faults << widget->objectName() + u" outside the client area"_s;
+        if (!widget->parentWidget()->rect().contains(widget->geometry()))
+            faults << widget->objectName() + u" outside its frame"_s;
+    }
+    const QWidget *bar = control<QWidget>(window, "Shape2");
+    const QWidget *filled = control<QWidget>(window, "Shape1");
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            const QWidget *a = shown[i];
+            const QWidget *b = shown[j];
+            if (a->parentWidget() != b->parentWidget())
+                continue;
+            if ((a == filled && b == bar) || (a == bar && b == filled)) {
+                if (!bar->geometry().contains(filled->geometry()))
+                    faults << u"Shape1 outside Shape2"_s;
+            } else if (a->geometry().intersects(b->geometry())) {
+                faults << a->objectName() + u" over "_s + b->objectName();
+            }
+        }
+    }
+    const auto *box = control<QPlainTextEdit>(window, "Text2");
+    if (box->isVisible() && box->height() < 2 * box->fontMetrics().lineSpacing())
+        faults << u"Text2 lower than two lines"_s;
+    return faults;
+}
+
 } // namespace
 
 class tst_ReviewWindow : public QObject
@@ -137,8 +277,12 @@ private slots:
     void init();
     void cleanup();
 
-    void menusHoldTheirItemsInOrder_data();
-    void menusHoldTheirItemsInOrder();
+    void menuItems_data();
+    void menuItems();
+    void menusHoldOnlyTheirItemsInOrder();
+    void shortcutsAreUnique();
+    void commandItemsSignalTheirCommand_data();
+    void commandItemsSignalTheirCommand();
     void startUpPrintsWelcomeAndCaption();
     void startUpMenuState_data();
     void startUpMenuState();
@@ -168,8 +312,9 @@ private slots:
     void closing_data();
     void closing();
     void endProgramDoesNotAsk();
-    void layoutRules_data();
-    void layoutRules();
+    void layoutKeepsControlsApartAndInside_data();
+    void layoutKeepsControlsApartAndInside();
+    void layoutFollowsTheWindowSize();
     void layoutKeepsTheMinimumSize_data();
     void layoutKeepsTheMinimumSize();
 
@@ -194,90 +339,138 @@ void tst_ReviewWindow::cleanup()
     verifyNoWindowLeftOpen();
 }
 
-void tst_ReviewWindow::menusHoldTheirItemsInOrder_data()
+void tst_ReviewWindow::menuItems_data()
 {
     QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("separatorBefore");
 
-    // Each item as name, caption and shortcut; "-" is a separator.
-    QTest::addRow("File") << u"mnu_File"_s << u"&File"_s
-                          << QStringList{u"mnu_FileLoad|&Load Database...|Ctrl+L"_s,
-                                         u"mnu_FileNew|&Create New Database|"_s,
-                                         u"-"_s,
-                                         u"mnu_FileSave|&Save Database|Ctrl+S"_s,
-                                         u"mnu_FileSaveAs|Save Database &As...|Ctrl+A"_s,
-                                         u"-"_s,
-                                         u"mnu_FileStudy|&Generate Study File...|Ctrl+G"_s,
-                                         u"mnu_FileTest|Generate &Test File...|Ctrl+T"_s,
-                                         u"-"_s,
-                                         u"mnu_FileRecent1||"_s,
-                                         u"mnu_FileRecent2||"_s,
-                                         u"mnu_FileRecent3||"_s,
-                                         u"mnu_FileRecent4||"_s,
-                                         u"mnu_FileRecentBar"_s,
-                                         u"mnu_FileExit|E&xit|Ctrl+Q"_s};
-    QTest::addRow("Edit") << u"mnu_Edit"_s << u"&Edit"_s
-                          << QStringList{u"mnu_EditDatabase|&Edit Database|Ctrl+E"_s,
-                                         u"mnu_EditFind|&Find...|Ctrl+F"_s,
-                                         u"mnu_EditFindNext|Find &Next|F3"_s};
-    QTest::addRow("Learn") << u"mnu_Learn"_s << u"&Learn"_s
-                           << QStringList{u"mnu_Drill|&Drill Terms|"_s,
-                                          u"mnu_TermsMissed|Show Only Recently &Missed Terms|Ctrl+M"_s,
-                                          u"-"_s,
-                                          u"mnu_FillIn|&Fill in the Blank Quiz...|Ctrl+B"_s,
-                                          u"mnu_SelectTerm|Multiple Choice Quiz:  Select &Term...|F5"_s,
-                                          u"mnu_SelectDefinition|Multiple Choice Quiz:  Select &Definition...|F6"_s,
-                                          u"mnu_EndQuiz|&End Quiz|Ctrl+D"_s};
-    QStringList subcategories = {u"mnu_SubAll|&All Categories|"_s, u"mnu_subbar1"_s,
-                                 u"mnu_SubClass|&Class|"_s};
-    for (int k = 1; k <= 10; ++k)
-        subcategories << u"mnu_sub%1||"_s.arg(k);
-    subcategories << u"mnu_subother|&Other|"_s;
-    QTest::addRow("Subcategories") << u"mnu_Subs"_s << u"&Subcategories"_s << subcategories;
-    QTest::addRow("Options") << u"mnu_Options"_s << u"&Options"_s
-                             << QStringList{u"mnu_ShowClass|Show Term &Class|"_s,
-                                            u"mnu_Space|&Space Between Definitions|"_s,
-                                            u"mnu_SubLabel|&Label Subcategories|"_s,
-                                            u"mnu_SubUpper|&Upper Case Subcategory Labels|"_s,
-                                            u"-"_s,
-                                            u"mnu_Color|&Background Color|"_s,
-                                            u"mnu_FontSize|Display &Font Size|"_s};
-    QTest::addRow("Background Color") << u"mnu_Color"_s << u"&Background Color"_s
-                                      << QStringList{u"mnu_ColorWhite|&White|"_s,
-                                                     u"mnu_ColorLtGray|&Lt Gray|"_s,
-                                                     u"mnu_ColorDkGray|&Dk Gray|"_s,
-                                                     u"mnu_ColorDkBlue|Dk &Blue|"_s,
-                                                     u"mnu_ColorSystem|&System|"_s};
-    QTest::addRow("Display Font Size") << u"mnu_FontSize"_s << u"Display &Font Size"_s
-                                       << QStringList{u"mnu_Font8|&8 point|"_s,
-                                                      u"mnu_Font10|&10 point|"_s,
-                                                      u"mnu_Font12|1&2 point|"_s};
-    QTest::addRow("Help") << u"mnu_Help"_s << u"&Help"_s
-                          << QStringList{u"mnu_HelpContents|Vocabrix &Help...  (F1)|"_s,
-                                         u"mnu_About|&About...|"_s};
+    for (const MenuItem &entry : menuTable()) {
+        const QString menu = entry.menu.isEmpty() ? u"menu bar"_s : entry.menu;
+        QTest::addRow("%s %s", qPrintable(menu), qPrintable(entry.item))
+            << entry.menu << entry.item << entry.caption << entry.shortcut << entry.separatorBefore;
+    }
 }
 
-void tst_ReviewWindow::menusHoldTheirItemsInOrder()
+void tst_ReviewWindow::menuItems()
 {
     QFETCH(QString, menu);
+    QFETCH(QString, item);
     QFETCH(QString, caption);
-    QFETCH(QStringList, items);
+    QFETCH(QString, shortcut);
+    QFETCH(QString, separatorBefore);
 
     TermDatabase database;
     ReviewWindow window(database, *m_dialogs, m_clock);
-    auto *shown = window.findChild<QMenu *>(menu);
-    QVERIFY(shown);
-    QCOMPARE(shown->title(), caption);
-    QStringList actual;
-    for (const QAction *item : shown->actions()) {
-        if (item->isSeparator())
-            actual << (item->objectName().isEmpty() ? u"-"_s : item->objectName());
-        else
-            actual << u"%1|%2|%3"_s.arg(item->objectName(), item->text(),
-                                        item->shortcut().toString(QKeySequence::PortableText));
+    const QList<QAction *> items = menuActions(window, menu);
+    QAction *action = menuItem(window, item);
+    const auto position = items.indexOf(action);
+    QVERIFY2(position >= 0, "not in its menu");
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shortcut);
+    const QAction *before = position > 0 ? items.at(position - 1) : nullptr;
+    if (separatorBefore.isEmpty()) {
+        QVERIFY2(!before || !before->isSeparator(), "a separator before the item");
+    } else {
+        QVERIFY2(before && before->isSeparator(), "no separator before the item");
+        QCOMPARE(before->objectName(), separatorBefore == u"-"_s ? QString() : separatorBefore);
     }
-    QCOMPARE(actual, items);
+}
+
+void tst_ReviewWindow::menusHoldOnlyTheirItemsInOrder()
+{
+    TermDatabase database;
+    ReviewWindow window(database, *m_dialogs, m_clock);
+    QMap<QString, QStringList> expected;
+    for (const MenuItem &entry : menuTable())
+        expected[entry.menu] << entry.item;
+    for (auto menu = expected.cbegin(); menu != expected.cend(); ++menu) {
+        QStringList actual;
+        for (const QAction *item : menuActions(window, menu.key())) {
+            if (!item->isSeparator())
+                actual << item->objectName();
+        }
+        QCOMPARE(actual, menu.value());
+    }
+}
+
+void tst_ReviewWindow::shortcutsAreUnique()
+{
+    TermDatabase database;
+    ReviewWindow window(database, *m_dialogs, m_clock);
+    QMap<QString, QString> owners;
+    for (const QAction *item : window.findChildren<QAction *>()) {
+        const QString keys = item->shortcut().toString(QKeySequence::PortableText);
+        if (keys.isEmpty())
+            continue;
+        QVERIFY2(!owners.contains(keys),
+                 qPrintable(u"%1 on %2 and %3"_s.arg(keys, owners.value(keys), item->objectName())));
+        owners.insert(keys, item->objectName());
+    }
+    // And the window holds no shortcut beyond those of its menu items.
+    QStringList expected;
+    for (const MenuItem &entry : menuTable()) {
+        if (!entry.shortcut.isEmpty())
+            expected << entry.shortcut;
+    }
+    expected.sort();
+    QStringList actual = owners.keys();
+    actual.sort();
+    QCOMPARE(actual, expected);
+}
+
+void tst_ReviewWindow::commandItemsSignalTheirCommand_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QByteArray>("signal");
+
+    const std::pair<const char *, const char *> commands[] = {
+        {"mnu_FileLoad", "loadDatabaseChosen()"},
+        {"mnu_FileNew", "newDatabaseChosen()"},
+        {"mnu_FileSave", "saveDatabaseChosen()"},
+        {"mnu_FileSaveAs", "saveDatabaseAsChosen()"},
+        {"mnu_FileStudy", "studyFileChosen()"},
+        {"mnu_FileTest", "testFileChosen()"},
+        {"mnu_FileRecent1", "recentFileChosen(int)"},
+        {"mnu_FileRecent4", "recentFileChosen(int)"},
+        {"mnu_FileExit", "exitChosen()"},
+        {"mnu_EditDatabase", "editDatabaseChosen()"},
+        {"mnu_EditFind", "findChosen()"},
+        {"mnu_EditFindNext", "findNextChosen()"},
+        {"mnu_FillIn", "fillInQuizChosen()"},
+        {"mnu_SelectTerm", "selectTermQuizChosen()"},
+        {"mnu_SelectDefinition", "selectDefinitionQuizChosen()"},
+        {"mnu_EndQuiz", "endQuizChosen()"},
+    };
+    for (const auto &[item, signal] : commands)
+        QTest::addRow("%s", item) << QString::fromLatin1(item) << QByteArray(signal);
+}
+
+void tst_ReviewWindow::commandItemsSignalTheirCommand()
+{
+    QFETCH(QString, item);
+    QFETCH(QByteArray, signal);
+
+    TermDatabase database;
+    ReviewWindow window(database, *m_dialogs, m_clock);
+    // Every command signal of the window, so that a wrong one firing shows.
+    QMap<QByteArray, std::shared_ptr<QSignalSpy>> spies;
+    const QMetaObject *meta = window.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name().endsWith("Chosen"))
+            spies.insert(method.methodSignature(), std::make_shared<QSignalSpy>(&window, method));
+    }
+    QVERIFY(spies.contains(signal));
+
+    menuItem(window, item)->trigger();
+
+    for (auto spy = spies.cbegin(); spy != spies.cend(); ++spy)
+        QCOMPARE(spy.value()->count(), spy.key() == signal ? 1 : 0);
+    if (signal == "recentFileChosen(int)")
+        QCOMPARE(spies.value(signal)->first().first().toInt(), item.right(1).toInt() - 1);
 }
 
 void tst_ReviewWindow::startUpPrintsWelcomeAndCaption()
@@ -379,7 +572,7 @@ void tst_ReviewWindow::startUpHidesEveryControl()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     for (const QString &name : controlNames()) {
-        QWidget *shown = control(window, name);
+        QWidget *shown = control<QWidget>(window, name);
         QVERIFY2(shown, qPrintable(name));
         QVERIFY2(!shown->isVisible(), qPrintable(name));
     }
@@ -392,14 +585,14 @@ void tst_ReviewWindow::enterDrillModeWithoutTermsChangesNothing()
     ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     window.setLastQuizWrongCount(3);
-    window.mnu_TermsMissed->setChecked(true);
-    window.Label14->setText(u"before"_s);
+    control<QAction>(window, "mnu_TermsMissed")->setChecked(true);
+    control<QLabel>(window, "Label14")->setText(u"before"_s);
     const QStringList before = windowState(window);
 
     window.EnterDrillMode();
 
     QCOMPARE(windowState(window), before);
-    QCOMPARE(window.Label14->text(), u"before"_s);
+    QCOMPARE(control<QLabel>(window, "Label14")->text(), u"before"_s);
 }
 
 void tst_ReviewWindow::enterDrillModeMenuState_data()
@@ -431,11 +624,12 @@ void tst_ReviewWindow::enterDrillModeMenuState()
     ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     // As a quiz leaves the menus: File, Edit and Learn off but "Exit" and "End Quiz".
-    for (QMenu *menu : {window.mnu_File, window.mnu_Edit, window.mnu_Learn}) {
+    for (QMenu *menu : {control<QMenu>(window, "mnu_File"), control<QMenu>(window, "mnu_Edit"),
+                        control<QMenu>(window, "mnu_Learn")}) {
         for (QAction *action : menu->actions())
-            action->setEnabled(action == window.mnu_FileExit);
+            action->setEnabled(action == control<QAction>(window, "mnu_FileExit"));
     }
-    window.mnu_EndQuiz->setEnabled(true);
+    control<QAction>(window, "mnu_EndQuiz")->setEnabled(true);
     window.setRecentFileItems({u"&1:  A.DTB"_s, u"&2:  B.DTB"_s, u"&3:  C.DTB"_s, u"&4:  D.DTB"_s});
     addTerms(database, 3);
 
@@ -444,8 +638,8 @@ void tst_ReviewWindow::enterDrillModeMenuState()
     QAction *action = menuItem(window, item);
     QVERIFY(action);
     QCOMPARE(action->isEnabled(), enabled);
-    QVERIFY(!window.mnu_SubLabel->isVisible());
-    QVERIFY(!window.mnu_SubUpper->isVisible());
+    QVERIFY(!control<QAction>(window, "mnu_SubLabel")->isVisible());
+    QVERIFY(!control<QAction>(window, "mnu_SubUpper")->isVisible());
 }
 
 void tst_ReviewWindow::enterDrillModeOffersMissedTermsOnlyAfterAMiss()
@@ -457,16 +651,16 @@ void tst_ReviewWindow::enterDrillModeOffersMissedTermsOnlyAfterAMiss()
 
     window.setLastQuizWrongCount(0);
     window.EnterDrillMode();
-    QVERIFY(!window.mnu_TermsMissed->isEnabled());
+    QVERIFY(!control<QAction>(window, "mnu_TermsMissed")->isEnabled());
 
     window.setLastQuizWrongCount(1);
     window.EnterDrillMode();
-    QVERIFY(window.mnu_TermsMissed->isEnabled());
+    QVERIFY(control<QAction>(window, "mnu_TermsMissed")->isEnabled());
 
     // Without a miss the item keeps the state it had.
     window.setLastQuizWrongCount(0);
     window.EnterDrillMode();
-    QVERIFY(window.mnu_TermsMissed->isEnabled());
+    QVERIFY(control<QAction>(window, "mnu_TermsMissed")->isEnabled());
 }
 
 void tst_ReviewWindow::enterDrillModeShowsReviewControls()
@@ -478,8 +672,8 @@ void tst_ReviewWindow::enterDrillModeShowsReviewControls()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     addTerms(database, 3);
-    window.HScroll1->setMaximum(10);
-    window.HScroll1->setValue(7);
+    control<QScrollBar>(window, "HScroll1")->setMaximum(10);
+    control<QScrollBar>(window, "HScroll1")->setValue(7);
 
     window.EnterDrillMode();
 
@@ -487,13 +681,14 @@ void tst_ReviewWindow::enterDrillModeShowsReviewControls()
                                u"Frame1"_s, u"Line1"_s, u"HScroll1"_s, u"Label12"_s,
                                u"Label13"_s, u"Label14"_s};
     for (const QString &name : controlNames()) {
-        const bool inFrame1 = control(window, name)->parentWidget() == window.Frame1;
-        QCOMPARE(control(window, name)->isVisible(), shown.contains(name) || inFrame1);
+        const bool inFrame1 =
+            control<QWidget>(window, name)->parentWidget() == control<QGroupBox>(window, "Frame1");
+        QCOMPARE(control<QWidget>(window, name)->isVisible(), shown.contains(name) || inFrame1);
     }
-    QCOMPARE(window.HScroll1->minimum(), 1);
-    QCOMPARE(window.HScroll1->maximum(), 3);
-    QCOMPARE(window.HScroll1->value(), 1);
-    QTRY_VERIFY(window.Command2->hasFocus());
+    QCOMPARE(control<QScrollBar>(window, "HScroll1")->minimum(), 1);
+    QCOMPARE(control<QScrollBar>(window, "HScroll1")->maximum(), 3);
+    QCOMPARE(control<QScrollBar>(window, "HScroll1")->value(), 1);
+    QTRY_VERIFY(control<QPushButton>(window, "Command2")->hasFocus());
     window.close();
 }
 
@@ -515,11 +710,11 @@ void tst_ReviewWindow::enterDrillModeModeLabel()
     ReviewWindow window(database, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 2);
-    window.mnu_TermsMissed->setChecked(missedTermsChecked);
+    control<QAction>(window, "mnu_TermsMissed")->setChecked(missedTermsChecked);
 
     window.EnterDrillMode();
 
-    QCOMPARE(window.Label14->text(), label);
+    QCOMPARE(control<QLabel>(window, "Label14")->text(), label);
 }
 
 void tst_ReviewWindow::updateModeLabel_data()
@@ -545,12 +740,12 @@ void tst_ReviewWindow::updateModeLabel()
 
     TermDatabase database;
     ReviewWindow window(database, *m_dialogs, m_clock);
-    window.Combo1->addItems(entries);
-    window.Combo1->setCurrentIndex(selected);
+    control<QComboBox>(window, "Combo1")->addItems(entries);
+    control<QComboBox>(window, "Combo1")->setCurrentIndex(selected);
 
     window.UpdateModeLabel();
 
-    QCOMPARE(window.Label14->text(), label);
+    QCOMPARE(control<QLabel>(window, "Label14")->text(), label);
 }
 
 void tst_ReviewWindow::drillTermsFromTheMenu()
@@ -562,28 +757,28 @@ void tst_ReviewWindow::drillTermsFromTheMenu()
     database.DatabaseLoaded = true;
     database.CurrentTerm = 3;
     window.EnterDrillMode();
-    window.Text1->show();
-    window.Frame2->show();
-    window.Option1->setChecked(true);
-    window.mnu_TermsMissed->setChecked(true);
-    window.Command3->show();
-    window.Combo1->setEnabled(false);
-    window.HScroll1->setPageStep(50);
+    control<QLineEdit>(window, "Text1")->show();
+    control<QGroupBox>(window, "Frame2")->show();
+    control<QRadioButton>(window, "Option1")->setChecked(true);
+    control<QAction>(window, "mnu_TermsMissed")->setChecked(true);
+    control<QPushButton>(window, "Command3")->show();
+    control<QComboBox>(window, "Combo1")->setEnabled(false);
+    control<QScrollBar>(window, "HScroll1")->setPageStep(50);
 
-    window.mnu_Drill->trigger();
+    control<QAction>(window, "mnu_Drill")->trigger();
 
-    QCOMPARE(window.Label14->text(), u"Drill Mode (All Classes)--"_s);
+    QCOMPARE(control<QLabel>(window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
     QCOMPARE(database.QuizMode, QuizModes::QuizModeReview);
     QCOMPARE(database.CurrentTerm, 1);
-    QVERIFY(window.Text1->isHidden());
-    QVERIFY(window.Frame2->isHidden());
-    QVERIFY(!window.Text2->isHidden());
-    QVERIFY(!window.Command2->isHidden());
-    QVERIFY(!window.mnu_TermsMissed->isChecked());
-    QVERIFY(window.Command3->isHidden());
-    QVERIFY(window.Combo1->isEnabled());
-    QVERIFY(window.Option3->isChecked());
-    QCOMPARE(window.HScroll1->pageStep(), 5);
+    QVERIFY(control<QLineEdit>(window, "Text1")->isHidden());
+    QVERIFY(control<QGroupBox>(window, "Frame2")->isHidden());
+    QVERIFY(!control<QPlainTextEdit>(window, "Text2")->isHidden());
+    QVERIFY(!control<QPushButton>(window, "Command2")->isHidden());
+    QVERIFY(!control<QAction>(window, "mnu_TermsMissed")->isChecked());
+    QVERIFY(control<QPushButton>(window, "Command3")->isHidden());
+    QVERIFY(control<QComboBox>(window, "Combo1")->isEnabled());
+    QVERIFY(control<QRadioButton>(window, "Option3")->isChecked());
+    QCOMPARE(control<QScrollBar>(window, "HScroll1")->pageStep(), 5);
 }
 
 void tst_ReviewWindow::arrowKeys_data()
@@ -624,11 +819,11 @@ void tst_ReviewWindow::arrowKeys()
     database.QuizMode = qint16(quizMode);
     QLineEdit otherWindow;
 
-    QWidget *receiver = target == u"other window"_s ? &otherWindow : control(window, target);
+    QWidget *receiver = target == u"other window"_s ? &otherWindow : control<QWidget>(window, target);
     QVERIFY(receiver);
     KeyCounter reached(receiver);
-    QSignalSpy back(window.Command1, &QPushButton::clicked);
-    QSignalSpy next(window.Command2, &QPushButton::clicked);
+    QSignalSpy back(control<QPushButton>(window, "Command1"), &QPushButton::clicked);
+    QSignalSpy next(control<QPushButton>(window, "Command2"), &QPushButton::clicked);
 
     QTest::keyClick(receiver, Qt::Key(key));
 
@@ -669,14 +864,21 @@ void tst_ReviewWindow::backgroundColourItems()
 
     menuItem(window, item)->trigger();
 
-    QCOMPARE(checkedItems(window.mnu_Color), QStringList{item});
+    QCOMPARE(checkedItems(control<QMenu>(window, "mnu_Color")), QStringList{item});
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().first().value<QColor>(), colour);
     QCOMPARE(window.backgroundColour(), colour);
-    const QList<QWidget *> painted = {&window, window.Frame1, window.Frame2,
-                                      window.Option1, window.Option2, window.Option3,
-                                      window.Option4, window.Option5, window.Option6,
-                                      window.Option7, window.Option8};
+    const QList<QWidget *> painted = {&window,
+                                      control<QGroupBox>(window, "Frame1"),
+                                      control<QGroupBox>(window, "Frame2"),
+                                      control<QRadioButton>(window, "Option1"),
+                                      control<QRadioButton>(window, "Option2"),
+                                      control<QRadioButton>(window, "Option3"),
+                                      control<QRadioButton>(window, "Option4"),
+                                      control<QRadioButton>(window, "Option5"),
+                                      control<QRadioButton>(window, "Option6"),
+                                      control<QRadioButton>(window, "Option7"),
+                                      control<QRadioButton>(window, "Option8")};
     for (QWidget *widget : painted) {
         QCOMPARE(widget->palette().color(widget->backgroundRole()), colour);
         QVERIFY2(widget->autoFillBackground() || widget->isWindow(), qPrintable(widget->objectName()));
@@ -687,9 +889,13 @@ void tst_ReviewWindow::backgroundColourItems()
         return image.pixelColor(widget->mapTo(&window, point));
     };
     QCOMPARE(pixelAt(window.centralWidget(), QPoint(2, window.centralWidget()->height() - 2)), colour);
-    QCOMPARE(pixelAt(window.Frame1, QPoint(window.Frame1->width() - 2, 1)), colour);
-    QCOMPARE(pixelAt(window.Label12, QPoint(0, 0)), colour);
-    QCOMPARE(pixelAt(window.Option2, QPoint(window.Option2->width() - 1, 1)), colour);
+    QCOMPARE(pixelAt(control<QGroupBox>(window, "Frame1"),
+                     QPoint(control<QGroupBox>(window, "Frame1")->width() - 2, 1)),
+             colour);
+    QCOMPARE(pixelAt(control<QLabel>(window, "Label12"), QPoint(0, 0)), colour);
+    QCOMPARE(pixelAt(control<QRadioButton>(window, "Option2"),
+                     QPoint(control<QRadioButton>(window, "Option2")->width() - 1, 1)),
+             colour);
     window.close();
 }
 
@@ -710,17 +916,17 @@ void tst_ReviewWindow::fontSizeItems()
 
     TermDatabase database;
     ReviewWindow window(database, *m_dialogs, m_clock);
-    QCOMPARE(window.Text2->font().pointSizeF(), 9.75);
-    QCOMPARE(checkedItems(window.mnu_FontSize), QStringList{u"mnu_Font10"_s});
+    QCOMPARE(control<QPlainTextEdit>(window, "Text2")->font().pointSizeF(), 9.75);
+    QCOMPARE(checkedItems(control<QMenu>(window, "mnu_FontSize")), QStringList{u"mnu_Font10"_s});
     const QString other = item == u"mnu_Font12"_s ? u"mnu_Font8"_s : u"mnu_Font12"_s;
     menuItem(window, other)->trigger();
 
     menuItem(window, item)->trigger();
 
-    QCOMPARE(window.Text2->font().pointSizeF(), pointSize);
-    QCOMPARE(checkedItems(window.mnu_FontSize), QStringList{item});
+    QCOMPARE(control<QPlainTextEdit>(window, "Text2")->font().pointSizeF(), pointSize);
+    QCOMPARE(checkedItems(control<QMenu>(window, "mnu_FontSize")), QStringList{item});
     // Only the definition box follows the display size.
-    QCOMPARE(window.Label1->font().pointSizeF(), 12.0);
+    QCOMPARE(control<QLabel>(window, "Label1")->font().pointSizeF(), 12.0);
     QCOMPARE(window.font().pointSizeF(), 8.25);
 }
 
@@ -837,8 +1043,8 @@ void tst_ReviewWindow::recentFileItems()
     TermDatabase database;
     ReviewWindow window(database, *m_dialogs, m_clock);
     // Left disabled by a quiz before: the no-database state offers every item that is shown.
-    for (QAction *item : window.recentFileItems())
-        item->setEnabled(false);
+    for (int i = 1; i <= 4; ++i)
+        menuItem(window, u"mnu_FileRecent%1"_s.arg(i))->setEnabled(false);
     window.startUp();
     if (!before.isEmpty())
         window.setRecentFileItems(before);
@@ -853,7 +1059,7 @@ void tst_ReviewWindow::recentFileItems()
             QVERIFY(item->isEnabled());
         }
     }
-    QCOMPARE(window.mnu_FileRecentBar->isVisible(), barVisible);
+    QCOMPARE(control<QAction>(window, "mnu_FileRecentBar")->isVisible(), barVisible);
 }
 
 void tst_ReviewWindow::aboutBox()
@@ -863,7 +1069,7 @@ void tst_ReviewWindow::aboutBox()
     window.startUp();
     m_dialogs->answer(MessageAnswer::Ok);
 
-    window.mnu_About->trigger();
+    control<QAction>(window, "mnu_About")->trigger();
 
     QCOMPARE(m_dialogs->boxes().size(), 1);
     const ScriptedDialogs::Box box = m_dialogs->boxes().first();
@@ -935,88 +1141,107 @@ void tst_ReviewWindow::endProgramDoesNotAsk()
     QCOMPARE(help.quitCount, 0);
 }
 
-void tst_ReviewWindow::layoutRules_data()
+void tst_ReviewWindow::layoutKeepsControlsApartAndInside_data()
 {
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("screen");
 
-    QTest::addRow("near the minimum") << QSize(640, 360);
-    QTest::addRow("large") << QSize(1024, 700);
+    const std::pair<const char *, QSize> sizes[] = {
+        {"below the minimum", QSize(300, 200)}, {"near the minimum", QSize(640, 360)},
+        {"large", QSize(1024, 700)},            {"wide and low", QSize(1200, 340)},
+        {"narrow and tall", QSize(640, 900)},
+    };
+    for (const auto &[sizeName, size] : sizes) {
+        for (const char *screen : {"review", "missed-terms review", "fill-in quiz", "multiple-choice quiz"})
+            QTest::addRow("%s, %s", screen, sizeName) << size << QString::fromLatin1(screen);
+    }
 }
 
-void tst_ReviewWindow::layoutRules()
+void tst_ReviewWindow::layoutKeepsControlsApartAndInside()
 {
     QFETCH(QSize, size);
+    QFETCH(QString, screen);
 
     TermDatabase database;
     ReviewWindow window(database, *m_dialogs, m_clock);
-    window.startUp();
-    addTerms(database, 3);
-    window.EnterDrillMode();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.resize(size);
-    QTRY_COMPARE(window.size(), size);
+    QVERIFY(showInReview(window, database));
+    QuizView &quiz = window.quizView();
+    if (screen == u"missed-terms review"_s) {
+        database.TermTable[2].QuizMark = 2;
+        database.CurrentTerm = 2;
+        window.returnFromQuiz(1);
+    } else if (screen == u"fill-in quiz"_s) {
+        window.HideQuizControls();
+        quiz.showFillInLayout(u"Enter the best match for the following:"_s);
+    } else if (screen == u"multiple-choice quiz"_s) {
+        window.HideQuizControls();
+        quiz.showChoiceLayout(u"Select the best match for the following:"_s, true);
+    }
+    if (screen.endsWith(u"quiz"_s)) {
+        quiz.showStatus(true, u"Fill in the Blank Quiz--"_s);
+        quiz.showScore(12, 3, u"80%"_s);
+    }
 
-    const int W = window.centralWidget()->width();
-    const int H = window.centralWidget()->height();
-    const auto left = [](const QWidget *w) { return w->x(); };
-    const auto top = [](const QWidget *w) { return w->y(); };
-    const auto right = [](const QWidget *w) { return w->x() + w->width(); };
-    const auto bottom = [](const QWidget *w) { return w->y() + w->height(); };
-    QStringList broken;
-    const auto rule = [&](const char *name, int actual, int expected) {
-        if (actual != expected)
-            broken << u"%1: %2, wanted %3"_s.arg(QLatin1StringView(name)).arg(actual).arg(expected);
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size.expandedTo(window.minimumSize()));
+    if (screen.endsWith(u"quiz"_s))
+        quiz.showProgress(u"Done:  15"_s, u"To Go:  5"_s, quiz.progressBarWidth() * 3 / 4);
+
+    QVERIFY(window.frameGeometry().width() >= ReviewWindow::MinimumOuterWidth);
+    QVERIFY(window.frameGeometry().height() >= ReviewWindow::MinimumOuterHeight);
+    const QStringList faults = layoutFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    window.close();
+}
+
+void tst_ReviewWindow::layoutFollowsTheWindowSize()
+{
+    // How each control follows a change of size; every other one stays where it is.
+    constexpr int Right = 1, Bottom = 2, Width = 4, Height = 8;
+    const QMap<QString, int> follows = {
+        {u"Label14"_s, Right},
+        {u"Label1"_s, Width},
+        {u"Text2"_s, Width | Height},
+        {u"Line1"_s, Bottom | Width},
+        {u"Frame1"_s, Bottom},   {u"Command1"_s, Bottom}, {u"Command2"_s, Bottom},
+        {u"HScroll1"_s, Bottom}, {u"Label12"_s, Bottom},  {u"Label13"_s, Bottom},
+        {u"Command3"_s, Bottom}, {u"Text1"_s, Bottom},    {u"Label2"_s, Bottom},
+        {u"Label5"_s, Bottom},   {u"Command4"_s, Bottom}, {u"Command5"_s, Bottom},
+        {u"Frame2"_s, Bottom},
+        {u"Label3"_s, Right | Bottom},  {u"Label4"_s, Right | Bottom},  {u"Label15"_s, Right | Bottom},
+        {u"Label16"_s, Right | Bottom}, {u"Label17"_s, Right | Bottom}, {u"Label18"_s, Right | Bottom},
+        {u"Label19"_s, Right | Bottom}, {u"Label20"_s, Right | Bottom}, {u"Label21"_s, Right | Bottom},
+        {u"Shape1"_s, Right | Bottom},  {u"Shape2"_s, Right | Bottom},
     };
 
-    rule("Label1 left", left(window.Label1), 20);
-    rule("Label1 right", right(window.Label1), W - 40);
-    rule("Text2 left", left(window.Text2), 40);
-    rule("Text2 width", window.Text2->width(), W - 80);
-    rule("Line1 left", left(window.Line1), 40);
-    rule("Line1 width", window.Line1->width(), window.Text2->width());
-    rule("Command4 left", left(window.Command4), 40);
-    rule("Command5 left", left(window.Command5), 40);
-    rule("Frame2 left", left(window.Frame2), right(window.Command4) + 15);
-    for (const QWidget *w : {static_cast<QWidget *>(window.Label14), static_cast<QWidget *>(window.Label20),
-                             static_cast<QWidget *>(window.Label17), static_cast<QWidget *>(window.Label18),
-                             static_cast<QWidget *>(window.Label19)})
-        rule(qPrintable(w->objectName() + u" right"_s), right(w), W - 40);
-    rule("Label15 right", right(window.Label15), left(window.Label20) - 4);
-    for (const QWidget *w : {static_cast<QWidget *>(window.Label3), static_cast<QWidget *>(window.Label4),
-                             static_cast<QWidget *>(window.Label21), static_cast<QWidget *>(window.Shape1),
-                             static_cast<QWidget *>(window.Shape2), static_cast<QWidget *>(window.Label16)})
-        rule(qPrintable(w->objectName() + u" left"_s), left(w), left(window.Label15));
-    rule("Shape2 width", window.Shape2->width(), W - 40 - left(window.Shape2));
+    TermDatabase database;
+    ReviewWindow window(database, *m_dialogs, m_clock);
+    QVERIFY(showInReview(window, database));
+    window.resize(700, 420);
+    QTRY_COMPARE(window.size(), QSize(700, 420));
+    const QSize before = window.centralWidget()->size();
+    QMap<QString, QRect> placed;
+    for (const QString &name : controlNames())
+        placed.insert(name, control<QWidget>(window, name)->geometry());
 
-    rule("Frame1 bottom", bottom(window.Frame1), H - 20);
-    rule("HScroll1 top", top(window.HScroll1), top(window.Frame1) + 4 + window.Label12->height());
-    rule("Command1 top", top(window.Command1), top(window.HScroll1));
-    rule("Command2 top", top(window.Command2), top(window.HScroll1));
-    rule("Command3 top", top(window.Command3), bottom(window.Command2) + 20);
-    rule("Label12 bottom", bottom(window.Label12), top(window.Command1) - 4);
-    rule("Label13 bottom", bottom(window.Label13), top(window.Command2) - 4);
-    rule("Text1 top", top(window.Text1), top(window.HScroll1));
-    rule("Label2 top", top(window.Label2), bottom(window.Text1) + 4);
-    rule("Label5 top", top(window.Label5), bottom(window.Label2) + 4);
-    rule("Frame2 bottom", bottom(window.Frame2), H - 20);
-    rule("Line1 top", top(window.Line1), top(window.Frame2) - 15);
-    rule("Text2 top", top(window.Text2), 76);
-    rule("Text2 bottom", bottom(window.Text2), top(window.Frame2) - 19);
-    rule("Command4 top", top(window.Command4), top(window.Frame2) + 4);
-    rule("Command5 top", top(window.Command5), bottom(window.Command4) + 15);
-    rule("Label16 bottom", bottom(window.Label16), H - 20);
-    rule("Label17 bottom", bottom(window.Label17), H - 20);
-    rule("Shape1 bottom", bottom(window.Shape1), top(window.Label16) - 4);
-    rule("Shape2 bottom", bottom(window.Shape2), top(window.Label16) - 4);
-    rule("Label21 bottom", bottom(window.Label21), top(window.Shape1) - 4);
-    rule("Label15 bottom", bottom(window.Label15), top(window.Label21) - 4);
-    rule("Label20 bottom", bottom(window.Label20), top(window.Label21) - 4);
-    rule("Label4 bottom", bottom(window.Label4), top(window.Label15) - 4);
-    rule("Label19 bottom", bottom(window.Label19), top(window.Label15) - 4);
-    rule("Label3 bottom", bottom(window.Label3), top(window.Label4) - 4);
-    rule("Label18 bottom", bottom(window.Label18), top(window.Label4) - 4);
-    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u"; "_s)));
+    window.resize(1000, 650);
+    QTRY_COMPARE(window.size(), QSize(1000, 650));
+
+    // Hidden controls are placed as well, so that they are in place when shown.
+    const QSize change = window.centralWidget()->size() - before;
+    QStringList faults;
+    for (const QString &name : controlNames()) {
+        const int how = follows.value(name);
+        QRect expected = placed.value(name);
+        expected.translate(how & Right ? change.width() : 0, how & Bottom ? change.height() : 0);
+        expected.setSize(expected.size()
+                         + QSize(how & Width ? change.width() : 0, how & Height ? change.height() : 0));
+        const QRect actual = control<QWidget>(window, name)->geometry();
+        if (actual != expected)
+            faults << u"%1 at %2,%3 %4x%5"_s.arg(name).arg(actual.x()).arg(actual.y()).arg(actual.width())
+                          .arg(actual.height());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     window.close();
 }
 
@@ -1040,9 +1265,7 @@ void tst_ReviewWindow::layoutKeepsTheMinimumSize()
 
     TermDatabase database;
     ReviewWindow window(database, *m_dialogs, m_clock);
-    window.startUp();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showInReview(window, database));
     const QSize frame = window.frameGeometry().size() - window.size();
     window.resize(requested);
 
@@ -1050,9 +1273,9 @@ void tst_ReviewWindow::layoutKeepsTheMinimumSize()
     const QSize outer = requested + frame;
     const QSize expected(widthSnaps ? 631 : outer.width(), heightSnaps ? 333 : outer.height());
     QTRY_COMPARE(window.frameGeometry().size(), expected);
-    // Laid out for the size it kept: the definition box still ends above the answer area.
-    QCOMPARE(window.Text2->y() + window.Text2->height(), window.Frame2->y() - 19);
-    QCOMPARE(window.Frame1->y() + window.Frame1->height(), window.centralWidget()->height() - 20);
+    // Laid out for the size it kept.
+    const QStringList faults = layoutFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     window.close();
 }
 

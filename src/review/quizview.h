@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class ReviewWindow;
+
+class QLabel;
+class QRadioButton;
+
+// The quiz's part of the main window: the prompt and question number, the fill-in answer box
+// with its correction lines, the five choices with "Enter" and "More Info", the running score
+// and the progress bar. The quiz asks it by intent what to show; the answers come back as
+// signals. The window owns it and its controls.
+class QuizView : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ChoiceCount = 5;
+
+    explicit QuizView(ReviewWindow &window);
+
+    // The fill-in layout: `prompt` as the caption, an empty definition box, the answer box
+    // and its two correction lines emptied.
+    void showFillInLayout(const QString &prompt);
+    // The multiple-choice layout: `prompt`, the definition box, the choices and "Enter", which
+    // takes the focus, and "More Info" when `moreInfo`.
+    void showChoiceLayout(const QString &prompt, bool moreInfo);
+    // The question number, `modeLabel` in the mode label and the progress area, with the right
+    // and wrong counts and the running score when `withScore`.
+    void showStatus(bool withScore, const QString &modeLabel);
+
+    void showQuestionNumber(int number);
+    // A statement question's line, in the caption.
+    void showQuestionLine(const QString &line);
+    // Choice 1 to 5; a choice that is not `available` cannot be picked.
+    void showChoice(int choice, const QString &caption, bool available);
+    QString choiceCaption(int choice) const;
+
+    // The fill-in answer box.
+    QString typedAnswer() const;
+    void clearAnswer();
+    void focusAnswer();
+    // The fill-in correction of a wrong answer, and its removal.
+    void showCorrection(const QString &correction, const QString &continuePrompt);
+    void clearCorrection();
+    void focusEnterButton();
+
+    // A wrong choice corrected: `chosen` can no longer be picked, `correct` is checked and reads
+    // `markedCaption` in red, and the frame and the Enter button read `frameTitle` and
+    // `buttonCaption`.
+    void showChoiceCorrection(int chosen, int correct, const QString &markedCaption,
+                              const QString &frameTitle, const QString &buttonCaption);
+    // Every choice available and unchecked in the usual colour, with the frame's and the
+    // button's captions for answering.
+    void resetChoices(const QString &frameTitle, const QString &buttonCaption);
+
+    // The counts of right and wrong answers and the running score ("100%").
+    void showScore(int right, int wrong, const QString &runningScore);
+    // The width of the whole progress bar, in pixels.
+    int progressBarWidth() const;
+    // The progress labels and the filled part of the bar, painted at once.
+    void showProgress(const QString &done, const QString &toGo, int filledWidth);
+
+signals:
+    // Return in the fill-in answer box.
+    void answerEntered();
+    // A choice was clicked, double-clicked or its number typed on the Enter button.
+    void choiceSelected(int choice);
+    // The Enter button was pressed (also by Return on it, or a double-click on a choice).
+    void enterPressed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QRadioButton *choiceButton(int choice) const;
+    QLabel *choiceNumber(int choice) const;
+    // The caption of a quiz layout in black.
+    void showPrompt(const QString &prompt);
+
+    ReviewWindow &m_window;
+};

@@ -57,11 +57,12 @@ TermDatabase tst_DatabaseFile::smallDatabase(int terms)
     TermDatabase db;
     db.DatabaseDescription = QStringLiteral("new");
     for (int t = 1; t <= terms; ++t) {
-        db.TermTable[t].Term = QStringLiteral("term %1").arg(t);
-        db.TermTable[t].Class = QStringLiteral("C");
-        db.TermTable[t].LineCount = 1;
+        TermRecord term;
+        term.Term = QStringLiteral("term %1").arg(t);
+        term.Class = QStringLiteral("C");
+        term.LineCount = 1;
+        db.appendTerm(term);
     }
-    db.TermCount = terms;
     return db;
 }
 

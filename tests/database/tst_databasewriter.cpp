@@ -27,12 +27,18 @@ QByteArray golden(const QString &name)
     return file.readAll();
 }
 
-void addTerm(TermDatabase &db, const QString &term, const QString &cls, const QStringList &facts)
+TermRecord record(const QString &term, const QString &cls, const QStringList &facts)
 {
-    TermRecord &r = db.TermTable[++db.TermCount];
+    TermRecord r;
     r.Term = term;
     r.Class = cls;
     r.setFacts(facts);
+    return r;
+}
+
+void addTerm(TermDatabase &db, const QString &term, const QString &cls, const QStringList &facts)
+{
+    db.appendTerm(record(term, cls, facts));
 }
 
 TermDatabase withSubcategories()
@@ -41,8 +47,9 @@ TermDatabase withSubcategories()
     db.DatabaseDescription = QStringLiteral("Spanish verbs");
     db.HasSubcategories = true;
     db.SubcategoryTable = {{"Irregular", 'I'}, {"Reflexive", 'r'}, {"Verbs, irregular", 'V'}, {"Spare", ' '}};
-    addTerm(db, "ser", {}, {});
-    db.TermTable[1].LineCount = 0;
+    TermRecord termLineOnly = record("ser", {}, {});
+    termLineOnly.LineCount = 0;
+    db.appendTerm(termLineOnly);
     addTerm(db, "hablar", "Verbs", {});
     addTerm(db, "comer", "Verbs", {"to eat"});
     addTerm(db, "vivir", "Verbs", {"to live", ";I; irregular in the past"});

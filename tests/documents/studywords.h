@@ -26,13 +26,13 @@ inline void fillStudyWords(TermDatabase &database)
     database.clearTables();
     database.HasSubcategories = true;
     database.SubcategoryTable = {{u"Verbs"_s, u'B'}, {u"Adjectives"_s, u'A'}, {u"Nouns"_s, u'N'}};
-    for (int i = 0; i < rows.size(); ++i) {
-        TermRecord &term = database.TermTable[i + 1];
-        term.Term = rows[i].term;
-        term.Class = rows[i].className;
-        term.setFacts(rows[i].facts);
+    for (const Row &row : rows) {
+        TermRecord term;
+        term.Term = row.term;
+        term.Class = row.className;
+        term.setFacts(row.facts);
+        database.appendTerm(term);
     }
-    database.TermCount = int(rows.size());
     database.DatabaseDescription = u"Test words"_s;
     database.DatabaseFileName = u"words.dtb"_s;
 }

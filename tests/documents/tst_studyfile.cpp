@@ -191,7 +191,7 @@ void tst_StudyFile::charactersOutsideWindows1252GiveUtf8()
 {
     TermDatabase database;
     fillStudyWords(database);
-    database.TermTable[1].Term = u"\u03a9mega"_s;
+    QVERIFY(database.setTermName(1, u"\u03a9mega"_s));
     const QByteArray bytes = StudyFile::encode(
         StudyFile::build(database, StudyFile::ClassesToPrint::singleClass(u"Verbs list"_s), {}, studyWordsTime(), English));
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF\r\n** Vocabrix Study File **\r\n"));

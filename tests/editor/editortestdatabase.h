@@ -20,12 +20,10 @@ inline TermRecord record(const QString &term, const QString &cls, const QStringL
     return r;
 }
 
-inline TermRecord &addTerm(TermDatabase &db, const QString &term, const QString &cls,
-                           const QStringList &facts)
+inline void addTerm(TermDatabase &db, const QString &term, const QString &cls, const QStringList &facts)
 {
-    TermRecord &r = db.TermTable[++db.TermCount];
-    r = record(term, cls, facts);
-    return r;
+    if (db.appendTerm(record(term, cls, facts)) != TableEdit::Done)
+        qFatal("the fixture has room for no more terms");
 }
 
 // The facts of a term in order, as LineCount and FactTail hold them.

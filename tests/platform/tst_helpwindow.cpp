@@ -99,15 +99,13 @@ struct HelpProgram
     {
         database.clearTables();
         const QStringList names = {u"apple"_s, u"pear"_s};
-        for (int i = 0; i < names.size(); ++i) {
-            TermRecord &record = database.TermTable[i + 1];
-            record.Term = names[i];
+        for (const QString &name : names) {
+            TermRecord record;
+            record.Term = name;
             record.Class = u"Fruit"_s;
-            record.Fact1 = u"grows on a tree"_s;
-            record.Fact2 = u"fact of "_s + names[i];
-            record.LineCount = 3;
+            record.setFacts({u"grows on a tree"_s, u"fact of "_s + name});
+            database.appendTerm(record);
         }
-        database.TermCount = int(names.size());
         database.DatabaseLoaded = true;
         database.DatabaseSaved = true;
         window.BuildClassLists();

@@ -24,9 +24,8 @@ inline TermRecord term(const QString &name, const QString &cls, const QStringLis
 inline TermDatabase database(const QList<TermRecord> &terms, const QList<SubcategoryRecord> &subcategories = {})
 {
     TermDatabase db;
-    for (int i = 0; i < terms.size(); ++i)
-        db.TermTable[i + 1] = terms[i];
-    db.TermCount = int(terms.size());
+    for (const TermRecord &term : terms)
+        db.appendTerm(term);
     db.SubcategoryTable = subcategories;
     db.HasSubcategories = !subcategories.isEmpty();
     return db;

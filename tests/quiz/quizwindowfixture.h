@@ -51,13 +51,13 @@ public:
     void open(const QList<Term> &terms)
     {
         database.clearTables();
-        for (int i = 0; i < terms.size(); ++i) {
-            TermRecord &record = database.TermTable[i + 1];
-            record.Term = terms[i].name;
-            record.Class = terms[i].className;
-            record.setFacts(terms[i].facts);
+        for (const Term &term : terms) {
+            TermRecord record;
+            record.Term = term.name;
+            record.Class = term.className;
+            record.setFacts(term.facts);
+            database.appendTerm(record);
         }
-        database.TermCount = int(terms.size());
         database.DatabaseLoaded = true;
         database.DatabaseSaved = true;
         database.QuizMode = QuizModes::QuizModeReview;

@@ -33,13 +33,13 @@ inline void fillBiology(TermDatabase &database)
     database.clearTables();
     database.HasSubcategories = true;
     database.SubcategoryTable = {{u"Function"_s, u'F'}, {u"Origin"_s, u'O'}, {u"Usage"_s, u'U'}};
-    for (int i = 0; i < rows.size(); ++i) {
-        TermRecord &term = database.TermTable[i + 1];
-        term.Term = rows[i].term;
-        term.Class = rows[i].className;
-        term.setFacts(rows[i].facts);
+    for (const Row &row : rows) {
+        TermRecord term;
+        term.Term = row.term;
+        term.Class = row.className;
+        term.setFacts(row.facts);
+        database.appendTerm(term);
     }
-    database.TermCount = int(rows.size());
 }
 
 // What the loader does after a successful read, then "&Drill Terms".

@@ -21,11 +21,11 @@ QString lines(const QStringList &shown)
 TermDatabase databaseWith(const QStringList &facts)
 {
     TermDatabase database;
-    TermRecord &term = database.TermTable[1];
+    TermRecord term;
     term.Term = u"Mitochondrion"_s;
     term.Class = u"Cell parts"_s;
     term.setFacts(facts);
-    database.TermCount = 1;
+    database.appendTerm(term);
     database.HasSubcategories = true;
     database.SubcategoryTable = {{u"Function"_s, u'F'}};
     return database;

@@ -58,13 +58,12 @@ protected:
 void addTerms(TermDatabase &database, int count)
 {
     for (int i = 1; i <= count; ++i) {
-        TermRecord &term = database.TermTable[i];
+        TermRecord term;
         term.Term = u"Term %1"_s.arg(i);
         term.Class = u"Noun"_s;
-        term.Fact1 = u"Fact of term %1"_s.arg(i);
-        term.LineCount = 2;
+        term.setFacts({u"Fact of term %1"_s.arg(i)});
+        database.appendTerm(term);
     }
-    database.TermCount = count;
 }
 
 // Every control of the window, in the order of its control table.
@@ -354,7 +353,7 @@ void tst_ReviewWindow::startUpMenuState()
     // A window that was in review before shows the same state afterwards.
     addTerms(database, 2);
     window.EnterDrillMode();
-    database.TermCount = 0;
+    database.clearTables();
     window.startUp();
 
     QAction *action = menuItem(window, item);

@@ -1,6 +1,7 @@
 #include "database/databasefile.h"
 #include "database/databasewriter.h"
 #include "support/filesizelimit.h"
+#include "support/termfixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,13 +56,8 @@ TermDatabase tst_DatabaseFile::smallDatabase(int terms)
 {
     TermDatabase db;
     db.DatabaseDescription = QStringLiteral("new");
-    for (int t = 1; t <= terms; ++t) {
-        TermRecord term;
-        term.Term = QStringLiteral("term %1").arg(t);
-        term.Class = QStringLiteral("C");
-        term.LineCount = 1;
-        db.appendTerm(term);
-    }
+    for (int t = 1; t <= terms; ++t)
+        TermFixtures::addTerm(db, QStringLiteral("term %1").arg(t), QStringLiteral("C"), {});
     return db;
 }
 

@@ -1,5 +1,6 @@
 #include "database/databasereader.h"
 #include "database/databasewriter.h"
+#include "support/termfixtures.h"
 
 #include <QFile>
 #include <QTest>
@@ -27,19 +28,8 @@ QByteArray golden(const QString &name)
     return file.readAll();
 }
 
-TermRecord record(const QString &term, const QString &cls, const QStringList &facts)
-{
-    TermRecord r;
-    r.Term = term;
-    r.Class = cls;
-    r.setFacts(facts);
-    return r;
-}
-
-void addTerm(TermDatabase &db, const QString &term, const QString &cls, const QStringList &facts)
-{
-    db.appendTerm(record(term, cls, facts));
-}
+using TermFixtures::addTerm;
+using TermFixtures::record;
 
 TermDatabase withSubcategories()
 {
@@ -49,7 +39,7 @@ TermDatabase withSubcategories()
     db.SubcategoryTable = {{"Irregular", 'I'}, {"Reflexive", 'r'}, {"Verbs, irregular", 'V'}, {"Spare", ' '}};
     TermRecord termLineOnly = record("ser", {}, {});
     termLineOnly.LineCount = 0;
-    db.appendTerm(termLineOnly);
+    addTerm(db, termLineOnly);
     addTerm(db, "hablar", "Verbs", {});
     addTerm(db, "comer", "Verbs", {"to eat"});
     addTerm(db, "vivir", "Verbs", {"to live", ";I; irregular in the past"});

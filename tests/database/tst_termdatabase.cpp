@@ -1,4 +1,5 @@
 #include "database/termdatabase.h"
+#include "support/termfixtures.h"
 
 #include <QTest>
 
@@ -52,10 +53,8 @@ TermRecord newTerm()
 TermDatabase withTerms(int count)
 {
     TermDatabase db;
-    for (int n = 1; n <= count; ++n) {
-        if (db.appendTerm(numberedTerm(n)) != TableEdit::Done)
-            qFatal("the fixture could not add term %d", n);
-    }
+    for (int n = 1; n <= count; ++n)
+        TermFixtures::addTerm(db, numberedTerm(n));
     return db;
 }
 

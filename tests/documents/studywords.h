@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/termdatabase.h"
+#include "support/termfixtures.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -26,13 +27,8 @@ inline void fillStudyWords(TermDatabase &database)
     database.clearTables();
     database.HasSubcategories = true;
     database.SubcategoryTable = {{u"Verbs"_s, u'B'}, {u"Adjectives"_s, u'A'}, {u"Nouns"_s, u'N'}};
-    for (const Row &row : rows) {
-        TermRecord term;
-        term.Term = row.term;
-        term.Class = row.className;
-        term.setFacts(row.facts);
-        database.appendTerm(term);
-    }
+    for (const Row &row : rows)
+        TermFixtures::addTerm(database, row.term, row.className, row.facts);
     database.DatabaseDescription = u"Test words"_s;
     database.DatabaseFileName = u"words.dtb"_s;
 }

@@ -16,6 +16,7 @@
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedrandom.h"
+#include "support/termfixtures.h"
 #include "support/testends.h"
 
 #include <QAction>
@@ -99,13 +100,8 @@ struct HelpProgram
     {
         database.clearTables();
         const QStringList names = {u"apple"_s, u"pear"_s};
-        for (const QString &name : names) {
-            TermRecord record;
-            record.Term = name;
-            record.Class = u"Fruit"_s;
-            record.setFacts({u"grows on a tree"_s, u"fact of "_s + name});
-            database.appendTerm(record);
-        }
+        for (const QString &name : names)
+            TermFixtures::addTerm(database, name, u"Fruit"_s, {u"grows on a tree"_s, u"fact of "_s + name});
         database.DatabaseLoaded = true;
         database.DatabaseSaved = true;
         window.BuildClassLists();

@@ -11,6 +11,7 @@
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedrandom.h"
+#include "support/termfixtures.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,13 +52,8 @@ public:
     void open(const QList<Term> &terms)
     {
         database.clearTables();
-        for (const Term &term : terms) {
-            TermRecord record;
-            record.Term = term.name;
-            record.Class = term.className;
-            record.setFacts(term.facts);
-            database.appendTerm(record);
-        }
+        for (const Term &term : terms)
+            TermFixtures::addTerm(database, term.name, term.className, term.facts);
         database.DatabaseLoaded = true;
         database.DatabaseSaved = true;
         database.QuizMode = QuizModes::QuizModeReview;

@@ -3,6 +3,7 @@
 #include "review/reviewwindow.h"
 
 #include "database/termdatabase.h"
+#include "support/termfixtures.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -33,13 +34,8 @@ inline void fillBiology(TermDatabase &database)
     database.clearTables();
     database.HasSubcategories = true;
     database.SubcategoryTable = {{u"Function"_s, u'F'}, {u"Origin"_s, u'O'}, {u"Usage"_s, u'U'}};
-    for (const Row &row : rows) {
-        TermRecord term;
-        term.Term = row.term;
-        term.Class = row.className;
-        term.setFacts(row.facts);
-        database.appendTerm(term);
-    }
+    for (const Row &row : rows)
+        TermFixtures::addTerm(database, row.term, row.className, row.facts);
 }
 
 // What the loader does after a successful read, then "&Drill Terms".

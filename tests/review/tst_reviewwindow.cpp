@@ -4,6 +4,7 @@
 #include "platform/helpengine.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
+#include "support/termfixtures.h"
 #include "support/testends.h"
 
 #include <QActionGroup>
@@ -57,13 +58,8 @@ protected:
 
 void addTerms(TermDatabase &database, int count)
 {
-    for (int i = 1; i <= count; ++i) {
-        TermRecord term;
-        term.Term = u"Term %1"_s.arg(i);
-        term.Class = u"Noun"_s;
-        term.setFacts({u"Fact of term %1"_s.arg(i)});
-        database.appendTerm(term);
-    }
+    for (int i = 1; i <= count; ++i)
+        TermFixtures::addTerm(database, u"Term %1"_s.arg(i), u"Noun"_s, {u"Fact of term %1"_s.arg(i)});
 }
 
 // Every control of the window, in the order of its control table.

@@ -1293,9 +1293,9 @@ void EditorWindow::CopyToNewTerm()
         return;
     CommitTermName();
     StoreEditorTerm();
-    m_state.FactSlots.clear();
     if (!tableEditDone(m_database.copyTerm(m_state.EditorTermIndex)))
         return;
+    m_state.FactSlots.clear();
     const int position = m_database.TermCount;
 
     m_state.StoreOnSwitch = false;

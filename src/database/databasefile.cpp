@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace DatabaseFile {
 
@@ -26,24 +25,7 @@ LoadOutcome load(const QString &path)
 
 SaveStatus save(const QString &path, const TermDatabase &db, TextEncoding *used)
 {
-    if (QFileInfo(path).isDir())
-        return SaveStatus::CannotCreate;
-    QSaveFile file(path);
-    // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered flush can
-    // lose the rest of the bytes without an error, and commit() would then report success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return SaveStatus::CannotCreate;
-    const QByteArray bytes = DatabaseWriter::write(db, used);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return SaveStatus::WriteFailed;
-    }
-    if (file.commit())
-        return SaveStatus::Saved;
-    // A complete temporary file that cannot take the old file's place: the old file cannot be
-    // replaced, which is a creation failure rather than a short write.
-    return file.error() == QFileDevice::RenameError ? SaveStatus::CannotCreate
-                                                    : SaveStatus::WriteFailed;
+    return SafeWrite::writeFile(path, DatabaseWriter::write(db, used)).status;
 }
 
 }

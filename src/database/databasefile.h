@@ -4,6 +4,8 @@
 #include "termdatabase.h"
 #include "textencoding.h"
 
+#include "platform/safewrite.h"
+
 #include <QString>
 
 // Reading and writing .dtb files on disk. No boxes are shown here: the caller reports failures.
@@ -14,10 +16,9 @@ using LoadOutcome = DatabaseReader::ReadResult;
 
 LoadOutcome load(const QString &path);
 
-enum class SaveStatus { Saved, CannotCreate, WriteFailed };
+using SaveStatus = SafeWrite::Status;
 
-// Writes through a temporary file that replaces the old one only once it is complete, so a
-// failed save leaves the old file whole.
+// Writes through SafeWrite, so a failed save leaves the old file whole.
 SaveStatus save(const QString &path, const TermDatabase &db, TextEncoding *used = nullptr);
 
 }

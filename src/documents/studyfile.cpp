@@ -4,10 +4,10 @@
 #include "database/termdatabase.h"
 #include "database/termlines.h"
 #include "database/textcodec.h"
+#include "platform/safewrite.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -208,14 +208,7 @@ Location chooseLocation(const QString &startPath, const QString &fallbackFolder,
 
 bool write(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeWrite::writeFile(path, bytes).ok();
 }
 
 }

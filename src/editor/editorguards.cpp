@@ -82,7 +82,7 @@ std::optional<EditorMessage> factTextProblem(QStringView text)
 
 std::optional<EditorMessage> newTermProblem(const TermDatabase &db)
 {
-    if (db.TermCount >= TermDatabase::TermLimit)
+    if (!db.hasRoomForTerm())
         return EditorMessages::termLimitReached();
     return std::nullopt;
 }

@@ -442,8 +442,7 @@ void EditorWindow::prepareEmptyDatabase()
     Combo1->setEditText(QString());
     Combo2->clear();
     Combo2->setEditText(QString());
-    m_database.TermCount = 1;
-    m_database.TermTable[1] = TermRecord();
+    m_database.appendTerm(TermRecord());
     m_state.EditorTermIndex = 1;
     m_state.FactOwner = 1;
     m_state.EditorListIndex = 0;
@@ -626,25 +625,27 @@ void EditorWindow::StoreEditorTerm()
     StoreFactBoxes();
     const int t = m_state.EditorTermIndex;
     if (t >= 1 && t < int(m_database.TermTable.size())) {
-        TermRecord &term = m_database.TermTable[t];
+        const TermRecord &term = m_database.TermTable[t];
         // A blank name would be written as the blank line that ends a term: the term keeps the
         // name it has (an unnamed new term stays unnamed).
         const QString name = Combo1->currentText();
         if (!EditorGuards::termNameProblem(name))
-            term.Term = name;
+            m_database.setTermName(t, name);
         const QString className = Combo2->currentText();
         const bool hasFacts = t == m_state.FactOwner ? m_state.FactSlots.hasFacts() : term.factCount() > 0;
         if (std::optional<EditorMessage> problem = EditorGuards::classProblem(className, hasFacts)) {
             Combo2->setEditText(term.Class);
             tell(*problem);
         } else {
-            term.Class = className;
+            m_database.setTermClass(t, className);
         }
     }
     const int owner = m_state.FactOwner;
     if (owner < 1 || owner >= int(m_database.TermTable.size()))
         return;
-    if (m_state.FactSlots.store(m_database.TermTable[owner]).limitExceeded)
+    const FactStoreResult stored = m_state.FactSlots.store(m_database.TermTable[owner].LineCount);
+    m_database.setTermFacts(owner, stored.facts);
+    if (stored.limitExceeded)
         tell(EditorMessages::factLimitExceeded());
 }
 
@@ -658,7 +659,7 @@ void EditorWindow::CommitTermName()
         m_state.EditorListIndex = listIndex;
         // Shows nothing: the term has no name in the table yet.
         selectTermListItem(listIndex, true);
-        m_database.TermTable[position].Term = name;
+        m_database.setTermName(position, name);
         HScroll1->setValue(listIndex);
         HScroll1->setEnabled(true);
         return;
@@ -670,7 +671,7 @@ void EditorWindow::CommitTermName()
         Combo1->removeItem(selected);
     const int listIndex = insertTermListItem(name, position);
     m_state.EditorListIndex = listIndex;
-    m_database.TermTable[position].Term = name;
+    m_database.setTermName(position, name);
     // Stores and shows the term again.
     selectTermListItem(listIndex, true);
 }
@@ -899,16 +900,15 @@ void EditorWindow::factBoxEnter(int row)
     const int t = m_state.EditorTermIndex;
     if (t < 1 || t >= int(m_database.TermTable.size()))
         return;
-    TermRecord &term = m_database.TermTable[t];
     const int rows = m_state.VisibleFactRows;
     if (row <= 1) {
-        if (term.LineCount < FactSlots::SlotCount)
-            ++term.LineCount;
+        // At the limit the slot stays shut and says nothing: the store warns.
+        m_database.openFactSlot(t);
         Text1[row + 1]->setFocus();
         return;
     }
     if (rows > row + 1) {
-        ++term.LineCount;
+        m_database.openFactSlotPastLimit(t);
         Text1[row + 1]->setFocus();
         return;
     }
@@ -921,7 +921,7 @@ void EditorWindow::factBoxEnter(int row)
         tell(EditorMessages::factRowsAtLimit());
         return;
     }
-    ++term.LineCount;
+    m_database.openFactSlotPastLimit(t);
     VScroll1->setMaximum(VScroll1->maximum() + 1);
     VScroll1->setEnabled(true);
     VScroll1->setValue(VScroll1->maximum());
@@ -974,14 +974,8 @@ void EditorWindow::makeRoomAt(int row)
 void EditorWindow::InsertNewFact()
 {
     const int row = focusedFactRow();
-    if (row < 0)
+    if (row < 0 || !tableEditDone(m_database.openFactSlot(m_state.EditorTermIndex)))
         return;
-    TermRecord &term = m_database.TermTable[m_state.EditorTermIndex];
-    if (term.LineCount > FactSlots::FactLimit) {
-        tell(EditorMessages::maximumFactsReached());
-        return;
-    }
-    ++term.LineCount;
     if (factBoxIsEmpty(row))
         return;
     makeRoomAt(row);
@@ -998,12 +992,8 @@ void EditorWindow::PasteFact(int entry)
         tell(EditorMessages::classMissing());
         return;
     }
-    TermRecord &term = m_database.TermTable[m_state.EditorTermIndex];
-    if (term.LineCount > FactSlots::FactLimit) {
-        tell(EditorMessages::maximumFactsReached());
+    if (!tableEditDone(m_database.openFactSlot(m_state.EditorTermIndex)))
         return;
-    }
-    ++term.LineCount;
     if (!factBoxIsEmpty(row))
         makeRoomAt(row);
     Text1[row]->setPlainText(pasted.Text);
@@ -1284,8 +1274,9 @@ void EditorWindow::CreateNewTerm()
     m_state.NewTermPending = true;
     Combo1->setEditText(QString());
     Combo2->setEditText(QString());
-    const int position = ++m_database.TermCount;
-    m_database.TermTable[position] = TermRecord();
+    if (!tableEditDone(m_database.appendTerm(TermRecord())))
+        return;
+    const int position = m_database.TermCount;
     m_state.EditorTermIndex = position;
     m_state.FactOwner = position;
     setTermScrollRange(position - 1, false);
@@ -1302,11 +1293,10 @@ void EditorWindow::CopyToNewTerm()
         return;
     CommitTermName();
     StoreEditorTerm();
+    if (!tableEditDone(m_database.copyTerm(m_state.EditorTermIndex)))
+        return;
     m_state.FactSlots.clear();
-    TermRecord copy = m_database.TermTable[m_state.EditorTermIndex];
-    copy.Term.clear();
-    copy.QuizMark = 0;
-    m_database.TermTable[m_database.TermCount + 1] = copy;
+    const int position = m_database.TermCount;
 
     m_state.StoreOnSwitch = false;
     ShowEditorTerm();
@@ -1314,11 +1304,10 @@ void EditorWindow::CopyToNewTerm()
 
     m_state.NewTermPending = true;
     Combo1->setEditText(QString());
-    const int position = ++m_database.TermCount;
     m_state.EditorTermIndex = position;
     m_state.FactOwner = position;
     setTermScrollRange(position - 1, false);
-    setUpFactScrollBar(copy.factCount());
+    setUpFactScrollBar(m_database.TermTable[position].factCount());
     markChanged();
     Combo1->setFocus();
 }
@@ -1333,15 +1322,10 @@ void EditorWindow::DeleteTerm()
             != MessageAnswer::Ok)
             return;
     }
-    if (t < 1 || t > m_database.TermCount)
+    if (m_database.removeTerm(t) != TableEdit::Done)
         return;
     m_state.NewTermPending = false;
     BusyCursor busy;
-    const int last = m_database.TermCount;
-    for (int p = t; p <= last; ++p)
-        m_database.TermTable[p] = m_database.TermTable[p + 1];
-    m_database.TermTable[last] = TermRecord();
-    m_database.TermCount = last - 1;
     markChanged();
 
     if (m_database.TermCount == 0) {
@@ -1387,10 +1371,9 @@ void EditorWindow::writeDatabase(const std::function<void()> &write)
     const int all = m_database.TermCount;
     const bool unnamedAtEnd = all > 0 && EditorGuards::readsAsBlank(m_database.TermTable[all].Term);
     if (unnamedAtEnd)
-        --m_database.TermCount;
-    write();
-    if (unnamedAtEnd)
-        m_database.TermCount = all;
+        m_database.withLastTermLeftOut(write);
+    else
+        write();
 }
 
 void EditorWindow::Save()
@@ -1420,10 +1403,8 @@ void EditorWindow::CloseEditWindow()
         if (!EditorGuards::readsAsBlank(Combo1->currentText()))
             StoreEditorTerm();
         const int last = m_database.TermCount;
-        if (last > 0 && m_database.TermTable[last].Term.isEmpty()) {
-            m_database.TermTable[last] = TermRecord();
-            m_database.TermCount = last - 1;
-        }
+        if (last > 0 && m_database.TermTable[last].Term.isEmpty())
+            m_database.removeTerm(last);
     }
     if (m_database.TermCount > 0 && m_database.DatabaseDescription == u"No Description"_s) {
         const EditorMessage question = EditorMessages::descriptionMissing();
@@ -1512,4 +1493,13 @@ void EditorWindow::markChanged()
 void EditorWindow::tell(const EditorMessage &message)
 {
     m_dialogs.notice(message.text, message.title, message.icon);
+}
+
+bool EditorWindow::tableEditDone(TableEdit edit)
+{
+    if (edit == TableEdit::TermLimitReached)
+        tell(EditorMessages::termLimitReached());
+    else if (edit == TableEdit::FactLimitReached)
+        tell(EditorMessages::maximumFactsReached());
+    return edit == TableEdit::Done;
 }

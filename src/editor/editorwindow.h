@@ -18,6 +18,7 @@ class HelpEngine;
 class ReviewWindow;
 class SubcategoryManagerDialog;
 class TermDatabase;
+enum class TableEdit;
 
 class QAction;
 class QComboBox;
@@ -210,6 +211,8 @@ private:
     void showNoDatabase();
     void markChanged();
     void tell(const EditorMessage &message);
+    // Tells why a change of the term table was refused; true when it was made.
+    bool tableEditDone(TableEdit edit);
 
     TermDatabase &m_database;
     Dialogs &m_dialogs;

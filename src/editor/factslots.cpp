@@ -46,41 +46,22 @@ void FactSlots::load(const TermRecord &term)
         m_slots[2 + k] = tail[k].toString();
 }
 
-FactStoreResult FactSlots::store(TermRecord &owner) const
+FactStoreResult FactSlots::store(int lineCount) const
 {
     FactStoreResult result;
-    int readCount = std::max(owner.LineCount, 4);
+    int readCount = std::max(lineCount, 4);
     if (readCount > FactLimit) {
         result.limitExceeded = true;
         readCount = std::min(readCount, m_readLimit);
     }
     readCount = std::min(readCount, size());
 
-    owner.Fact1.clear();
-    owner.Fact2.clear();
-    owner.FactTail.clear();
     for (int s = 0; s < readCount; ++s) {
         const QString &fact = m_slots[s];
         // A slot of blanks and TABs would be written as the blank line that ends a term.
-        if (EditorGuards::readsAsBlank(fact))
-            continue;
-        switch (result.factsStored) {
-        case 0:
-            owner.Fact1 = fact;
-            break;
-        case 1:
-            owner.Fact2 = fact;
-            break;
-        case 2:
-            owner.FactTail = fact;
-            break;
-        default:
-            owner.FactTail += QLatin1Char('\\') + fact;
-            break;
-        }
-        ++result.factsStored;
+        if (!EditorGuards::readsAsBlank(fact))
+            result.facts.append(fact);
     }
-    owner.LineCount = 1 + result.factsStored;
     return result;
 }
 

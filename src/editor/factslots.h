@@ -1,16 +1,18 @@
 #pragma once
 
+#include "database/termdatabase.h"
 #include "database/termrecord.h"
 
 #include <QString>
 #include <QStringList>
 
-// What storing the slots into a term did.
+// What the store step takes from the slots for the term.
 struct FactStoreResult
 {
     // The term's LineCount was above 50: the editor shows its 50-fact warning.
     bool limitExceeded = false;
-    int factsStored = 0;
+    // The facts in order, for Fact1, Fact2 and FactTail.
+    QStringList facts;
 };
 
 // The working copy of the facts of the term on screen: slot k holds fact k + 1. The editor's
@@ -20,8 +22,8 @@ class FactSlots
 {
 public:
     // Slots 0 to 50: room for the 50 facts the editor allows and one more.
-    static constexpr int SlotCount = 51;
-    static constexpr int FactLimit = 50;
+    static constexpr int SlotCount = TermDatabase::FactLimit + 1;
+    static constexpr int FactLimit = TermDatabase::FactLimit;
 
     FactSlots();
 
@@ -41,11 +43,10 @@ public:
     // (from a hand-written file) is taken in whole.
     void load(const TermRecord &term);
 
-    // The store step: reads the slots 0 to `owner.LineCount` - 1, at least 4 and at most 50
-    // (or as many as `load` took in, when that was more), skips the empty or blank ones and
-    // writes the others into Fact1, Fact2 and FactTail in order; LineCount becomes 1 + their
-    // number.
-    FactStoreResult store(TermRecord &owner) const;
+    // The store step: reads the slots 0 to `lineCount` - 1 (the owner's LineCount), at least 4
+    // and at most 50 (or as many as `load` took in, when that was more), skips the empty or
+    // blank ones and gives the others in order; the owner's LineCount becomes 1 + their number.
+    FactStoreResult store(int lineCount) const;
 
     // Making room for a fact before slot `slot`: with `lineCount` the term's LineCount already
     // raised by one, slots `slot` to lineCount - 1 move one slot up and `slot` becomes empty; a

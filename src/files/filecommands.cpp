@@ -144,15 +144,8 @@ void FileCommands::CreateNewDatabase()
         return;
     m_window.HideQuizControls();
     m_window.clearPrintedText();
-    m_database.DatabaseLoaded = false;
-    m_database.clearTables();
+    m_database.resetToNewDatabase();
     m_window.setLastQuizWrongCount(0);
-    m_database.DatabaseSaved = false;
-    m_database.DatabaseDescription = QStringLiteral("No Description");
-    m_database.DatabaseFileName.clear();
-    m_database.DatabasePath.clear();
-    // A new database starts in the default encoding; its first save picks what its text needs.
-    m_database.Encoding = TextEncoding::Windows1252;
     // The class lists start over empty.
     m_window.BuildClassLists();
     if (m_editNewDatabase)

@@ -2,11 +2,11 @@
 
 #include "database/filenamefrompath.h"
 #include "database/textcodec.h"
+#include "platform/safewrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace SettingsFile {
@@ -87,14 +87,7 @@ bool write(const QString &settingsPath, const RecentFiles &recentFiles)
     const QString folder = QFileInfo(settingsPath).absolutePath();
     if (!QDir().mkpath(folder))
         return false;
-    QSaveFile file(settingsPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeWrite::writeFile(settingsPath, bytes).ok();
 }
 
 }

@@ -1,4 +1,5 @@
 #include "database/databasemessages.h"
+#include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +9,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 class tst_Cli : public QObject
 {
@@ -232,13 +230,7 @@ void tst_Cli::failedWriteIsReported()
     writeFile(out, "old");
 
     QProcess process;
-    process.setChildProcessModifier([] {
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 8192;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
-    });
+    process.setChildProcessModifier([] { limitFileSize(8192); });
     const Run r = run({"rewrite", in, out}, &process);
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(QString::fromUtf8(r.err).contains(DatabaseMessages::writeFailed()), r.err.constData());

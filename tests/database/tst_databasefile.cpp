@@ -1,13 +1,13 @@
 #include "database/databasefile.h"
 #include "database/databasewriter.h"
+#include "support/filesizelimit.h"
+#include "support/termfixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 class tst_DatabaseFile : public QObject
@@ -56,12 +56,8 @@ TermDatabase tst_DatabaseFile::smallDatabase(int terms)
 {
     TermDatabase db;
     db.DatabaseDescription = QStringLiteral("new");
-    for (int t = 1; t <= terms; ++t) {
-        db.TermTable[t].Term = QStringLiteral("term %1").arg(t);
-        db.TermTable[t].Class = QStringLiteral("C");
-        db.TermTable[t].LineCount = 1;
-    }
-    db.TermCount = terms;
+    for (int t = 1; t <= terms; ++t)
+        TermFixtures::addTerm(db, QStringLiteral("term %1").arg(t), QStringLiteral("C"), {});
     return db;
 }
 
@@ -149,22 +145,17 @@ void tst_DatabaseFile::saveCannotCreate()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
-// A file size limit makes the write fail part-way, even for a user whom permissions cannot stop.
 void tst_DatabaseFile::failedWriteLeavesOldFileWhole()
 {
     const QString path = m_dir->filePath("old.dtb");
     const QByteArray old = DatabaseWriter::write(smallDatabase(2));
     writeFile(path, old);
 
-    rlimit saved{};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const DatabaseFile::SaveStatus status = DatabaseFile::save(path, smallDatabase(1000));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    DatabaseFile::SaveStatus status;
+    {
+        const FileSizeLimit limit(4096);
+        status = DatabaseFile::save(path, smallDatabase(1000));
+    }
 
     QCOMPARE(status, DatabaseFile::SaveStatus::WriteFailed);
     QCOMPARE(readFile(path), old);

@@ -1,5 +1,6 @@
 #include "database/databasereader.h"
 #include "database/databasewriter.h"
+#include "support/termfixtures.h"
 
 #include <QFile>
 #include <QTest>
@@ -27,13 +28,8 @@ QByteArray golden(const QString &name)
     return file.readAll();
 }
 
-void addTerm(TermDatabase &db, const QString &term, const QString &cls, const QStringList &facts)
-{
-    TermRecord &r = db.TermTable[++db.TermCount];
-    r.Term = term;
-    r.Class = cls;
-    r.setFacts(facts);
-}
+using TermFixtures::addTerm;
+using TermFixtures::record;
 
 TermDatabase withSubcategories()
 {
@@ -41,8 +37,9 @@ TermDatabase withSubcategories()
     db.DatabaseDescription = QStringLiteral("Spanish verbs");
     db.HasSubcategories = true;
     db.SubcategoryTable = {{"Irregular", 'I'}, {"Reflexive", 'r'}, {"Verbs, irregular", 'V'}, {"Spare", ' '}};
-    addTerm(db, "ser", {}, {});
-    db.TermTable[1].LineCount = 0;
+    TermRecord termLineOnly = record("ser", {}, {});
+    termLineOnly.LineCount = 0;
+    addTerm(db, termLineOnly);
     addTerm(db, "hablar", "Verbs", {});
     addTerm(db, "comer", "Verbs", {"to eat"});
     addTerm(db, "vivir", "Verbs", {"to live", ";I; irregular in the past"});

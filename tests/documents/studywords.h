@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/termdatabase.h"
+#include "support/termfixtures.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -26,13 +27,8 @@ inline void fillStudyWords(TermDatabase &database)
     database.clearTables();
     database.HasSubcategories = true;
     database.SubcategoryTable = {{u"Verbs"_s, u'B'}, {u"Adjectives"_s, u'A'}, {u"Nouns"_s, u'N'}};
-    for (int i = 0; i < rows.size(); ++i) {
-        TermRecord &term = database.TermTable[i + 1];
-        term.Term = rows[i].term;
-        term.Class = rows[i].className;
-        term.setFacts(rows[i].facts);
-    }
-    database.TermCount = int(rows.size());
+    for (const Row &row : rows)
+        TermFixtures::addTerm(database, row.term, row.className, row.facts);
     database.DatabaseDescription = u"Test words"_s;
     database.DatabaseFileName = u"words.dtb"_s;
 }

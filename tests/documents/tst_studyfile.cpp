@@ -3,7 +3,9 @@
 #include "studywords.h"
 
 #include "database/termdatabase.h"
+#include "support/filesizelimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -191,7 +193,7 @@ void tst_StudyFile::charactersOutsideWindows1252GiveUtf8()
 {
     TermDatabase database;
     fillStudyWords(database);
-    database.TermTable[1].Term = u"\u03a9mega"_s;
+    QVERIFY(database.setTermName(1, u"\u03a9mega"_s));
     const QByteArray bytes = StudyFile::encode(
         StudyFile::build(database, StudyFile::ClassesToPrint::singleClass(u"Verbs list"_s), {}, studyWordsTime(), English));
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF\r\n** Vocabrix Study File **\r\n"));
@@ -262,7 +264,19 @@ void tst_StudyFile::writeReplacesTheFileOrReportsFailure()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("new"));
+    file.close();
     QVERIFY(!StudyFile::write(folder.filePath(u"missing/STUDY_1.TXT"_s), "new"));
+
+    // A write cut short leaves the old file whole and no temporary file beside it.
+    bool written = true;
+    {
+        const FileSizeLimit limit(4096);
+        written = StudyFile::write(path, QByteArray(6000, 'n'));
+    }
+    QVERIFY(!written);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("new"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"STUDY_1.TXT"_s});
 }
 
 QTEST_GUILESS_MAIN(tst_StudyFile)

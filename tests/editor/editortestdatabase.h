@@ -4,6 +4,7 @@
 #include "database/databasewriter.h"
 #include "database/termdatabase.h"
 #include "database/termlines.h"
+#include "support/termfixtures.h"
 
 #include <QStringList>
 
@@ -11,22 +12,8 @@
 // writer and the reader.
 namespace EditorTestDatabase {
 
-inline TermRecord record(const QString &term, const QString &cls, const QStringList &facts)
-{
-    TermRecord r;
-    r.Term = term;
-    r.Class = cls;
-    r.setFacts(facts);
-    return r;
-}
-
-inline TermRecord &addTerm(TermDatabase &db, const QString &term, const QString &cls,
-                           const QStringList &facts)
-{
-    TermRecord &r = db.TermTable[++db.TermCount];
-    r = record(term, cls, facts);
-    return r;
-}
+using TermFixtures::addTerm;
+using TermFixtures::record;
 
 // The facts of a term in order, as LineCount and FactTail hold them.
 inline QStringList factsOf(const TermRecord &r)

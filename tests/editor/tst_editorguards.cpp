@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 
 using namespace EditorTestDatabase;
 
@@ -145,8 +147,14 @@ void tst_EditorGuards::termLimit()
 
     TermDatabase db;
     db.DatabaseDescription = QStringLiteral("Many");
-    for (int t = 1; t <= termCount; ++t)
+    for (int t = 1; t <= std::min(termCount, TermDatabase::TermLimit); ++t)
         addTerm(db, QStringLiteral("term %1").arg(t), "Class", {"fact"});
+    // No operation goes past the limit; a table filled past it by hand shows that the guard
+    // and the reader hold there too.
+    for (int t = TermDatabase::TermLimit + 1; t <= termCount; ++t) {
+        db.TermTable[t] = record(QStringLiteral("term %1").arg(t), "Class", {"fact"});
+        db.TermCount = t;
+    }
 
     const std::optional<EditorMessage> problem = EditorGuards::newTermProblem(db);
     QCOMPARE(problem.has_value(), refused);

@@ -1,6 +1,5 @@
 #include "editor/factbuffer.h"
 
-#include <QKeySequence>
 #include <QTest>
 
 class tst_FactBuffer : public QObject
@@ -18,6 +17,17 @@ private slots:
 };
 
 namespace {
+
+// The key a menu item takes from its caption, as the menus read it: the character after the
+// first "&" that does not stand, doubled, for an ampersand of the text.
+QChar accessKeyOf(const QString &caption)
+{
+    for (qsizetype p = caption.indexOf(u'&'); p >= 0 && p + 1 < caption.size(); p = caption.indexOf(u'&', p + 2)) {
+        if (caption[p + 1] != u'&')
+            return caption[p + 1];
+    }
+    return {};
+}
 
 // "text|code" per fact, in the order they are added.
 FactBuffer bufferAfter(const QStringList &added)
@@ -142,7 +152,7 @@ void tst_FactBuffer::accessKeys()
     for (int k = 10; k >= 1; --k)
         added << QStringLiteral("&%1 & more|A").arg(k);
     const QString caption = bufferAfter(added).itemCaption(item, Subcategories);
-    QCOMPARE(QKeySequence::mnemonic(caption), QKeySequence(Qt::ALT | Qt::Key(key)));
+    QCOMPARE(accessKeyOf(caption), QChar(key));
 }
 
 void tst_FactBuffer::clearEmptiesEverything()

@@ -92,10 +92,11 @@ void tst_FactSlots::storeWritesFilledSlotsInOrder()
 
     TermRecord owner = record("term", "Class", {"old 1", "old 2", "old 3", "old 4"});
     owner.LineCount = lineCount;
-    const FactStoreResult result = slotsHolding(texts).store(owner);
+    const FactStoreResult result = slotsHolding(texts).store(owner.LineCount);
+    owner.setFacts(result.facts);
     QCOMPARE((QStringList{owner.Fact1, owner.Fact2, owner.FactTail}), fields);
     QCOMPARE(owner.LineCount, storedLineCount);
-    QCOMPARE(result.factsStored, storedLineCount - 1);
+    QCOMPARE(result.facts.size(), storedLineCount - 1);
     QCOMPARE(result.limitExceeded, limitExceeded);
     QCOMPARE(owner.Term, QStringLiteral("term"));
     QCOMPARE(owner.Class, QStringLiteral("Class"));
@@ -162,9 +163,10 @@ void tst_FactSlots::loadAndStoreKeepTheTerm()
 
     FactSlots held;
     held.load(db.TermTable[1]);
-    const FactStoreResult result = held.store(db.TermTable[1]);
+    const FactStoreResult result = held.store(db.TermTable[1].LineCount);
+    QVERIFY(db.setTermFacts(1, result.facts));
     QCOMPARE(result.limitExceeded, warned);
-    QCOMPARE(result.factsStored, facts);
+    QCOMPARE(result.facts.size(), facts);
     QCOMPARE(db.TermTable[1].LineCount, facts + 1);
     QCOMPARE(terms(db), before);
     QCOMPARE(terms(saveAndReload(db)), before);

@@ -270,7 +270,7 @@ void tst_FileCommands::saveQuestionDecidesWhetherCallersGoOn()
     Program &p = *m_program;
     p.window.show();
     loadSpanish(p);
-    p.database.TermTable[1].Term = QStringLiteral("hablar!");
+    QVERIFY(p.database.setTermName(1, QStringLiteral("hablar!")));
     p.database.DatabaseSaved = false;
     p.dialogs.answer(answer);
 
@@ -377,7 +377,7 @@ void tst_FileCommands::saveWritesTheOpenFile()
 {
     Program &p = *m_program;
     loadSpanish(p);
-    p.database.TermTable[2].Term = QStringLiteral("estar");
+    QVERIFY(p.database.setTermName(2, QStringLiteral("estar")));
     p.database.DatabaseSaved = false;
 
     control<QAction>(p.window, "mnu_FileSave")->trigger();
@@ -498,7 +498,7 @@ void tst_FileCommands::createNewDatabase()
     p.database.SubcategoryTable = {{QStringLiteral("Irregular"), QLatin1Char('I')}};
     p.database.HasSubcategories = true;
     if (unsaved) {
-        p.database.TermTable[1].Term = QStringLiteral("hablar!");
+        QVERIFY(p.database.setTermName(1, QStringLiteral("hablar!")));
         p.database.DatabaseSaved = false;
         p.dialogs.answer(answer);
     }

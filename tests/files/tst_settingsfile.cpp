@@ -1,4 +1,5 @@
 #include "files/settingsfile.h"
+#include "support/filesizelimit.h"
 #include "support/recentfilestext.h"
 
 #include <QDir>
@@ -218,6 +219,20 @@ void tst_SettingsFile::failedWriteLeavesWhatWasThere()
     QVERIFY(writeBytes(folder.filePath("blocked"), "old"));
     QVERIFY(!SettingsFile::write(folder.filePath("blocked/vocabrx.ini"), listOf({"/path/A.dtb"})));
     QCOMPARE(readBytes(folder.filePath("blocked")), QByteArray("old"));
+
+    // A write cut short: the old list stays whole and no temporary file is left.
+    const QString path = folder.filePath("short/vocabrx.ini");
+    QVERIFY(SettingsFile::write(path, listOf({"/path/A.dtb"})));
+    const QByteArray old = readBytes(path);
+    const QString longPath = QLatin1Char('/') + QString(6000, QLatin1Char('p')) + QStringLiteral(".dtb");
+    bool written = true;
+    {
+        const FileSizeLimit limit(4096);
+        written = SettingsFile::write(path, listOf({longPath, "/path/B.dtb"}));
+    }
+    QVERIFY(!written);
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(QDir(folder.filePath("short")).entryList(QDir::Files | QDir::Hidden), QStringList{"vocabrx.ini"});
 }
 
 QTEST_APPLESS_MAIN(tst_SettingsFile)

@@ -17,6 +17,7 @@
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedrandom.h"
+#include "support/termfixtures.h"
 #include "support/testends.h"
 
 #include <QAction>
@@ -100,15 +101,8 @@ struct HelpProgram
     {
         database.clearTables();
         const QStringList names = {u"apple"_s, u"pear"_s};
-        for (int i = 0; i < names.size(); ++i) {
-            TermRecord &record = database.TermTable[i + 1];
-            record.Term = names[i];
-            record.Class = u"Fruit"_s;
-            record.Fact1 = u"grows on a tree"_s;
-            record.Fact2 = u"fact of "_s + names[i];
-            record.LineCount = 3;
-        }
-        database.TermCount = int(names.size());
+        for (const QString &name : names)
+            TermFixtures::addTerm(database, name, u"Fruit"_s, {u"grows on a tree"_s, u"fact of "_s + name});
         database.DatabaseLoaded = true;
         database.DatabaseSaved = true;
         window.BuildClassLists();

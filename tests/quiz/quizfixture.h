@@ -2,6 +2,7 @@
 
 #include "database/termdatabase.h"
 #include "platform/random.h"
+#include "support/termfixtures.h"
 
 #include <QList>
 #include <QStringList>
@@ -14,19 +15,14 @@ namespace QuizFixture {
 
 inline TermRecord term(const QString &name, const QString &cls, const QStringList &facts = {})
 {
-    TermRecord record;
-    record.Term = name;
-    record.Class = cls;
-    record.setFacts(facts);
-    return record;
+    return TermFixtures::record(name, cls, facts);
 }
 
 inline TermDatabase database(const QList<TermRecord> &terms, const QList<SubcategoryRecord> &subcategories = {})
 {
     TermDatabase db;
-    for (int i = 0; i < terms.size(); ++i)
-        db.TermTable[i + 1] = terms[i];
-    db.TermCount = int(terms.size());
+    for (const TermRecord &term : terms)
+        TermFixtures::addTerm(db, term);
     db.SubcategoryTable = subcategories;
     db.HasSubcategories = !subcategories.isEmpty();
     return db;

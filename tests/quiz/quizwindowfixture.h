@@ -12,6 +12,7 @@
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedrandom.h"
+#include "support/termfixtures.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,13 +53,8 @@ public:
     void open(const QList<Term> &terms)
     {
         database.clearTables();
-        for (int i = 0; i < terms.size(); ++i) {
-            TermRecord &record = database.TermTable[i + 1];
-            record.Term = terms[i].name;
-            record.Class = terms[i].className;
-            record.setFacts(terms[i].facts);
-        }
-        database.TermCount = int(terms.size());
+        for (const Term &term : terms)
+            TermFixtures::addTerm(database, term.name, term.className, term.facts);
         database.DatabaseLoaded = true;
         database.DatabaseSaved = true;
         database.QuizMode = QuizModes::QuizModeReview;

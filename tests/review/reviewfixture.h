@@ -4,6 +4,7 @@
 
 #include "database/termdatabase.h"
 #include "support/controls.h"
+#include "support/termfixtures.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -35,13 +36,8 @@ inline void fillBiology(TermDatabase &database)
     database.clearTables();
     database.HasSubcategories = true;
     database.SubcategoryTable = {{u"Function"_s, u'F'}, {u"Origin"_s, u'O'}, {u"Usage"_s, u'U'}};
-    for (int i = 0; i < rows.size(); ++i) {
-        TermRecord &term = database.TermTable[i + 1];
-        term.Term = rows[i].term;
-        term.Class = rows[i].className;
-        term.setFacts(rows[i].facts);
-    }
-    database.TermCount = int(rows.size());
+    for (const Row &row : rows)
+        TermFixtures::addTerm(database, row.term, row.className, row.facts);
 }
 
 // What the loader does after a successful read, then "&Drill Terms".

@@ -70,8 +70,7 @@ TermRecord termOf(const QString &className, const QStringList &facts)
 TermDatabase databaseWith(const TermRecord &term, bool hasSubcategories)
 {
     TermDatabase database;
-    database.TermTable[1] = term;
-    database.TermCount = 1;
+    database.appendTerm(term);
     database.HasSubcategories = hasSubcategories;
     if (hasSubcategories)
         database.SubcategoryTable = subcategories();

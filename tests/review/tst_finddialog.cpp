@@ -99,15 +99,15 @@ void tst_FindDialog::openPlain()
         {u"Catalyst"_s, u"Chemistry"_s, u"Like an enzyme"_s, QString()},
     };
     m_database.clearTables();
-    for (int i = 0; i < rows.size(); ++i) {
-        TermRecord &term = m_database.TermTable[i + 1];
-        term.Term = rows[i].term;
-        term.Class = rows[i].className;
-        term.Fact1 = rows[i].fact1;
-        term.Fact2 = rows[i].fact2;
-        term.LineCount = rows[i].fact2.isEmpty() ? 2 : 3;
+    for (const Row &row : rows) {
+        TermRecord term;
+        term.Term = row.term;
+        term.Class = row.className;
+        term.Fact1 = row.fact1;
+        term.Fact2 = row.fact2;
+        term.LineCount = row.fact2.isEmpty() ? 2 : 3;
+        m_database.appendTerm(term);
     }
-    m_database.TermCount = int(rows.size());
     openInReview(*m_window, m_database);
 }
 

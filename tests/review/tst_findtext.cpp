@@ -38,15 +38,15 @@ TermDatabase fourTerms()
         {u"Gamma"_s, u"Hidden class word"_s, {u"third"_s}},
     };
     TermDatabase database;
-    for (int i = 0; i < rows.size(); ++i) {
-        TermRecord &term = database.TermTable[i + 1];
-        term.Term = rows[i].term;
-        term.Class = rows[i].className;
-        term.Fact1 = rows[i].facts.value(0);
-        term.Fact2 = rows[i].facts.value(1);
-        term.LineCount = 1 + int(rows[i].facts.size());
+    for (const Row &row : rows) {
+        TermRecord term;
+        term.Term = row.term;
+        term.Class = row.className;
+        term.Fact1 = row.facts.value(0);
+        term.Fact2 = row.facts.value(1);
+        term.LineCount = 1 + int(row.facts.size());
+        database.appendTerm(term);
     }
-    database.TermCount = int(rows.size());
     return database;
 }
 

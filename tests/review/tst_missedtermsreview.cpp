@@ -76,15 +76,16 @@ void tst_MissedTermsReview::cleanup()
 
 void tst_MissedTermsReview::openTwelve(const QList<int> &missed)
 {
+    m_database.clearTables();
     for (int i = 1; i <= 12; ++i) {
-        TermRecord &term = m_database.TermTable[i];
+        TermRecord term;
         term.Term = u"Term %1"_s.arg(i);
         term.Class = i % 2 ? u"Odd"_s : u"Even"_s;
         term.Fact1 = u"Fact of term %1"_s.arg(i);
         term.LineCount = 2;
         term.QuizMark = missed.contains(i) ? 2 : 1;
+        m_database.appendTerm(term);
     }
-    m_database.TermCount = 12;
     m_database.DatabaseLoaded = true;
     m_window->BuildClassLists();
     m_window->setLastQuizWrongCount(2);

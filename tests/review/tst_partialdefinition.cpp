@@ -2,6 +2,7 @@
 
 #include "database/termdatabase.h"
 #include "support/scriptedrandom.h"
+#include "support/termfixtures.h"
 
 #include <QTest>
 
@@ -21,11 +22,7 @@ QString lines(const QStringList &shown)
 TermDatabase databaseWith(const QStringList &facts)
 {
     TermDatabase database;
-    TermRecord &term = database.TermTable[1];
-    term.Term = u"Mitochondrion"_s;
-    term.Class = u"Cell parts"_s;
-    term.setFacts(facts);
-    database.TermCount = 1;
+    TermFixtures::addTerm(database, u"Mitochondrion"_s, u"Cell parts"_s, facts);
     database.HasSubcategories = true;
     database.SubcategoryTable = {{u"Function"_s, u'F'}};
     return database;

@@ -269,8 +269,8 @@ void tst_ReviewDisplay::optionsItemsDuringQuizzes()
 
 void tst_ReviewDisplay::namesAndClassesArePlainText()
 {
-    m_database.TermTable[1].Term = u"R&D <b>bold</b>"_s;
-    m_database.TermTable[1].Class = u"Q&A <i>x</i>"_s;
+    QVERIFY(m_database.setTermName(1, u"R&D <b>bold</b>"_s));
+    QVERIFY(m_database.setTermClass(1, u"Q&A <i>x</i>"_s));
     openInReview(*m_window, m_database);
 
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  R&D <b>bold</b>"_s);

@@ -375,11 +375,11 @@ void tst_ReviewNavigation::longPressRepeats()
     QFETCH(int, stepsOnRelease);
 
     // Enough terms that the repeated steps can be told apart.
-    for (int t = 8; t <= 400; ++t) {
-        m_database.TermTable[t] = m_database.TermTable[1];
-        m_database.TermTable[t].Term = u"Copy %1"_s.arg(t);
+    while (m_database.TermCount < 400) {
+        TermRecord copy = m_database.TermTable[1];
+        copy.Term = u"Copy %1"_s.arg(m_database.TermCount + 1);
+        m_database.appendTerm(copy);
     }
-    m_database.TermCount = 400;
     m_window->DrillTerms();
     QSignalSpy steps(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged);
     const auto button = Qt::MouseButton(mouseButton);

@@ -6,6 +6,7 @@
 #include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
+#include "support/termfixtures.h"
 #include "support/testends.h"
 
 #include <QActionGroup>
@@ -62,14 +63,8 @@ protected:
 
 void addTerms(TermDatabase &database, int count)
 {
-    for (int i = 1; i <= count; ++i) {
-        TermRecord &term = database.TermTable[i];
-        term.Term = u"Term %1"_s.arg(i);
-        term.Class = u"Noun"_s;
-        term.Fact1 = u"Fact of term %1"_s.arg(i);
-        term.LineCount = 2;
-    }
-    database.TermCount = count;
+    for (int i = 1; i <= count; ++i)
+        TermFixtures::addTerm(database, u"Term %1"_s.arg(i), u"Noun"_s, {u"Fact of term %1"_s.arg(i)});
 }
 
 // Every control of the window, in the order of its control table.
@@ -550,7 +545,7 @@ void tst_ReviewWindow::startUpMenuState()
     // A window that was in review before shows the same state afterwards.
     addTerms(database, 2);
     window.EnterDrillMode();
-    database.TermCount = 0;
+    database.clearTables();
     window.startUp();
 
     QAction *action = menuItem(window, item);

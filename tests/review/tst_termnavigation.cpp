@@ -14,10 +14,11 @@ TermDatabase databaseOfClasses(const QStringList &classes)
 {
     TermDatabase database;
     for (int i = 0; i < classes.size(); ++i) {
-        database.TermTable[i + 1].Term = u"t%1"_s.arg(i + 1);
-        database.TermTable[i + 1].Class = classes[i];
+        TermRecord term;
+        term.Term = u"t%1"_s.arg(i + 1);
+        term.Class = classes[i];
+        database.appendTerm(term);
     }
-    database.TermCount = int(classes.size());
     return database;
 }
 

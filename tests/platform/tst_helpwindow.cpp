@@ -1,7 +1,9 @@
 #include "database/termdatabase.h"
+#include "documents/studyfiledialog.h"
 #include "editor/editorwindow.h"
 #include "editor/factbuffer.h"
 #include "editor/facttextbox.h"
+#include "editor/subcategorymanagerdialog.h"
 #include "files/filebrowserdialog.h"
 #include "files/filecommands.h"
 #include "platform/contexthelp.h"
@@ -12,6 +14,8 @@
 #include "quiz/quizsetupdialog.h"
 #include "quiz/scoredialog.h"
 #include "review/classcombinationdialog.h"
+#include "review/findcommands.h"
+#include "review/finddialog.h"
 #include "review/reviewwindow.h"
 #include "support/controls.h"
 #include "support/scriptedclock.h"
@@ -44,11 +48,16 @@ namespace {
 class RecordingHelpEngine : public HelpEngine
 {
 public:
-    void showContext(int contextNumber) override { requests << u"context %1"_s.arg(contextNumber); }
+    void showContext(int contextNumber) override
+    {
+        requests << u"context %1"_s.arg(contextNumber);
+        contextNumbers << contextNumber;
+    }
     void showIndex() override { requests << u"index"_s; }
     void quit() override { requests << u"quit"_s; }
 
     QStringList requests;
+    QList<int> contextNumbers;
 };
 
 // The fragments of every link on the page shown.
@@ -87,6 +96,8 @@ struct HelpProgram
         , commands(database, window, browser, dialogs, folder + u"/vocabrix.ini"_s)
         , editor(database, dialogs, buffer, window, commands, &window)
         , quizzes(database, window, dialogs, random)
+        , find(database, window, dialogs)
+        , studyFile(database, window, dialogs, clock, &window)
         , contextHelp(help)
     {
         window.setHelpEngine(&help);
@@ -120,6 +131,8 @@ struct HelpProgram
     FileCommands commands;
     EditorWindow editor;
     QuizController quizzes;
+    FindCommands find;
+    StudyFileDialog studyFile;
     ContextHelp contextHelp;
 };
 
@@ -135,6 +148,7 @@ private slots:
 
     void opensTheTopicOfEachContextNumber_data();
     void opensTheTopicOfEachContextNumber();
+    void everyNumberTheProgramOpensIsATopic();
     void contentsLeadToEveryNumberedTopic();
     void everyLinkLeadsToATopic();
     void backReturnsToThePreviousTopic();
@@ -168,13 +182,23 @@ void tst_HelpWindow::opensTheTopicOfEachContextNumber_data()
 {
     QTest::addColumn<int>("contextNumber");
     QTest::addColumn<QString>("heading");
-    QTest::addRow("main window and its dialogs") << 10 << u"The review window and getting started"_s;
-    QTest::addRow("editor") << 410 << u"The database editor"_s;
-    QTest::addRow("subcategory manager") << 450 << u"Defining subcategories"_s;
-    QTest::addRow("test file dialog") << 500 << u"Generating a test file"_s;
-    QTest::addRow("study file dialog") << 520 << u"Generating a study file"_s;
-    QTest::addRow("fill-in set-up") << 530 << u"Setting up a fill-in-the-blank or select-the-term quiz"_s;
-    QTest::addRow("multiple-choice set-up") << 540 << u"Setting up a multiple-choice quiz on statements"_s;
+    // The numbers the windows themselves carry, so a number changed in one of them is checked
+    // against the topic it must open.
+    const QString mainTopic = u"The review window and getting started"_s;
+    QTest::addRow("main window") << ReviewWindow::HelpContext << mainTopic;
+    QTest::addRow("find dialog") << FindDialog::HelpContext << mainTopic;
+    QTest::addRow("file browser") << FileBrowserDialog::HelpContext << mainTopic;
+    QTest::addRow("class combination") << ClassCombinationDialog::HelpContext << mainTopic;
+    QTest::addRow("quiz results") << ScoreDialog::HelpContext << mainTopic;
+    QTest::addRow("editor") << EditorWindow::HelpContext << u"The database editor"_s;
+    QTest::addRow("subcategory manager") << SubcategoryManagerDialog::HelpContext << u"Defining subcategories"_s;
+    // No window opens it yet; the contents lead to it.
+    QTest::addRow("test file topic") << 500 << u"Generating a test file"_s;
+    QTest::addRow("study file dialog") << StudyFileDialog::HelpContext << u"Generating a study file"_s;
+    QTest::addRow("fill-in set-up") << QuizSetupDialog::HelpContext
+                                    << u"Setting up a fill-in-the-blank or select-the-term quiz"_s;
+    QTest::addRow("multiple-choice set-up") << MultipleChoiceSetupDialog::HelpContext
+                                            << u"Setting up a multiple-choice quiz on statements"_s;
 }
 
 void tst_HelpWindow::opensTheTopicOfEachContextNumber()
@@ -189,6 +213,44 @@ void tst_HelpWindow::opensTheTopicOfEachContextNumber()
     const QString text = help.helpText->toPlainText();
     QCOMPARE(text.section(u'\n', 0, 0), heading);
     QVERIFY(!text.contains(u"Keys at a glance"_s));
+    help.quit();
+}
+
+void tst_HelpWindow::everyNumberTheProgramOpensIsATopic()
+{
+    // The numbers are gathered from the program as main() builds it: every window that F1 opens
+    // a topic for, and every F1 item of a window that has its own (the editor, the subcategory
+    // manager), triggered here.
+    m_dir = std::make_unique<QTemporaryDir>();
+    QSet<int> numbers;
+    {
+        HelpProgram program(m_dir->path());
+        for (const QWidget *widget : QApplication::allWidgets()) {
+            if (const int number = ContextHelp::contextNumber(widget))
+                numbers.insert(number);
+        }
+        for (QAction *item : program.window.findChildren<QAction *>()) {
+            if (item->shortcuts().contains(QKeySequence(Qt::Key_F1)))
+                item->trigger();
+        }
+        for (int number : std::as_const(program.help.contextNumbers))
+            numbers.insert(number);
+        verifyScriptPlayed(program.dialogs);
+    }
+    // Both ways of finding them found something.
+    QVERIFY(numbers.contains(ReviewWindow::HelpContext));
+    QVERIFY(numbers.contains(QuizSetupDialog::HelpContext));
+    QVERIFY(numbers.contains(EditorWindow::HelpContext));
+    QVERIFY(numbers.contains(SubcategoryManagerDialog::HelpContext));
+
+    HelpWindow help(QStringLiteral(VOCABRIX_HELP_FILE));
+    for (int number : std::as_const(numbers)) {
+        help.showContext(number);
+        const QString heading = help.helpText->toPlainText().section(u'\n', 0, 0);
+        QVERIFY2(help.currentTopic() == u"topic-%1"_s.arg(number),
+                 qPrintable(u"context %1 shows \"%2\""_s.arg(number).arg(heading)));
+        QVERIFY2(!heading.isEmpty() && heading != u"Vocabrix Help"_s, qPrintable(heading));
+    }
     help.quit();
 }
 
@@ -326,6 +388,8 @@ void tst_HelpWindow::f1OpensTheTopicOfTheWindowInFront_data()
     QTest::addRow("quiz results") << u"frm_Score"_s << u"context 10"_s;
     QTest::addRow("file browser") << u"frm_FileBrowser"_s << u"context 10"_s;
     QTest::addRow("class combination") << u"frm_comb"_s << u"context 10"_s;
+    QTest::addRow("find dialog") << u"frm_find"_s << u"context 10"_s;
+    QTest::addRow("study file dialog") << u"frm_StudyFile"_s << u"context 520"_s;
 }
 
 void tst_HelpWindow::f1OpensTheTopicOfTheWindowInFront()

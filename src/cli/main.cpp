@@ -1,24 +1,54 @@
 #include "database/databasefile.h"
 #include "database/databasemessages.h"
+#include "database/filenamefrompath.h"
 #include "database/textcodec.h"
+#include "documents/documentmessages.h"
+#include "documents/studyfile.h"
+#include "documents/testfile.h"
+#include "platform/appfolders.h"
+#include "platform/systemclock.h"
+#include "platform/systemrandom.h"
+#include "quiz/quizorder.h"
+#include "review/classfilter.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringList>
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 const char Usage[] =
     "Usage: vocabrix-cli dump FILE\n"
     "       vocabrix-cli rewrite IN OUT\n"
+    "       vocabrix-cli study FILE [--class NAME]... [--labels] [--upper] [--out PATH]\n"
+    "       vocabrix-cli test FILE [--size N] [--class NAME]... [--exhaustive]\n"
+    "                              [--positive PERCENT] [--seed N] [--out PATH]\n"
     "\n"
     "  dump FILE      print the database in FILE as one JSON object\n"
     "  rewrite IN OUT read the database in IN and write it to OUT\n"
-    "  --help         show this text\n";
+    "  study FILE     write a study sheet of the database, STUDY_n.TXT beside it\n"
+    "  test FILE      write a multiple-choice test with its answer key, TEST_n.TXT beside it\n"
+    "  --help         show this text\n"
+    "\n"
+    "  --class NAME        only the terms of class NAME; several make a combination\n"
+    "  --labels            study: print the subcategory labels\n"
+    "  --upper             study: the labels in upper case\n"
+    "  --size N            test: the number of questions (default: the terms of the classes)\n"
+    "  --exhaustive        test: ask about each term until its facts are used up\n"
+    "  --positive PERCENT  test: the share of positive questions, 0 to 100 in steps of 5\n"
+    "                      (default 50)\n"
+    "  --seed N            test: the same N and database give the same questions\n"
+    "  --out PATH          the file to write instead of the next free name; the path\n"
+    "                      written is printed\n";
 
 enum ExitCode { Success = 0, Failure = 1, WrongArguments = 2 };
 
@@ -92,6 +122,198 @@ int rewrite(const QString &in, const QString &out)
     return Failure;
 }
 
+
+// A study or test command's arguments: the database, its classes and where the file goes.
+struct DocumentCommand
+{
+    QString databasePath;
+    QStringList classes;
+    QString out;
+};
+
+int usageError(const QString &reason)
+{
+    print(stderr, QStringLiteral("vocabrix-cli: ") + reason + QLatin1Char('\n'));
+    std::fputs(Usage, stderr);
+    return WrongArguments;
+}
+
+int valueError(const QString &reason)
+{
+    print(stderr, QStringLiteral("vocabrix-cli: ") + reason + QLatin1Char('\n'));
+    return WrongArguments;
+}
+
+// Parses `args` (the command first) with the command's own options besides --class and --out;
+// nothing when the arguments do not fit, after the reason and the usage went to stderr.
+std::optional<DocumentCommand> parseDocumentCommand(QCommandLineParser &parser, const QStringList &args,
+                                                    int &exitCode)
+{
+    parser.addOption({QStringLiteral("class"), QString(), QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("out"), QString(), QStringLiteral("PATH")});
+    if (!parser.parse(QStringList{QStringLiteral("vocabrix-cli")} + args)) {
+        exitCode = usageError(parser.errorText());
+        return std::nullopt;
+    }
+    if (parser.positionalArguments().size() != 2) {
+        exitCode = usageError(QStringLiteral("%1 takes one database file").arg(args[0]));
+        return std::nullopt;
+    }
+    return DocumentCommand{parser.positionalArguments()[1], parser.values(QStringLiteral("class")),
+                           parser.value(QStringLiteral("out"))};
+}
+
+// The database of a study or test command, named as the program names an opened file, and the
+// classes asked for in the order of the class lists (every class without --class).
+struct DocumentInput
+{
+    TermDatabase database;
+    QStringList classes;
+};
+
+// Nothing when the database cannot be read or lacks a class asked for, after saying so.
+std::optional<DocumentInput> openDocumentInput(const DocumentCommand &command, int &exitCode)
+{
+    DatabaseFile::LoadOutcome loaded = DatabaseFile::load(command.databasePath);
+    if (!loaded.ok) {
+        print(stderr, DatabaseMessages::loadFailed(command.databasePath) + QLatin1Char('\n'));
+        exitCode = Failure;
+        return std::nullopt;
+    }
+    DocumentInput input{std::move(loaded.database), {}};
+    input.database.DatabasePath = QFileInfo(command.databasePath).absoluteFilePath();
+    input.database.DatabaseFileName = FileNameFromPath(input.database.DatabasePath);
+
+    QStringList sorted;
+    for (const ClassEntry &entry : distinctClasses(input.database))
+        sorted.append(entry.Class);
+    for (const QString &name : command.classes) {
+        if (!sorted.contains(name)) {
+            exitCode = valueError(QStringLiteral("%1 has no class \"%2\"").arg(command.databasePath, name));
+            return std::nullopt;
+        }
+    }
+    for (const QString &name : sorted) {
+        if (command.classes.isEmpty() || command.classes.contains(name))
+            input.classes.append(name);
+    }
+    return input;
+}
+
+// Writes the file whole or not at all and prints its path.
+int writeDocument(const QString &path, const QByteArray &bytes, const QString &failure)
+{
+    if (!DocumentFile::write(path, bytes)) {
+        print(stderr, failure + QLatin1Char('\n'));
+        return Failure;
+    }
+    print(stdout, path + QLatin1Char('\n'));
+    return Success;
+}
+
+int study(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("labels"), QString()});
+    parser.addOption({QStringLiteral("upper"), QString()});
+    int exitCode = WrongArguments;
+    const std::optional<DocumentCommand> command = parseDocumentCommand(parser, args, exitCode);
+    if (!command)
+        return exitCode;
+    const std::optional<DocumentInput> input = openDocumentInput(*command, exitCode);
+    if (!input)
+        return exitCode;
+    const TermDatabase &db = input->database;
+    const QStringList &classes = input->classes;
+
+    const StudyFile::ClassesToPrint toPrint = command->classes.isEmpty() ? StudyFile::ClassesToPrint::allClasses(classes)
+        : classes.size() == 1 ? StudyFile::ClassesToPrint::singleClass(classes.first())
+                               : StudyFile::ClassesToPrint::combination(classes);
+    // As in the dialog, the label options exist only while the database has subcategories.
+    const bool subcategories = db.SubcategoryCount() > 0;
+    const StudyFile::Options options{subcategories && parser.isSet(QStringLiteral("labels")),
+                                     subcategories && parser.isSet(QStringLiteral("upper"))};
+    const QString path = !command->out.isEmpty()
+        ? command->out
+        : StudyFile::chooseLocation(db.DatabasePath, AppFolders::homeFolder()).path();
+    const StudyFile::Document document =
+        StudyFile::build(db, toPrint, options, SystemClock().now(), QLocale::system());
+    return writeDocument(path, StudyFile::encode(document), DocumentMessages::StudyFileFailed);
+}
+
+int test(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("size"), QString(), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("exhaustive"), QString()});
+    parser.addOption({QStringLiteral("positive"), QString(), QStringLiteral("PERCENT")});
+    parser.addOption({QStringLiteral("seed"), QString(), QStringLiteral("N")});
+    int exitCode = WrongArguments;
+    const std::optional<DocumentCommand> command = parseDocumentCommand(parser, args, exitCode);
+    if (!command)
+        return exitCode;
+
+    // OK reads the size box's absolute value.
+    QString size = parser.value(QStringLiteral("size"));
+    if (parser.isSet(QStringLiteral("size"))) {
+        if (!QRegularExpression(QStringLiteral("^[+-]?[0-9]+$")).match(size).hasMatch())
+            return valueError(QStringLiteral("the size \"%1\" is not a number").arg(size));
+        if (size.startsWith(QLatin1Char('+')) || size.startsWith(QLatin1Char('-')))
+            size.remove(0, 1);
+    }
+    int distribution = 10;
+    if (parser.isSet(QStringLiteral("positive"))) {
+        const QString positive = parser.value(QStringLiteral("positive"));
+        bool ok = false;
+        const int percent = positive.toInt(&ok);
+        if (!ok || percent < 0 || percent > 100 || percent % 5 != 0)
+            return valueError(QStringLiteral("the positive share \"%1\" is not 0 to 100 in steps of 5").arg(positive));
+        distribution = percent / 5;
+    }
+    std::optional<std::uint32_t> seed;
+    if (parser.isSet(QStringLiteral("seed"))) {
+        const QString text = parser.value(QStringLiteral("seed"));
+        bool ok = false;
+        seed = text.toUInt(&ok);
+        if (!ok)
+            return valueError(QStringLiteral("the seed \"%1\" is not a whole number from 0 to 4294967295").arg(text));
+    }
+
+    const std::optional<DocumentInput> input = openDocumentInput(*command, exitCode);
+    if (!input)
+        return exitCode;
+    const TermDatabase &db = input->database;
+    const QStringList &classes = input->classes;
+
+    TestFile::Options options;
+    if (!command->classes.isEmpty() && classes.size() == 1) {
+        options.classChoice = ClassChoice::singleClass(classes.first());
+    } else if (!command->classes.isEmpty()) {
+        options.classChoice = ClassChoice::combination();
+        options.combination = classes;
+    }
+    const int available = int(quizPool(db, options.classChoice, options.combination).size());
+    if (available == 0) {
+        print(stderr, QStringLiteral("vocabrix-cli: %1 holds no terms to ask\n").arg(command->databasePath));
+        return Failure;
+    }
+    const bool exhaustive = parser.isSet(QStringLiteral("exhaustive"));
+    options.size = TestFile::clampSize(parser.isSet(QStringLiteral("size")) ? size : QString::number(available),
+                                       available, exhaustive);
+    // The review window as the program starts: every category, labels in their own case.
+    options.statements = StatementOptions::from(SubcategoryFilter(), DisplayOptions(), exhaustive, distribution);
+
+    const QString path = !command->out.isEmpty()
+        ? command->out
+        : TestFile::chooseLocation(db.DatabasePath, AppFolders::homeFolder()).path();
+    SystemRandom random = seed ? SystemRandom(*seed) : SystemRandom();
+    const TestFile::Document document =
+        TestFile::generate(db, options, random, SystemClock().now(), QLocale::system());
+    for (const QString &notice : document.notices)
+        print(stderr, notice + QLatin1Char('\n'));
+    return writeDocument(path, document.bytes, DocumentMessages::TestFileFailed);
+}
+
 }
 
 int main(int argc, char *argv[])
@@ -107,6 +329,10 @@ int main(int argc, char *argv[])
         return dump(args[1]);
     if (args.size() == 3 && args[0] == QLatin1String("rewrite"))
         return rewrite(args[1], args[2]);
+    if (!args.isEmpty() && args[0] == QLatin1String("study"))
+        return study(args);
+    if (!args.isEmpty() && args[0] == QLatin1String("test"))
+        return test(args);
 
     std::fputs(Usage, stderr);
     return WrongArguments;

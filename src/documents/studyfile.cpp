@@ -4,10 +4,6 @@
 #include "database/termdatabase.h"
 #include "database/termlines.h"
 #include "database/textcodec.h"
-#include "platform/safewrite.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -17,11 +13,6 @@ namespace {
 
 constexpr QChar Tab = u'\t';
 constexpr int RuleLength = 60;
-
-QString withSlash(const QString &folder)
-{
-    return folder.endsWith(u'/') ? folder : folder + u'/';
-}
 
 QStringView trimmedBlanks(QStringView text)
 {
@@ -117,21 +108,6 @@ QString FormatStudyFact(QStringView fact, const QList<SubcategoryRecord> &subcat
     return text;
 }
 
-QString timeGenerated(const QDateTime &when, const QLocale &locale)
-{
-    const QDate date = when.date();
-    const QTime time = when.time();
-    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    return u"%1, %2 %3, %4 %5:%6 %7"_s
-        .arg(locale.dayName(date.dayOfWeek(), QLocale::LongFormat),
-             locale.monthName(date.month(), QLocale::LongFormat))
-        .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(date.year(), 4, 10, QLatin1Char('0'))
-        .arg(hour, 2, 10, QLatin1Char('0'))
-        .arg(time.minute(), 2, 10, QLatin1Char('0'))
-        .arg(time.hour() < 12 ? u"AM"_s : u"PM"_s);
-}
-
 Document build(const TermDatabase &database, const ClassesToPrint &classes, const Options &options,
                const QDateTime &when, const QLocale &locale)
 {
@@ -175,40 +151,12 @@ Document build(const TermDatabase &database, const ClassesToPrint &classes, cons
 
 QByteArray encode(const Document &document)
 {
-    return TextCodec::encode(document.text, TextEncoding::Windows1252);
-}
-
-std::optional<bool> fileExists(const QString &path)
-{
-    const QFileInfo folder(path.left(path.lastIndexOf(u'/') + 1));
-    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable())
-        return std::nullopt;
-    return QFileInfo::exists(path);
+    return DocumentFile::encode(document.text);
 }
 
 Location chooseLocation(const QString &startPath, const QString &fallbackFolder, const ExistsTest &exists)
 {
-    Location location;
-    location.folder = startPath.left(startPath.lastIndexOf(u'/') + 1);
-    if (location.folder.isEmpty())
-        location.folder = withSlash(fallbackFolder);
-    for (int n = 1; n < LastNumber; ++n) {
-        location.fileName = u"STUDY_%1.TXT"_s.arg(n);
-        const std::optional<bool> found = exists(location.path());
-        if (!found) {
-            location.folder = withSlash(fallbackFolder);
-            continue;
-        }
-        if (!*found)
-            return location;
-    }
-    location.fileName = u"STUDY_%1.TXT"_s.arg(LastNumber);
-    return location;
-}
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    return SafeWrite::writeFile(path, bytes).ok();
+    return DocumentFile::chooseLocation(u"STUDY_"_s, LastNumber, startPath, fallbackFolder, exists);
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documentfile.h"
+
 #include "database/subcategoryrecord.h"
 
 #include <QByteArray>
@@ -9,9 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
-#include <functional>
-#include <optional>
 
 class TermDatabase;
 
@@ -52,32 +51,24 @@ struct Document
 QString FactCode(QStringView fact);
 // The text of a fact line without its leading TAB.
 QString FormatStudyFact(QStringView fact, const QList<SubcategoryRecord> &subcategories, const Options &options);
-// "Monday, March 04, 2024 09:05 PM" with the weekday and month names of `locale`.
-QString timeGenerated(const QDateTime &when, const QLocale &locale);
+
+// The date line, the file's place and its writing are those of every generated document.
+using DocumentFile::timeGenerated;
 
 Document build(const TermDatabase &database, const ClassesToPrint &classes, const Options &options,
                const QDateTime &when, const QLocale &locale);
 // The document's bytes: Windows-1252 when every character fits, else UTF-8 with a byte order mark.
 QByteArray encode(const Document &document);
 
-struct Location
-{
-    QString folder; // ends with "/"
-    QString fileName;
-    QString path() const { return folder + fileName; }
-};
-
-// Whether a file exists; nothing when the folder could not be searched.
-using ExistsTest = std::function<std::optional<bool>(const QString &path)>;
-// The real test: a folder that is not a readable directory cannot be searched.
-std::optional<bool> fileExists(const QString &path);
+using Location = DocumentFile::Location;
+using ExistsTest = DocumentFile::ExistsTest;
+using DocumentFile::fileExists;
 
 // The folder of `startPath` (up to and including its last "/") and the first free
 // STUDY_n.TXT there, n from 1 to 99, else STUDY_100.TXT. When the folder cannot be searched the
 // numbering goes on in `fallbackFolder` with the next number. At most 99 tests are made.
 Location chooseLocation(const QString &startPath, const QString &fallbackFolder, const ExistsTest &exists = fileExists);
 
-// Replaces the file at `path` whole, or leaves it as it was; false when it could not be written.
-bool write(const QString &path, const QByteArray &bytes);
+using DocumentFile::write;
 
 }

@@ -1,5 +1,7 @@
 #include "studyfiledialog.h"
 
+#include "documentmessages.h"
+
 #include "database/termdatabase.h"
 #include "platform/appfolders.h"
 #include "platform/busycursor.h"
@@ -138,8 +140,7 @@ void StudyFileDialog::writeStudyFile()
     const StudyFile::Document document =
         StudyFile::build(m_database, classesToPrint(), options, m_clock.now(), QLocale());
     if (!StudyFile::write(m_location.path(), StudyFile::encode(document))) {
-        m_dialogs.notice(u"An error occurred while generating the study file."_s, u"Error..."_s,
-                         MessageIcon::Exclamation);
+        m_dialogs.notice(DocumentMessages::StudyFileFailed, DocumentMessages::ErrorTitle, MessageIcon::Exclamation);
         return;
     }
     accept();

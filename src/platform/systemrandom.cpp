@@ -7,6 +7,11 @@ SystemRandom::SystemRandom()
     reseed();
 }
 
+SystemRandom::SystemRandom(std::uint32_t seed)
+    : m_engine(seed)
+{
+}
+
 double SystemRandom::next()
 {
     // generate_canonical can round up to 1.0 with some libraries; keep the range half-open.

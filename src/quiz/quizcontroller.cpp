@@ -69,18 +69,8 @@ bool QuizController::exhaustiveStatementQuiz() const
 
 StatementOptions QuizController::statementOptions() const
 {
-    StatementOptions options;
-    const SubcategoryFilter filter = m_window.subcategoryFilter();
-    options.allCategories = filter.AllCategories;
-    for (int k = 0; k < int(options.subcategoryChecked.size()); ++k)
-        options.subcategoryChecked[k] = filter.Subcategories[k];
-    options.otherChecked = filter.Other;
-    const DisplayOptions display = m_window.displayOptions();
-    options.labelSubcategories = display.LabelSubcategories;
-    options.upperCaseLabels = display.UpperCaseLabels;
-    options.exhaustive = m_multipleChoiceSetup->exhaustive();
-    options.distribution = m_multipleChoiceSetup->distribution();
-    return options;
+    return StatementOptions::from(m_window.subcategoryFilter(), m_window.displayOptions(),
+                                  m_multipleChoiceSetup->exhaustive(), m_multipleChoiceSetup->distribution());
 }
 
 // Set-up.

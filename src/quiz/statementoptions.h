@@ -1,6 +1,8 @@
 #pragma once
 
 #include "database/termdatabase.h"
+#include "review/displayoptions.h"
+#include "review/subcategoryfilter.h"
 
 #include <array>
 
@@ -24,6 +26,23 @@ struct StatementOptions
     // The distribution scroll bar, 0 to 20: a question about a term of four or more facts is
     // negative ("What is FALSE") with probability (20 - distribution) / 21.
     int distribution = 10;
+
+    // The review window's subcategory filter and label options with the set-up of the running
+    // activity, as the statement quiz and the test file both take them.
+    static StatementOptions from(const SubcategoryFilter &filter, const DisplayOptions &display, bool exhaustive,
+                                 int distribution)
+    {
+        StatementOptions options;
+        options.allCategories = filter.AllCategories;
+        for (int k = 0; k < int(options.subcategoryChecked.size()); ++k)
+            options.subcategoryChecked[k] = filter.Subcategories[k];
+        options.otherChecked = filter.Other;
+        options.labelSubcategories = display.LabelSubcategories;
+        options.upperCaseLabels = display.UpperCaseLabels;
+        options.exhaustive = exhaustive;
+        options.distribution = distribution;
+        return options;
+    }
 
     // The subcategory filter narrows the facts: "&All Categories" unchecked while the database
     // defines subcategories.

@@ -1,4 +1,9 @@
+#include "database/databasefile.h"
 #include "database/databasemessages.h"
+#include "documents/documentmessages.h"
+#include "documents/studyfile.h"
+#include "documents/testfile.h"
+#include "platform/systemrandom.h"
 #include "support/filesizelimit.h"
 
 #include <QDir>
@@ -7,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,7 +29,14 @@ private slots:
     void rewriteWritesWriterOutput();
     void exitCodes_data();
     void exitCodes();
+    void failedWriteIsReported_data();
     void failedWriteIsReported();
+    void studyFileIsTheCoreWritersFile_data();
+    void studyFileIsTheCoreWritersFile();
+    void testFileIsTheCoreWritersFile_data();
+    void testFileIsTheCoreWritersFile();
+    void seedMakesTheTestReproducible();
+    void filesGoBesideTheDatabaseUnderFreeNames();
 
 private:
     struct Run
@@ -36,6 +49,10 @@ private:
     static QByteArray readFile(const QString &path);
     static void writeFile(const QString &path, const QByteArray &bytes);
     static QString fixture(const QString &name) { return QStringLiteral(VOCABRIX_TEST_DATA "/") + name; }
+    // The file without its date line, which only the clock decides.
+    static QByteArray undated(QByteArray bytes);
+    // The Spanish verbs fixture as the tool opens it from `path`.
+    static TermDatabase verbsAt(const QString &path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -71,6 +88,23 @@ void tst_Cli::writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray tst_Cli::undated(QByteArray bytes)
+{
+    static const QRegularExpression dateLine(QStringLiteral("Time Generated:  \t[^\r]*"));
+    const QRegularExpressionMatch match = dateLine.match(QString::fromLatin1(bytes));
+    if (!match.hasMatch())
+        return "no date line";
+    return bytes.remove(match.capturedStart(), match.capturedLength());
+}
+
+TermDatabase tst_Cli::verbsAt(const QString &path)
+{
+    writeFile(path, readFile(fixture("database-subcategories.dtb")));
+    TermDatabase db = DatabaseFile::load(path).database;
+    db.DatabaseFileName = QFileInfo(path).fileName();
+    return db;
 }
 
 void tst_Cli::dumpPrintsTables()
@@ -190,6 +224,40 @@ void tst_Cli::exitCodes_data()
     QTest::addRow("rewrite into a missing folder")
         << QStringList{"rewrite", "@/good.dtb", "@/no folder/out.dtb"} << 1 << false
         << DatabaseMessages::createFailed("@/no folder/out.dtb");
+
+    QTest::addRow("study without a file") << QStringList{"study"} << 2 << false << usage;
+    QTest::addRow("test with two files") << QStringList{"test", "@/good.dtb", "@/empty.dtb"} << 2 << false << usage;
+    QTest::addRow("test with an unknown option") << QStringList{"test", "@/good.dtb", "--colour"} << 2 << false
+                                                 << "Unknown option 'colour'";
+    QTest::addRow("study with an option of the test")
+        << QStringList{"study", "@/good.dtb", "--size", "3"} << 2 << false << "Unknown option 'size'";
+    QTest::addRow("class without a name") << QStringList{"study", "@/good.dtb", "--class"} << 2 << false
+                                          << "Missing value after '--class'";
+    QTest::addRow("size not a number") << QStringList{"test", "@/good.dtb", "--size", "ten"} << 2 << false
+                                       << "the size \"ten\" is not a number";
+    QTest::addRow("size with a unit") << QStringList{"test", "@/good.dtb", "--size", "5q"} << 2 << false
+                                      << "the size \"5q\" is not a number";
+    QTest::addRow("positive share between steps") << QStringList{"test", "@/good.dtb", "--positive", "33"} << 2
+                                                  << false << "is not 0 to 100 in steps of 5";
+    QTest::addRow("positive share above 100") << QStringList{"test", "@/good.dtb", "--positive", "105"} << 2
+                                              << false << "is not 0 to 100 in steps of 5";
+    QTest::addRow("negative seed") << QStringList{"test", "@/good.dtb", "--seed", "-1"} << 2 << false
+                                   << "the seed \"-1\" is not a whole number";
+    QTest::addRow("test of an unknown class") << QStringList{"test", "@/good.dtb", "--class", "Plants"} << 2 << false
+                                              << "@/good.dtb has no class \"Plants\"";
+    QTest::addRow("classes compare with case")
+        << QStringList{"study", "@/good.dtb", "--class", "Cells", "--class", "cells"} << 2 << false
+        << "@/good.dtb has no class \"cells\"";
+    QTest::addRow("study of a missing file") << QStringList{"study", "@/missing.dtb"} << 1 << false
+                                             << DatabaseMessages::loadFailed("@/missing.dtb");
+    QTest::addRow("test of an empty file") << QStringList{"test", "@/empty.dtb", "--seed", "1"} << 1 << false
+                                           << DatabaseMessages::loadFailed("@/empty.dtb");
+    QTest::addRow("test of a database without terms") << QStringList{"test", "@/noterms.dtb"} << 1 << false
+                                                      << "@/noterms.dtb holds no terms to ask";
+    QTest::addRow("study into a missing folder") << QStringList{"study", "@/good.dtb", "--out", "@/no folder/s.txt"}
+                                                 << 1 << false << DocumentMessages::StudyFileFailed;
+    QTest::addRow("test into a missing folder") << QStringList{"test", "@/good.dtb", "--out", "@/no folder/t.txt"}
+                                                << 1 << false << DocumentMessages::TestFileFailed;
 }
 
 // "@" in an argument or message stands for the test's own folder.
@@ -201,7 +269,8 @@ void tst_Cli::exitCodes()
     QFETCH(QString, error);
 
     writeFile(m_dir->filePath("empty.dtb"), {});
-    writeFile(m_dir->filePath("good.dtb"), "d\r\nt\r\n");
+    writeFile(m_dir->filePath("good.dtb"), "d\r\nt\r\nCells\r\na fact\r\n");
+    writeFile(m_dir->filePath("noterms.dtb"), "d\r\n");
     for (QString &argument : arguments)
         argument.replace('@', m_dir->path());
     error.replace('@', m_dir->path());
@@ -215,26 +284,172 @@ void tst_Cli::exitCodes()
         QCOMPARE(r.err, QByteArray());
     else
         QVERIFY2(QString::fromUtf8(r.err).contains(error), r.err.constData());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"empty.dtb", "good.dtb"}));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"empty.dtb", "good.dtb", "noterms.dtb"}));
 }
 
-// A file size limit in the child makes the write fail part-way, as a full disk would.
+void tst_Cli::failedWriteIsReported_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("rewrite") << QStringList{"rewrite", "@/in.dtb", "@/out.txt"} << DatabaseMessages::writeFailed();
+    QTest::addRow("study") << QStringList{"study", "@/in.dtb", "--out", "@/out.txt"} << DocumentMessages::StudyFileFailed;
+    QTest::addRow("test") << QStringList{"test", "@/in.dtb", "--exhaustive", "--size", "2000", "--out", "@/out.txt"}
+                          << DocumentMessages::TestFileFailed;
+}
+
+// A file size limit in the child makes the write fail part-way, as a full disk would: the old
+// file stays as it was.
 void tst_Cli::failedWriteIsReported()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
     const QString in = m_dir->filePath("in.dtb");
-    const QString out = m_dir->filePath("out.dtb");
+    const QString out = m_dir->filePath("out.txt");
     QByteArray big("d\r\n");
     for (int t = 0; t < 900; ++t)
-        big += "a term of some length\r\n\ta class\r\n\ta fact that takes room\r\n\r\n";
+        big += "a term of some length " + QByteArray::number(t) + "\r\n\ta class\r\n\ta fact that takes room\r\n\r\n";
     writeFile(in, big);
     writeFile(out, "old");
+    for (QString &argument : arguments)
+        argument.replace('@', m_dir->path());
 
     QProcess process;
     process.setChildProcessModifier([] { limitFileSize(8192); });
-    const Run r = run({"rewrite", in, out}, &process);
+    const Run r = run(arguments, &process);
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(QString::fromUtf8(r.err).contains(DatabaseMessages::writeFailed()), r.err.constData());
+    QVERIFY2(QString::fromUtf8(r.err).contains(error), r.err.constData());
+    QCOMPARE(r.out, QByteArray());
     QCOMPARE(readFile(out), "old");
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"in.dtb", "out.txt"}));
+}
+
+void tst_Cli::studyFileIsTheCoreWritersFile_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<StudyFile::ClassesToPrint>("classes");
+    QTest::addColumn<bool>("labels");
+    QTest::addColumn<bool>("upper");
+
+    const QStringList sorted{"", "Verbs", "Verbs of motion"};
+    QTest::addRow("every class") << QStringList{} << StudyFile::ClassesToPrint::allClasses(sorted) << false << false;
+    QTest::addRow("one class") << QStringList{"--class", "Verbs"} << StudyFile::ClassesToPrint::singleClass("Verbs")
+                               << false << false;
+    QTest::addRow("several classes in the order of the class lists")
+        << QStringList{"--class", "Verbs of motion", "--class", "", "--class", "Verbs"}
+        << StudyFile::ClassesToPrint::combination(sorted) << false << false;
+    QTest::addRow("labels") << QStringList{"--labels"} << StudyFile::ClassesToPrint::allClasses(sorted) << true
+                            << false;
+    QTest::addRow("labels in upper case") << QStringList{"--upper", "--labels", "--class", "Verbs"}
+                                          << StudyFile::ClassesToPrint::singleClass("Verbs") << true << true;
+}
+
+void tst_Cli::studyFileIsTheCoreWritersFile()
+{
+    QFETCH(QStringList, options);
+    QFETCH(StudyFile::ClassesToPrint, classes);
+    QFETCH(bool, labels);
+    QFETCH(bool, upper);
+    const QString in = m_dir->filePath("verbs.dtb");
+    const QString out = m_dir->filePath("sheet.txt");
+    const TermDatabase db = verbsAt(in);
+
+    const Run r = run(QStringList{"study", in, "--out", out} + options);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, out.toLocal8Bit() + '\n');
+    const QByteArray expected = StudyFile::encode(
+        StudyFile::build(db, classes, {labels, upper}, QDateTime::currentDateTime(), QLocale::system()));
+    QCOMPARE(undated(readFile(out)), undated(expected));
+}
+
+void tst_Cli::testFileIsTheCoreWritersFile_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<TestFile::Options>("expected");
+    QTest::addColumn<quint32>("seed");
+
+    TestFile::Options plain;
+    plain.size = 6;
+    QTest::addRow("every term once, half positive") << QStringList{} << plain << 7u;
+
+    TestFile::Options exhaustive = plain;
+    exhaustive.size = 40;
+    exhaustive.statements.exhaustive = true;
+    exhaustive.statements.distribution = 3;
+    QTest::addRow("exhaustive, 15 percent positive")
+        << QStringList{"--exhaustive", "--size", "40", "--positive", "15"} << exhaustive << 8u;
+
+    TestFile::Options oneClass = plain;
+    oneClass.size = 4;
+    oneClass.classChoice = ClassChoice::singleClass("Verbs");
+    oneClass.statements.distribution = 20;
+    QTest::addRow("one class, size cut to its terms, all positive")
+        << QStringList{"--class", "Verbs", "--size", "9", "--positive", "100"} << oneClass << 9u;
+
+    TestFile::Options combination = plain;
+    combination.size = 5;
+    combination.classChoice = ClassChoice::combination();
+    combination.combination = QStringList{"Verbs", "Verbs of motion"};
+    QTest::addRow("a combination, negative size") << QStringList{"--class", "Verbs of motion", "--class", "Verbs",
+                                                                 "--size", "-30"}
+                                                  << combination << 10u;
+
+    TestFile::Options largest = exhaustive;
+    largest.size = 2000;
+    largest.statements.distribution = 0;
+    QTest::addRow("at most 2000 questions") << QStringList{"--exhaustive", "--size", "123456789012", "--positive", "0"}
+                                            << largest << 11u;
+}
+
+void tst_Cli::testFileIsTheCoreWritersFile()
+{
+    QFETCH(QStringList, options);
+    QFETCH(TestFile::Options, expected);
+    QFETCH(quint32, seed);
+    const QString in = m_dir->filePath("verbs.dtb");
+    const QString out = m_dir->filePath("test.txt");
+    const TermDatabase db = verbsAt(in);
+
+    const Run r = run(QStringList{"test", in, "--seed", QString::number(seed), "--out", out} + options);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, out.toLocal8Bit() + '\n');
+    SystemRandom random(seed);
+    const TestFile::Document document =
+        TestFile::generate(db, expected, random, QDateTime::currentDateTime(), QLocale::system());
+    QCOMPARE(undated(readFile(out)), undated(document.bytes));
+}
+
+void tst_Cli::seedMakesTheTestReproducible()
+{
+    const QString in = m_dir->filePath("verbs.dtb");
+    verbsAt(in);
+    const auto testWithSeed = [&](const QString &seed, const QString &name) {
+        const QString out = m_dir->filePath(name);
+        const Run r = run({"test", in, "--exhaustive", "--size", "30", "--seed", seed, "--out", out});
+        return r.exitCode == 0 ? undated(readFile(out)) : QByteArray();
+    };
+    const QByteArray first = testWithSeed("12", "a.txt");
+    QVERIFY(first.contains("30  Questions"));
+    QCOMPARE(testWithSeed("12", "b.txt"), first);
+    QVERIFY(testWithSeed("13", "c.txt") != first);
+}
+
+void tst_Cli::filesGoBesideTheDatabaseUnderFreeNames()
+{
+    const QString in = m_dir->filePath("verbs.dtb");
+    verbsAt(in);
+    writeFile(m_dir->filePath("TEST_1.TXT"), "kept");
+    for (const QString &name : QStringList{"TEST_2.TXT", "TEST_3.TXT"}) {
+        const Run r = run({"test", in});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, m_dir->filePath(name).toLocal8Bit() + '\n');
+        QVERIFY(readFile(m_dir->filePath(name)).contains("ANSWER KEY:"));
+    }
+    const Run r = run({"study", in});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, m_dir->filePath("STUDY_1.TXT").toLocal8Bit() + '\n');
+    QVERIFY(readFile(m_dir->filePath("STUDY_1.TXT")).contains("** Vocabrix Study File **"));
+    QCOMPARE(readFile(m_dir->filePath("TEST_1.TXT")), "kept");
 }
 
 QTEST_APPLESS_MAIN(tst_Cli)

@@ -1,5 +1,6 @@
 #include "documents/studyfile.h"
 
+#include "fakefolders.h"
 #include "studywords.h"
 
 #include "database/termdatabase.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -227,18 +227,11 @@ void tst_StudyFile::chooseLocation()
     QFETCH(QStringList, existing);
     QFETCH(QString, unsearchable);
     QFETCH(QString, path);
-    const QSet<QString> files(existing.begin(), existing.end());
-    int tests = 0;
-    const auto exists = [&](const QString &file) -> std::optional<bool> {
-        ++tests;
-        if (!unsearchable.isEmpty() && file.startsWith(unsearchable))
-            return std::nullopt;
-        return files.contains(file);
-    };
-    const StudyFile::Location location = StudyFile::chooseLocation(startPath, u"/home/me"_s, exists);
+    FakeFolders folders(existing, unsearchable);
+    const StudyFile::Location location = StudyFile::chooseLocation(startPath, u"/home/me"_s, folders.exists());
     QCOMPARE(location.path(), path);
     QVERIFY(location.folder.endsWith(u'/'));
-    QVERIFY(tests <= 99);
+    QVERIFY(folders.tests <= 99);
 }
 
 void tst_StudyFile::realFolderIsSearched()

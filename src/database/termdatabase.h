@@ -23,9 +23,9 @@ enum class TableEdit {
 };
 
 // The open database: its tables, as read from or written to a .dtb file, and the state flags
-// that say which file it is and whether it has unsaved changes. The terms are changed through
-// the operations below, which keep TermCount, the limits and the empty places after the last
-// term right.
+// that say which file it is and whether it has unsaved changes. What the screen shows of it
+// (the term, the quiz mode) is the Session's. The terms are changed through the operations
+// below, which keep TermCount, the limits and the empty places after the last term right.
 class TermDatabase
 {
 public:
@@ -45,8 +45,7 @@ public:
     // flags (path, saved, loaded, ...) stay, since the caller decides what a load changes.
     void adoptContent(TermDatabase &&fresh);
     // What "&Create New Database" makes of the database: no terms, no subcategories, "No
-    // Description", the default encoding, no file, neither loaded nor saved. CurrentTerm,
-    // QuizMode, BrowserMode and LastFilePath belong to the session and stay.
+    // Description", the default encoding, no file, neither loaded nor saved.
     void resetToNewDatabase();
 
     int SubcategoryCount() const { return int(SubcategoryTable.size()); }
@@ -96,21 +95,9 @@ public:
     QString DatabaseFileName;
     bool DatabaseSaved = false;
     bool DatabaseLoaded = false;
-    int CurrentTerm = 1;
-    qint16 QuizMode = 0;
-    QString LastFilePath;
 
 private:
     bool isTermPosition(int position) const { return position >= 1 && position <= TermCount; }
     // A term or the place beyond the last where the editor builds one.
     bool isTablePosition(int position) const { return position >= 1 && position < TermTable.size(); }
 };
-
-// What the review window is doing (TermDatabase::QuizMode).
-namespace QuizModes {
-constexpr qint16 QuizModeReview = 0;
-constexpr qint16 QuizModeFillIn = 1;
-constexpr qint16 QuizModeSelectTerm = 2;
-constexpr qint16 QuizModeSelectDefinition = 3;
-constexpr qint16 QuizModeTestFile = 4;
-}

@@ -2,6 +2,7 @@
 
 #include "documentmessages.h"
 
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "platform/appfolders.h"
 #include "platform/busycursor.h"
@@ -21,11 +22,12 @@
 
 using namespace Qt::StringLiterals;
 
-StudyFileDialog::StudyFileDialog(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs, Clock &clock,
-                                 QWidget *parent)
+StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, ReviewWindow &window,
+                                 Dialogs &dialogs, Clock &clock, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_database(database)
+    , m_session(session)
     , m_window(window)
     , m_dialogs(dialogs)
     , m_clock(clock)
@@ -83,7 +85,6 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, ReviewWindow &window, D
     connect(Check1, &QCheckBox::clicked, this, [this] { Check2->setEnabled(Check1->isChecked()); });
     connect(Command1, &QPushButton::clicked, this, &StudyFileDialog::writeStudyFile);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(&m_window, &ReviewWindow::studyFileChosen, this, &StudyFileDialog::GenerateStudyFile);
 }
 
 void StudyFileDialog::GenerateStudyFile()
@@ -93,7 +94,7 @@ void StudyFileDialog::GenerateStudyFile()
     if (startPath.isEmpty())
         startPath = home.endsWith(u'/') ? home : home + u'/';
     // The test file takes its folder from here.
-    m_database.LastFilePath = startPath;
+    m_session.LastFilePath = startPath;
     m_location = StudyFile::chooseLocation(startPath, home);
     Label3->setText(m_location.fileName);
     Label4->setText(m_location.folder);

@@ -8,6 +8,7 @@ class Clock;
 class Dialogs;
 class ReviewWindow;
 class TermDatabase;
+struct Session;
 
 class QCheckBox;
 class QGroupBox;
@@ -26,9 +27,9 @@ class StudyFileDialog : public QDialog
 public:
     static constexpr int HelpContext = 520;
 
-    // Answers the review window's "&Generate Study File..." item; `clock` dates the file.
-    StudyFileDialog(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs, Clock &clock,
-                    QWidget *parent = nullptr);
+    // `clock` dates the file.
+    StudyFileDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
+                    Clock &clock, QWidget *parent = nullptr);
 
     // The menu command: chooses the file's name and folder, sets the options from the database
     // and the class filter, and shows the dialog modally.
@@ -58,6 +59,7 @@ private:
     StudyFile::ClassesToPrint classesToPrint() const;
 
     TermDatabase &m_database;
+    Session &m_session;
     ReviewWindow &m_window;
     Dialogs &m_dialogs;
     Clock &m_clock;

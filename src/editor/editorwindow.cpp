@@ -8,6 +8,7 @@
 #include "subcategorymanagerdialog.h"
 
 #include "database/databasemessages.h"
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "files/filecommands.h"
 #include "platform/busycursor.h"
@@ -96,11 +97,12 @@ QString rowName(const char *control, int row)
 
 }
 
-EditorWindow::EditorWindow(TermDatabase &database, Dialogs &dialogs, FactBuffer &factBuffer,
+EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &dialogs, FactBuffer &factBuffer,
                            ReviewWindow &window, FileCommands &fileCommands, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowMinMaxButtonsHint)
     , m_database(database)
+    , m_session(session)
     , m_dialogs(dialogs)
     , m_buffer(factBuffer)
     , m_window(window)
@@ -125,7 +127,7 @@ EditorWindow::EditorWindow(TermDatabase &database, Dialogs &dialogs, FactBuffer 
     setBackgroundColour(m_window.backgroundColour().isValid() ? m_window.backgroundColour() : LightGray);
     placeControls(DesignWidth, DesignHeight);
     resize(DesignWidth, DesignHeight + menuBar->sizeHint().height());
-    connectProgram();
+    connect(&m_window, &ReviewWindow::backgroundColourChanged, this, &EditorWindow::setBackgroundColour);
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -343,14 +345,6 @@ void EditorWindow::connectControls()
         connect(mnu_bfact1[n], &QAction::triggered, this, [this, n] { PasteFact(n); });
 }
 
-void EditorWindow::connectProgram()
-{
-    connect(&m_window, &ReviewWindow::editDatabaseChosen, this, &EditorWindow::EditDatabase);
-    connect(&m_window, &ReviewWindow::definitionDoubleClicked, this, &EditorWindow::definitionDoubleClicked);
-    connect(&m_window, &ReviewWindow::backgroundColourChanged, this, &EditorWindow::setBackgroundColour);
-    m_fileCommands.setNewDatabaseEditor([this] { EditNewDatabase(); });
-}
-
 void EditorWindow::setHelpEngine(HelpEngine *helpEngine)
 {
     m_helpEngine = helpEngine;
@@ -380,7 +374,7 @@ void EditorWindow::EditDatabase()
 
 void EditorWindow::definitionDoubleClicked()
 {
-    if (m_database.QuizMode != QuizModes::QuizModeReview)
+    if (m_session.QuizMode != QuizMode::Review)
         tell(EditorMessages::quizRunning());
     else
         EditDatabase();
@@ -414,7 +408,7 @@ void EditorWindow::OpenEditor()
         rebuildTermList();
 
         int shown = 0;
-        const int current = m_database.CurrentTerm;
+        const int current = m_session.CurrentTerm;
         if (current >= 1 && current <= m_database.TermCount) {
             const QString &name = m_database.TermTable[current].Term;
             for (int i = 0; i < Combo1->count(); ++i) {
@@ -1468,7 +1462,7 @@ void EditorWindow::bringReviewWindowUpToDate()
     m_window.setReviewMenuState();
 
     m_database.DatabaseLoaded = true;
-    m_database.QuizMode = QuizModes::QuizModeReview;
+    m_session.QuizMode = QuizMode::Review;
     m_window.BuildClassLists();
     m_window.BuildSubcategoryMenu();
     // Term 1 in review with every term, "Both" shown and the class list focused.

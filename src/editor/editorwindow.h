@@ -18,6 +18,7 @@ class HelpEngine;
 class ReviewWindow;
 class SubcategoryManagerDialog;
 class TermDatabase;
+struct Session;
 enum class TableEdit;
 
 class QAction;
@@ -32,7 +33,7 @@ class QScrollBar;
 // here, and their facts typed into seven fact rows that form a window over the working copy
 // of the facts of the term on screen. It edits the open database in place. It is shown
 // modally from the review window and hidden, never destroyed, between uses, so its state, its
-// lists and its options last for the whole run. Controls and menu items carry their form names
+// lists and its options last for the rest of the run. Controls and menu items carry their form names
 // as member and objectName; the rows are "Text1(0)" to "Text1(6)" and so on.
 class EditorWindow : public QDialog
 {
@@ -45,17 +46,19 @@ public:
     static constexpr int MinimumOuterHeight = 407;
     static constexpr int HelpContext = 410;
 
-    // Connects "&Edit Database", the double-click on the definition box and "&Create New
-    // Database" of the review window and its file commands to the editor. `factBuffer` belongs
-    // to the program: it outlives the editor and every change of database.
-    EditorWindow(TermDatabase &database, Dialogs &dialogs, FactBuffer &factBuffer, ReviewWindow &window,
-                 FileCommands &fileCommands, QWidget *parent = nullptr);
+    // Takes the review window's background colour and follows it. `factBuffer` belongs to the
+    // program: it outlives the editor and every change of database.
+    EditorWindow(TermDatabase &database, Session &session, Dialogs &dialogs, FactBuffer &factBuffer,
+                 ReviewWindow &window, FileCommands &fileCommands, QWidget *parent = nullptr);
     ~EditorWindow() override;
 
     // "&Edit Database": prepares the editor for the open database and shows it modally.
     void EditDatabase();
     // "&Create New Database", once the database has been emptied.
     void EditNewDatabase();
+    // A double-click on the review window's definition box: the editor, or a notice while a
+    // quiz runs.
+    void definitionDoubleClicked();
 
     void OpenEditor();
     void ShowEditorTerm();
@@ -161,7 +164,6 @@ private:
     void createControls();
     void createMenus();
     void connectControls();
-    void connectProgram();
     void placeControls(int width, int height);
 
     // Operations on the term list and the two scroll bars.
@@ -204,9 +206,6 @@ private:
     // not carry.
     void writeDatabase(const std::function<void()> &write);
     void leaveNewTermState();
-    // A double-click on the review window's definition box: the editor, or a notice while a
-    // quiz runs.
-    void definitionDoubleClicked();
     void bringReviewWindowUpToDate();
     void showNoDatabase();
     void markChanged();
@@ -215,6 +214,7 @@ private:
     bool tableEditDone(TableEdit edit);
 
     TermDatabase &m_database;
+    Session &m_session;
     Dialogs &m_dialogs;
     FactBuffer &m_buffer;
     ReviewWindow &m_window;

@@ -1,6 +1,7 @@
 #include "filebrowserdialog.h"
 
 #include "database/filenamefrompath.h"
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "platform/busycursor.h"
 #include "platform/contexthelp.h"
@@ -66,9 +67,10 @@ bool isEnterableFolder(const QString &path)
 
 }
 
-FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Dialogs &dialogs, QWidget *parent)
+FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Session &session, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_database(database)
+    , m_session(session)
     , m_dialogs(dialogs)
     , m_pattern(DatabasePattern)
 {
@@ -276,7 +278,7 @@ void FileBrowserDialog::openDatabase(const QString &fullName)
 {
     {
         BusyCursor busy;
-        m_database.LastFilePath = fullName;
+        m_session.LastFilePath = fullName;
         // Only a plain file counts: a device or a pipe of that name is no database.
         if (QFileInfo(fullName).isFile()) {
             done(QDialog::Accepted);
@@ -324,7 +326,7 @@ void FileBrowserDialog::saveDatabase(const QString &fullName)
 void FileBrowserDialog::cancel()
 {
     focusNameBox();
-    m_database.QuizMode = QuizModes::QuizModeReview;
+    m_session.QuizMode = QuizMode::Review;
     done(QDialog::Rejected);
 }
 

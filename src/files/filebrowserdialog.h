@@ -13,6 +13,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class TermDatabase;
+struct Session;
 
 // The program's own dialog for choosing a database file to open or a name to save under.
 // Created once and shown again for every use, so its folder, pattern and name text stay from
@@ -27,7 +28,7 @@ public:
     // What the action button does with the name chosen.
     enum class Mode { Open, SaveAs };
 
-    FileBrowserDialog(TermDatabase &database, Dialogs &dialogs, QWidget *parent = nullptr);
+    FileBrowserDialog(TermDatabase &database, Session &session, Dialogs &dialogs, QWidget *parent = nullptr);
 
     // The start-up state: the type list's two entries, the first chosen ("*.dtb" in the name
     // box and as the pattern), the folder = `startFolder` (one that cannot be entered gives way
@@ -83,6 +84,7 @@ private:
     QString fullNameFor(const QString &name) const;
 
     TermDatabase &m_database;
+    Session &m_session;
     Dialogs &m_dialogs;
     Mode m_mode = Mode::Open;
     // False until the lists are first read from the disk.

@@ -3,6 +3,7 @@
 #include "database/databasefile.h"
 #include "database/databasemessages.h"
 #include "database/filenamefrompath.h"
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "files/filebrowserdialog.h"
 #include "files/settingsfile.h"
@@ -14,17 +15,16 @@
 
 #include <optional>
 
-FileCommands::FileCommands(TermDatabase &database, ReviewWindow &window, FileBrowserDialog &browser,
+FileCommands::FileCommands(TermDatabase &database, Session &session, ReviewWindow &window, BrowserAccess browser,
                            Dialogs &dialogs, QString settingsPath, QObject *parent)
     : QObject(parent)
     , m_database(database)
+    , m_session(session)
     , m_window(window)
-    , m_browser(browser)
+    , m_browser(std::move(browser))
     , m_dialogs(dialogs)
     , m_settingsPath(std::move(settingsPath))
 {
-    connect(&m_browser, &FileBrowserDialog::openChosen, this, &FileCommands::ReadDatabase);
-    connect(&m_browser, &FileBrowserDialog::saveChosen, this, &FileCommands::WriteDatabase);
     connect(&m_window, &ReviewWindow::loadDatabaseChosen, this, &FileCommands::LoadDatabase);
     connect(&m_window, &ReviewWindow::newDatabaseChosen, this, &FileCommands::CreateNewDatabase);
     connect(&m_window, &ReviewWindow::saveDatabaseChosen, this, &FileCommands::SaveDatabase);
@@ -72,7 +72,7 @@ bool FileCommands::ReadDatabase(const QString &path)
         m_database.DatabaseLoaded = true;
         m_database.DatabaseSaved = true;
         UpdateRecentFiles();
-        m_database.QuizMode = QuizModes::QuizModeReview;
+        m_session.QuizMode = QuizMode::Review;
         m_window.BuildClassLists();
         if (m_database.SubcategoryCount() > 0)
             m_window.BuildSubcategoryMenu();
@@ -133,7 +133,7 @@ void FileCommands::LoadDatabase()
     if (SavePrompt(QStringLiteral("Load New File...")) == MessageAnswer::Cancel)
         return;
     m_window.clearPrintedText();
-    m_browser.showFor(FileBrowserDialog::Mode::Open);
+    m_browser().showFor(FileBrowserDialog::Mode::Open);
     if (m_database.DatabaseLoaded)
         m_window.DrillTerms();
 }
@@ -148,8 +148,7 @@ void FileCommands::CreateNewDatabase()
     m_window.setLastQuizWrongCount(0);
     // The class lists start over empty.
     m_window.BuildClassLists();
-    if (m_editNewDatabase)
-        m_editNewDatabase();
+    emit newDatabaseCreated();
 }
 
 void FileCommands::SaveDatabase()
@@ -222,7 +221,7 @@ void FileCommands::UpdateRecentFiles()
 
 void FileCommands::showSaveBrowser(bool withFileName)
 {
-    m_browser.showFor(FileBrowserDialog::Mode::SaveAs,
+    m_browser().showFor(FileBrowserDialog::Mode::SaveAs,
                       withFileName ? std::optional<QString>(m_database.DatabaseFileName) : std::nullopt);
 }
 

@@ -11,6 +11,7 @@
 class FileBrowserDialog;
 class ReviewWindow;
 class TermDatabase;
+struct Session;
 
 // The commands that open, save and replace the database: loading and writing the file with
 // their boxes and caption, the question about unsaved changes, the File menu's load, save,
@@ -20,10 +21,16 @@ class FileCommands : public QObject
     Q_OBJECT
 
 public:
-    FileCommands(TermDatabase &database, ReviewWindow &window, FileBrowserDialog &browser,
+    // The file browser, which the program builds when it is first needed.
+    using BrowserAccess = std::function<FileBrowserDialog &()>;
+
+    // Answers the File menu's load, save, recent-file and exit items; the close box asks
+    // confirmClose(). Whoever builds the browser connects its openChosen and saveChosen to
+    // ReadDatabase and WriteDatabase.
+    FileCommands(TermDatabase &database, Session &session, ReviewWindow &window, BrowserAccess browser,
                  Dialogs &dialogs, QString settingsPath, QObject *parent = nullptr);
 
-    // Reads the recent-files list and connects the File menu.
+    // Reads the recent-files list into the File menu.
     void startUp();
 
     // False when the file could not be read; the open database is then unchanged.
@@ -34,13 +41,9 @@ public:
     MessageAnswer SavePrompt(const QString &title);
 
     void LoadDatabase();
-    // "&Create New Database": after the save question the open database is emptied and handed
-    // to the editor set with setNewDatabaseEditor.
+    // "&Create New Database": after the save question the open database is emptied and
+    // newDatabaseCreated() hands it to the editor.
     void CreateNewDatabase();
-    void setNewDatabaseEditor(std::function<void()> editNewDatabase)
-    {
-        m_editNewDatabase = std::move(editNewDatabase);
-    }
     void SaveDatabase();
     void SaveDatabaseAs();
     void OpenRecentFile(int position);
@@ -54,6 +57,10 @@ public:
     // it writes the database when the user saves there.
     void showSaveBrowser(bool withFileName);
 
+signals:
+    // "&Create New Database" emptied the open database: the editor takes it from here.
+    void newDatabaseCreated();
+
 private:
     void UpdateRecentFiles();
     void showCaption();
@@ -61,10 +68,10 @@ private:
     bool exitMayGoOn(MessageAnswer answer) const;
 
     TermDatabase &m_database;
+    Session &m_session;
     ReviewWindow &m_window;
-    FileBrowserDialog &m_browser;
+    BrowserAccess m_browser;
     Dialogs &m_dialogs;
     QString m_settingsPath;
     RecentFiles m_recentFiles;
-    std::function<void()> m_editNewDatabase;
 };

@@ -10,6 +10,7 @@
 #include "statementquestion.h"
 #include "termchoices.h"
 
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
@@ -20,20 +21,16 @@
 
 #include <QCoreApplication>
 
-QuizController::QuizController(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs, Random &random,
-                               QObject *parent)
+QuizController::QuizController(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
+                               Random &random, QObject *parent)
     : QObject(parent)
     , m_database(database)
+    , m_session(session)
     , m_window(window)
     , m_view(window.quizView())
     , m_dialogs(dialogs)
     , m_random(random)
 {
-    // Created once and only hidden afterwards; the window owns them.
-    m_quizSetup = new QuizSetupDialog(database, window, dialogs, &window);
-    m_multipleChoiceSetup = new MultipleChoiceSetupDialog(database, window, dialogs, &window);
-    m_scoreDialog = new ScoreDialog(&window);
-
     connect(&m_window, &ReviewWindow::fillInQuizChosen, this, &QuizController::FillInTheBlankQuiz);
     connect(&m_window, &ReviewWindow::selectTermQuizChosen, this, &QuizController::SelectTermQuiz);
     connect(&m_window, &ReviewWindow::selectDefinitionQuizChosen, this, &QuizController::SelectDefinitionQuiz);
@@ -42,12 +39,29 @@ QuizController::QuizController(TermDatabase &database, ReviewWindow &window, Dia
     connect(&m_view, &QuizView::answerEntered, this, &QuizController::answerEntered);
     connect(&m_view, &QuizView::enterPressed, this, &QuizController::enterPressed);
     connect(&m_view, &QuizView::choiceSelected, this, [this](int choice) { m_selectedChoice = choice; });
-    m_window.setQuizRedraw([this] { redrawQuestion(); });
+    connect(&m_window, &ReviewWindow::quizRedrawWanted, this, &QuizController::redrawQuestion);
 }
 
-QuizController::~QuizController()
+// Created once and only hidden afterwards; the window owns them.
+QuizSetupDialog &QuizController::quizSetupDialog()
 {
-    m_window.setQuizRedraw({});
+    if (!m_quizSetup)
+        m_quizSetup = new QuizSetupDialog(m_database, m_session, m_window, m_dialogs, &m_window);
+    return *m_quizSetup;
+}
+
+MultipleChoiceSetupDialog &QuizController::multipleChoiceSetupDialog()
+{
+    if (!m_multipleChoiceSetup)
+        m_multipleChoiceSetup = new MultipleChoiceSetupDialog(m_database, m_session, m_window, m_dialogs, &m_window);
+    return *m_multipleChoiceSetup;
+}
+
+ScoreDialog &QuizController::scoreDialog()
+{
+    if (!m_scoreDialog)
+        m_scoreDialog = new ScoreDialog(&m_window);
+    return *m_scoreDialog;
 }
 
 bool QuizController::subcategoryFilterActive() const
@@ -55,49 +69,49 @@ bool QuizController::subcategoryFilterActive() const
     return !m_window.subcategoryFilter().AllCategories && m_database.SubcategoryCount() != 0;
 }
 
-bool QuizController::correctWrongAnswers() const
+bool QuizController::correctWrongAnswers()
 {
-    if (m_database.QuizMode == QuizModes::QuizModeSelectDefinition)
-        return m_multipleChoiceSetup->correctWrongAnswers();
-    return m_quizSetup->correctWrongAnswers();
+    if (m_session.QuizMode == QuizMode::SelectDefinition)
+        return multipleChoiceSetupDialog().correctWrongAnswers();
+    return quizSetupDialog().correctWrongAnswers();
 }
 
-bool QuizController::exhaustiveStatementQuiz() const
+bool QuizController::exhaustiveStatementQuiz()
 {
-    return m_database.QuizMode == QuizModes::QuizModeSelectDefinition && m_multipleChoiceSetup->exhaustive();
+    return m_session.QuizMode == QuizMode::SelectDefinition && multipleChoiceSetupDialog().exhaustive();
 }
 
-StatementOptions QuizController::statementOptions() const
+StatementOptions QuizController::statementOptions()
 {
     return StatementOptions::from(m_window.subcategoryFilter(), m_window.displayOptions(),
-                                  m_multipleChoiceSetup->exhaustive(), m_multipleChoiceSetup->distribution());
+                                  multipleChoiceSetupDialog().exhaustive(), multipleChoiceSetupDialog().distribution());
 }
 
 // Set-up.
 
 void QuizController::FillInTheBlankQuiz()
 {
-    openQuizSetup(QuizModes::QuizModeFillIn);
+    openQuizSetup(QuizMode::FillIn);
 }
 
 void QuizController::SelectTermQuiz()
 {
     m_window.setMissedTermsReviewOffered(false);
-    openQuizSetup(QuizModes::QuizModeSelectTerm);
+    openQuizSetup(QuizMode::SelectTerm);
 }
 
-void QuizController::openQuizSetup(qint16 quizMode)
+void QuizController::openQuizSetup(QuizMode quizMode)
 {
     if (m_database.TermCount < 1)
         return;
     const int filterPosition = m_window.classFilterPosition();
-    m_quizSetup->prepare(quizMode, subcategoryFilterActive());
-    m_database.QuizMode = quizMode;
-    if (m_dialogs.runModal(*m_quizSetup) == QDialog::Accepted) {
+    quizSetupDialog().prepare(quizMode, subcategoryFilterActive());
+    m_session.QuizMode = quizMode;
+    if (m_dialogs.runModal(quizSetupDialog()) == QDialog::Accepted) {
         startFillInOrSelectTerm();
         return;
     }
-    m_database.QuizMode = QuizModes::QuizModeReview;
+    m_session.QuizMode = QuizMode::Review;
     if (m_window.lastQuizWrongCount() > 0)
         m_window.setMissedTermsReviewOffered(true);
     // A class combination chosen in the dialog may have moved the class filter under it.
@@ -110,27 +124,28 @@ void QuizController::SelectDefinitionQuiz()
     if (m_database.TermCount < 1)
         return;
     const int filterPosition = m_window.classFilterPosition();
-    m_multipleChoiceSetup->prepare();
-    m_database.QuizMode = QuizModes::QuizModeSelectDefinition;
-    if (m_dialogs.runModal(*m_multipleChoiceSetup) == QDialog::Accepted) {
+    multipleChoiceSetupDialog().prepare();
+    m_session.QuizMode = QuizMode::SelectDefinition;
+    if (m_dialogs.runModal(multipleChoiceSetupDialog()) == QDialog::Accepted) {
         startStatementQuiz();
         return;
     }
-    m_database.QuizMode = QuizModes::QuizModeReview;
+    m_session.QuizMode = QuizMode::Review;
     if (m_window.classFilterPosition() != filterPosition)
         m_window.ShowCurrentTerm();
 }
 
 void QuizController::startFillInOrSelectTerm()
 {
-    const bool fillIn = m_database.QuizMode == QuizModes::QuizModeFillIn;
-    if (!m_quizSetup->showEntireDefinition())
+    QuizSetupDialog &setUp = quizSetupDialog();
+    const bool fillIn = m_session.QuizMode == QuizMode::FillIn;
+    if (!setUp.showEntireDefinition())
         m_window.setDisplayItemsEnabled(false);
     m_random.reseed();
 
     m_state = QuizState();
-    m_state.QuizSize = clampQuizSize(m_quizSetup->sizeText(), m_quizSetup->availableCount());
-    m_quizSetup->setSize(m_state.QuizSize);
+    m_state.QuizSize = clampQuizSize(setUp.sizeText(), setUp.availableCount());
+    setUp.setSize(m_state.QuizSize);
     m_view.showScore(m_state.RightCount, m_state.WrongCount, QString());
     m_window.withdrawMissedTermsReview();
 
@@ -142,9 +157,8 @@ void QuizController::startFillInOrSelectTerm()
     else
         SetUpChoiceWindow();
 
-    m_state.SameClassAnswers = m_quizSetup->sameClassAnswers();
-    m_state.QuizOrder = BuildQuizOrder(m_database, m_quizSetup->classChoice(), m_quizSetup->classCombination(),
-                                       m_random);
+    m_state.SameClassAnswers = setUp.sameClassAnswers();
+    m_state.QuizOrder = BuildQuizOrder(m_database, setUp.classChoice(), setUp.classCombination(), m_random);
     m_state.QuestionNumber = 0;
     if (m_state.QuizOrder.isEmpty()) {
         // No term to ask (the chosen classes hold none): straight to the results.
@@ -158,12 +172,13 @@ void QuizController::startFillInOrSelectTerm()
 
 void QuizController::startStatementQuiz()
 {
+    MultipleChoiceSetupDialog &setUp = multipleChoiceSetupDialog();
     m_random.reseed();
 
     m_state = QuizState();
-    const int available = m_multipleChoiceSetup->availableCount();
-    m_state.QuizSize = clampQuizSize(m_multipleChoiceSetup->sizeText(), available);
-    m_multipleChoiceSetup->setSize(m_state.QuizSize);
+    const int available = setUp.availableCount();
+    m_state.QuizSize = clampQuizSize(setUp.sizeText(), available);
+    setUp.setSize(m_state.QuizSize);
     m_state.RemainingCount = m_state.QuizSize;
     m_view.showScore(m_state.RightCount, m_state.WrongCount, QString());
     m_state.FactsLeft = 0;
@@ -177,8 +192,7 @@ void QuizController::startStatementQuiz()
 
     resetRecentFalseStatements(m_state, available, subcategoryFilterActive());
     m_random.reseed();
-    m_state.QuizOrder = BuildQuizOrder(m_database, m_multipleChoiceSetup->classChoice(),
-                                       m_multipleChoiceSetup->classCombination(), m_random);
+    m_state.QuizOrder = BuildQuizOrder(m_database, setUp.classChoice(), setUp.classCombination(), m_random);
     m_state.OrderPosition = 0;
     if (m_state.QuizOrder.isEmpty()) {
         EndQuiz();
@@ -192,15 +206,15 @@ void QuizController::startStatementQuiz()
 void QuizController::SetUpFillInWindow()
 {
     m_view.showFillInLayout(QuizMessages::FillInPrompt);
-    m_view.showStatus(m_quizSetup->correctWrongAnswers(), QuizMessages::FillInModeLabel);
+    m_view.showStatus(quizSetupDialog().correctWrongAnswers(), QuizMessages::FillInModeLabel);
     m_window.setQuizMenuState();
 }
 
 void QuizController::SetUpChoiceWindow()
 {
-    const bool statements = m_database.QuizMode == QuizModes::QuizModeSelectDefinition;
+    const bool statements = m_session.QuizMode == QuizMode::SelectDefinition;
     // A statement question has no partial definition to reveal more of.
-    m_view.showChoiceLayout(QuizMessages::ChoicePrompt, !statements && !m_quizSetup->showEntireDefinition());
+    m_view.showChoiceLayout(QuizMessages::ChoicePrompt, !statements && !quizSetupDialog().showEntireDefinition());
     m_view.showStatus(correctWrongAnswers(),
                       statements ? QuizMessages::StatementModeLabel : QuizMessages::SelectTermModeLabel);
     m_window.setQuizMenuState();
@@ -212,19 +226,19 @@ void QuizController::SetUpChoiceWindow()
 
 void QuizController::PresentQuestion()
 {
+    const QuizSetupDialog &setUp = quizSetupDialog();
     takeNextQuizTerm(m_state);
     m_window.clearDefinitionText();
     m_view.showQuestionNumber(m_state.QuestionNumber);
-    if (m_quizSetup->showEntireDefinition()) {
-        m_database.CurrentTerm = m_state.QuizTerm;
+    if (setUp.showEntireDefinition()) {
+        m_session.CurrentTerm = m_state.QuizTerm;
         m_window.ShowCurrentTerm();
     } else {
-        m_window.ShowPartialDefinition(m_state.QuizTerm, m_quizSetup->HintFactCount(), m_quizSetup->showClassFirst(),
-                                       m_random);
+        m_window.ShowPartialDefinition(m_state.QuizTerm, setUp.HintFactCount(), setUp.showClassFirst(), m_random);
         m_window.writeDefinitionText();
     }
     m_selectedChoice = 0;
-    if (m_database.QuizMode == QuizModes::QuizModeSelectTerm) {
+    if (m_session.QuizMode == QuizMode::SelectTerm) {
         const TermChoices choices =
             BuildTermChoices(m_database, m_state.QuizTerm, m_state.SameClassAnswers, m_random);
         for (int i = 0; i < QuizView::ChoiceCount; ++i)
@@ -260,14 +274,14 @@ void QuizController::NextStatementQuestion()
 
 void QuizController::redrawQuestion()
 {
+    const QuizSetupDialog &setUp = quizSetupDialog();
     m_window.clearDefinitionText();
-    if (m_quizSetup->showEntireDefinition()) {
-        m_database.CurrentTerm = m_state.QuizTerm;
+    if (setUp.showEntireDefinition()) {
+        m_session.CurrentTerm = m_state.QuizTerm;
         m_window.ShowCurrentTerm();
         return;
     }
-    m_window.ShowPartialDefinition(m_state.QuizTerm, m_quizSetup->HintFactCount(), m_quizSetup->showClassFirst(),
-                                   m_random);
+    m_window.ShowPartialDefinition(m_state.QuizTerm, setUp.HintFactCount(), setUp.showClassFirst(), m_random);
     m_window.writeDefinitionText();
 }
 
@@ -281,7 +295,7 @@ void QuizController::showScore()
 
 void QuizController::answerEntered()
 {
-    if (m_database.QuizMode != QuizModes::QuizModeFillIn)
+    if (m_session.QuizMode != QuizMode::FillIn)
         return;
     if (m_fillInWaiting) {
         m_view.clearCorrection();
@@ -300,7 +314,7 @@ void QuizController::answerEntered()
         continueFillIn();
         return;
     }
-    if (!m_quizSetup->correctWrongAnswers()) {
+    if (!quizSetupDialog().correctWrongAnswers()) {
         UpdateProgress();
         m_view.clearAnswer();
         continueFillIn();
@@ -324,8 +338,8 @@ void QuizController::continueFillIn()
 
 void QuizController::enterPressed()
 {
-    const qint16 mode = m_database.QuizMode;
-    if (mode != QuizModes::QuizModeSelectTerm && mode != QuizModes::QuizModeSelectDefinition)
+    const QuizMode mode = m_session.QuizMode;
+    if (mode != QuizMode::SelectTerm && mode != QuizMode::SelectDefinition)
         return;
     if (m_choiceWaiting) {
         m_choiceWaiting = false;
@@ -363,7 +377,7 @@ void QuizController::nextChoiceQuestionOrEnd()
         return;
     }
     m_selectedChoice = 0;
-    if (m_database.QuizMode == QuizModes::QuizModeSelectDefinition)
+    if (m_session.QuizMode == QuizMode::SelectDefinition)
         NextStatementQuestion();
     else
         PresentQuestion();
@@ -387,7 +401,7 @@ void QuizController::ResetChoices()
 void QuizController::UpdateProgress()
 {
     ProgressKind kind = ProgressKind::Questions;
-    if (m_database.QuizMode == QuizModes::QuizModeTestFile)
+    if (m_session.QuizMode == QuizMode::TestFile)
         kind = ProgressKind::TestFile;
     else if (exhaustiveStatementQuiz())
         kind = ProgressKind::ExhaustiveTerms;
@@ -400,9 +414,9 @@ void QuizController::UpdateProgress()
 
 void QuizController::endQuizFromMenu()
 {
-    const qint16 mode = m_database.QuizMode;
-    if (mode != QuizModes::QuizModeFillIn && mode != QuizModes::QuizModeSelectTerm
-        && mode != QuizModes::QuizModeSelectDefinition)
+    const QuizMode mode = m_session.QuizMode;
+    if (mode != QuizMode::FillIn && mode != QuizMode::SelectTerm
+        && mode != QuizMode::SelectDefinition)
         return;
     EndQuiz();
     ResetChoices();
@@ -418,9 +432,9 @@ void QuizController::EndQuiz()
 
     const int firstMissed = MissedTerms::firstMissedTerm(m_database);
     if (firstMissed != 0)
-        m_database.CurrentTerm = firstMissed;
-    m_scoreDialog->showResults(m_state.RightCount, m_state.WrongCount, MissedTerms::missedTermNames(m_database));
-    m_dialogs.runModal(*m_scoreDialog);
+        m_session.CurrentTerm = firstMissed;
+    scoreDialog().showResults(m_state.RightCount, m_state.WrongCount, MissedTerms::missedTermNames(m_database));
+    m_dialogs.runModal(scoreDialog());
     // OK: what the quiz disabled is available again.
     m_window.setDisplayItemsEnabled(true);
 

@@ -3,6 +3,8 @@
 #include "quizstate.h"
 #include "statementoptions.h"
 
+#include "database/session.h"
+
 #include <QList>
 #include <QObject>
 
@@ -18,8 +20,8 @@ class TermDatabase;
 // Runs the three quizzes of the Learn menu in the review window: the set-up dialogs, the
 // questions with their answers and corrections, progress and running score, and the end of a
 // quiz with the results dialog and the way back to review (the missed-terms review after a
-// miss). The set-up and results dialogs live as long as the controller, so they keep the
-// user's choices from one quiz to the next.
+// miss). The set-up and results dialogs are built when first needed and then live as long as
+// the controller, so they keep the user's choices from one quiz to the next.
 class QuizController : public QObject
 {
     Q_OBJECT
@@ -27,9 +29,8 @@ class QuizController : public QObject
 public:
     // Connects the Learn menu's quiz items and the window's answer controls. Every box and
     // dialog goes through `dialogs`, every draw through `random`.
-    QuizController(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs, Random &random,
-                   QObject *parent = nullptr);
-    ~QuizController() override;
+    QuizController(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
+                   Random &random, QObject *parent = nullptr);
 
     // "&Fill in the Blank Quiz...", "Multiple Choice Quiz:  Select &Term...", "Multiple Choice
     // Quiz:  Select &Definition...": the set-up dialog, and on OK the quiz.
@@ -57,12 +58,13 @@ public:
     bool FillInWaiting() const { return m_fillInWaiting; }
     bool ChoiceWaiting() const { return m_choiceWaiting; }
 
-    QuizSetupDialog &quizSetupDialog() { return *m_quizSetup; }
-    MultipleChoiceSetupDialog &multipleChoiceSetupDialog() { return *m_multipleChoiceSetup; }
-    ScoreDialog &scoreDialog() { return *m_scoreDialog; }
+    // Built on first use; the review window owns them.
+    QuizSetupDialog &quizSetupDialog();
+    MultipleChoiceSetupDialog &multipleChoiceSetupDialog();
+    ScoreDialog &scoreDialog();
 
 private:
-    void openQuizSetup(qint16 quizMode);
+    void openQuizSetup(QuizMode quizMode);
     // OK in the set-up dialogs.
     void startFillInOrSelectTerm();
     void startStatementQuiz();
@@ -82,12 +84,13 @@ private:
     // The Options items redraw a fill-in or select-term question.
     void redrawQuestion();
     // "Correct Wrong Answers" of the running quiz's set-up.
-    bool correctWrongAnswers() const;
-    bool exhaustiveStatementQuiz() const;
-    StatementOptions statementOptions() const;
+    bool correctWrongAnswers();
+    bool exhaustiveStatementQuiz();
+    StatementOptions statementOptions();
     bool subcategoryFilterActive() const;
 
     TermDatabase &m_database;
+    Session &m_session;
     ReviewWindow &m_window;
     QuizView &m_view;
     Dialogs &m_dialogs;

@@ -14,8 +14,9 @@
 
 using namespace Qt::StringLiterals;
 
-QuizSetupDialog::QuizSetupDialog(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs, QWidget *parent)
-    : SetupDialog(database, window, dialogs, {QuizModes::QuizModeFillIn, QuizModes::QuizModeSelectTerm}, "frm_Size1",
+QuizSetupDialog::QuizSetupDialog(TermDatabase &database, Session &session, ReviewWindow &window,
+                                 Dialogs &dialogs, QWidget *parent)
+    : SetupDialog(database, session, window, dialogs, {QuizMode::FillIn, QuizMode::SelectTerm}, "frm_Size1",
                   "Label6", u"Quiz By Class:"_s, Width, parent)
 {
     ContextHelp::setContextNumber(this, HelpContext);
@@ -64,9 +65,9 @@ QuizSetupDialog::QuizSetupDialog(TermDatabase &database, ReviewWindow &window, D
     connect(Check3, &QCheckBox::clicked, this, &QuizSetupDialog::showClassClicked);
 }
 
-void QuizSetupDialog::prepare(qint16 quizMode, bool subcategoryFilterActive)
+void QuizSetupDialog::prepare(QuizMode quizMode, bool subcategoryFilterActive)
 {
-    const bool selectTerm = quizMode == QuizModes::QuizModeSelectTerm;
+    const bool selectTerm = quizMode == QuizMode::SelectTerm;
     setWindowTitle(selectTerm ? u"Multiple choice quiz..."_s : u"Fill in the blank quiz..."_s);
     Check6->setVisible(selectTerm);
     // Under the subcategory filter the quiz shows every fact the filter lets through.

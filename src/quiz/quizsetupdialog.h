@@ -18,12 +18,13 @@ public:
     static constexpr int CollapsedHeight = 188;
     static constexpr int ExpandedHeight = 352;
 
-    QuizSetupDialog(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs, QWidget *parent = nullptr);
+    QuizSetupDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
+                    QWidget *parent = nullptr);
 
     // Readies the dialog for the quiz of `quizMode` (fill in or select term): caption, the
     // same-class option, "Show Entire Definition" forced on under an active subcategory
     // filter, collapsed, the review window's class choice copied.
-    void prepare(qint16 quizMode, bool subcategoryFilterActive);
+    void prepare(QuizMode quizMode, bool subcategoryFilterActive);
 
     bool showEntireDefinition() const;
     bool showClassFirst() const;

@@ -18,11 +18,12 @@
 
 using namespace Qt::StringLiterals;
 
-SetupDialog::SetupDialog(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs,
-                         QList<qint16> servedModes, const char *objectName, const char *classLabelName,
+SetupDialog::SetupDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
+                         QList<QuizMode> servedModes, const char *objectName, const char *classLabelName,
                          const QString &classLabelText, int width, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_database(database)
+    , m_session(session)
     , m_window(window)
     , m_dialogs(dialogs)
     , m_servedModes(std::move(servedModes))
@@ -72,7 +73,11 @@ SetupDialog::SetupDialog(TermDatabase &database, ReviewWindow &window, Dialogs &
     connect(Text1, &QuizSizeBox::enterPressed, Command1, &QPushButton::click);
     connect(Combo1, &QComboBox::activated, this, &SetupDialog::classChosen);
 
-    m_window.addClassList(Combo1, m_classLabel, [this] { fillCounts(); });
+    m_window.addClassList(Combo1, m_classLabel);
+    // Built after a database was opened, with its classes: the counts as the lists left them.
+    if (Combo1->count() > 0)
+        fillCounts();
+    connect(&m_window, &ReviewWindow::classListsSet, this, &SetupDialog::fillCounts);
 }
 
 void SetupDialog::placeSharedControls(int buttonsTop)
@@ -171,7 +176,7 @@ bool SetupDialog::correctWrongAnswers() const
 
 void SetupDialog::classChosen(int position)
 {
-    if (position == ReviewWindow::CombinationPosition && m_servedModes.contains(m_database.QuizMode)) {
+    if (position == ReviewWindow::CombinationPosition && m_servedModes.contains(m_session.QuizMode)) {
         const int result = m_dialogs.runModal(m_window.classCombinationDialog());
         m_window.applyCombinationDialog(result);
         // Two or more classes leave this list on the combination: its count is written here.

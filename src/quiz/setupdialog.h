@@ -2,6 +2,8 @@
 
 #include "classchoice.h"
 
+#include "database/session.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -58,7 +60,8 @@ public:
 protected:
     // `servedModes`: the QuizMode values this dialog serves; its class list opens the class
     // combination dialog only while one of them runs. The class label is named `classLabelName`.
-    SetupDialog(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs, QList<qint16> servedModes,
+    SetupDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
+                QList<QuizMode> servedModes,
                 const char *objectName, const char *classLabelName, const QString &classLabelText, int width,
                 QWidget *parent);
 
@@ -74,17 +77,19 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
     TermDatabase &m_database;
+    Session &m_session;
     ReviewWindow &m_window;
 
 private:
     void centreOnScreen();
     // The user chose an entry of the class list.
     void classChosen(int position);
-    // The available count and the size box from the class list's entry.
+    // The available count and the size box from the class list's entry; also whenever the
+    // program has set the class list.
     void fillCounts();
 
     Dialogs &m_dialogs;
-    QList<qint16> m_servedModes;
+    QList<QuizMode> m_servedModes;
     QLabel *m_classLabel = nullptr;
     int m_width = 0;
 };

@@ -32,7 +32,7 @@ QString labelledClassLine(const QString &className, const DisplayOptions &option
 }
 
 void AppendDefinitionLine(QString &definitionText, QStringView text, const DisplayOptions &options,
-                          qint16 quizMode)
+                          QuizMode quizMode)
 {
     if (text.isEmpty())
         return;
@@ -40,7 +40,7 @@ void AppendDefinitionLine(QString &definitionText, QStringView text, const Displ
     const QStringView prefix = SubcategoryPrefix::prefix(text);
     const QStringView shown = withoutLeadingBlanks(text.sliced(prefix.size()));
     definitionText += options.LineSpacer();
-    if (quizMode != QuizModes::QuizModeSelectDefinition)
+    if (quizMode != QuizMode::SelectDefinition)
         definitionText += " - "_L1;
     definitionText += shown;
     definitionText += "\r\n"_L1;
@@ -79,7 +79,7 @@ QString labelledFact(QStringView fact, const QList<SubcategoryRecord> &subcatego
 }
 
 QString plainDefinition(const TermDatabase &database, int term, const DisplayOptions &options,
-                        qint16 quizMode)
+                        QuizMode quizMode)
 {
     if (!isTerm(database, term))
         return {};
@@ -97,7 +97,7 @@ QString plainDefinition(const TermDatabase &database, int term, const DisplayOpt
 
 QString BuildSubcategoryDefinition(const TermDatabase &database, int term,
                                    const DisplayOptions &options, const SubcategoryFilter &filter,
-                                   qint16 quizMode)
+                                   QuizMode quizMode)
 {
     if (!isTerm(database, term))
         return {};
@@ -150,7 +150,7 @@ QString BuildSubcategoryDefinition(const TermDatabase &database, int term,
     }
     // A quiz question needs something to go on: with nothing shown, the whole definition follows.
     if (shown == 0
-        && (quizMode == QuizModes::QuizModeFillIn || quizMode == QuizModes::QuizModeSelectTerm)) {
+        && (quizMode == QuizMode::FillIn || quizMode == QuizMode::SelectTerm)) {
         for (int i = 0; i < lineCount; ++i)
             append(labelledFact(lines.entries[i], subcategories, options));
     }
@@ -158,7 +158,7 @@ QString BuildSubcategoryDefinition(const TermDatabase &database, int term,
 }
 
 QString termDefinition(const TermDatabase &database, int term, const DisplayOptions &options,
-                       const SubcategoryFilter &filter, qint16 quizMode)
+                       const SubcategoryFilter &filter, QuizMode quizMode)
 {
     return database.HasSubcategories
                ? BuildSubcategoryDefinition(database, term, options, filter, quizMode)

@@ -3,6 +3,7 @@
 #include "displayoptions.h"
 #include "subcategoryfilter.h"
 
+#include "database/session.h"
 #include "database/subcategoryrecord.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ namespace DefinitionText {
 // One line: the line spacer, the bullet " - " (none in the select-the-definition quiz), the
 // text without its subcategory prefix and leading blanks, CR LF. An empty text adds nothing.
 void AppendDefinitionLine(QString &definitionText, QStringView text, const DisplayOptions &options,
-                          qint16 quizMode);
+                          QuizMode quizMode);
 
 // Puts "Name:  " in front of `text` for every subcategory whose code the prefix holds, in table
 // order, so the last one in the table ends up first. Unchanged while labels are off.
@@ -31,17 +32,17 @@ QString classLabel(const DisplayOptions &options);
 // The definition of a term of a database without a subcategories section: "Class:  " and the
 // class (or a bare bullet), then every fact without its prefix.
 QString plainDefinition(const TermDatabase &database, int term, const DisplayOptions &options,
-                        qint16 quizMode);
+                        QuizMode quizMode);
 
 // The definition of a term of a database with a subcategories section, under the filter.
 QString BuildSubcategoryDefinition(const TermDatabase &database, int term,
                                    const DisplayOptions &options, const SubcategoryFilter &filter,
-                                   qint16 quizMode);
+                                   QuizMode quizMode);
 
 // What the definition box shows for the term: the subcategory definition when the database has
 // a subcategories section, the plain one otherwise.
 QString termDefinition(const TermDatabase &database, int term, const DisplayOptions &options,
-                       const SubcategoryFilter &filter, qint16 quizMode);
+                       const SubcategoryFilter &filter, QuizMode quizMode);
 
 // A fact as the labelled views show it: its labels and the text after its prefix, or the
 // fact unchanged when it has no prefix.

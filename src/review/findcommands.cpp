@@ -4,6 +4,7 @@
 #include "findtext.h"
 #include "reviewwindow.h"
 
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
@@ -14,10 +15,11 @@ using namespace Qt::StringLiterals;
 
 const QColor FindCommands::NameHitColour(255, 192, 128);
 
-FindCommands::FindCommands(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs,
+FindCommands::FindCommands(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
                            QObject *parent)
     : QObject(parent)
     , m_database(database)
+    , m_session(session)
     , m_window(window)
     , m_dialogs(dialogs)
 {
@@ -74,10 +76,10 @@ void FindCommands::FindText(const QString &text)
         const BusyCursor busy;
         m_window.clearFiltersForSearch();
         m_window.setCaptionColour(Qt::black);
-        hit = FindText::search(m_database, m_database.CurrentTerm, text, m_dialog->caseSensitive(),
-                               m_window.displayOptions(), m_state);
+        hit = FindText::search(m_database, m_session.CurrentTerm, text, m_dialog->caseSensitive(),
+                               m_window.displayOptions(), m_session.QuizMode, m_state);
         if (hit.found()) {
-            m_database.CurrentTerm = hit.term;
+            m_session.CurrentTerm = hit.term;
             m_window.goToCurrentTerm();
             showHit(m_state.FindPhase, text);
             return;

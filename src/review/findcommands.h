@@ -10,6 +10,7 @@ class Dialogs;
 class FindDialog;
 class ReviewWindow;
 class TermDatabase;
+struct Session;
 
 // "&Find..." and "Find &Next" of the review window's Edit menu: the search dialog, the search
 // through the terms, and the hit shown in the window (a coloured caption for a hit in the name,
@@ -23,7 +24,7 @@ public:
     // The caption's colour while it shows a hit in the term name.
     static const QColor NameHitColour;
 
-    FindCommands(TermDatabase &database, ReviewWindow &window, Dialogs &dialogs,
+    FindCommands(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
                  QObject *parent = nullptr);
 
     // "&Find...": shows the dialog without blocking the review window.
@@ -44,6 +45,7 @@ private:
     void showHit(int phase, const QString &text);
 
     TermDatabase &m_database;
+    Session &m_session;
     ReviewWindow &m_window;
     Dialogs &m_dialogs;
     FindDialog *m_dialog = nullptr;

@@ -26,7 +26,8 @@ QString upperCaseInPlace(const QString &text)
     return upper;
 }
 
-QString searchedText(const TermDatabase &database, int term, const DisplayOptions &options)
+QString searchedText(const TermDatabase &database, int term, const DisplayOptions &options,
+                     QuizMode quizMode)
 {
     if (term < 1 || term > database.TermCount || term >= database.TermTable.size())
         return {};
@@ -34,12 +35,12 @@ QString searchedText(const TermDatabase &database, int term, const DisplayOption
     QString text;
     // The line format drops a prefix and leading blanks; labels are never added here.
     for (int i = 0; i < lines.TermLineCount; ++i)
-        DefinitionText::AppendDefinitionLine(text, lines.entries[i], options, database.QuizMode);
+        DefinitionText::AppendDefinitionLine(text, lines.entries[i], options, quizMode);
     return text;
 }
 
 Hit search(const TermDatabase &database, int startTerm, const QString &text, bool caseSensitive,
-           const DisplayOptions &options, FindState &state)
+           const DisplayOptions &options, QuizMode quizMode, FindState &state)
 {
     Hit hit;
     const int termCount = qMin(database.TermCount, int(database.TermTable.size()) - 1);
@@ -63,7 +64,7 @@ Hit search(const TermDatabase &database, int startTerm, const QString &text, boo
             hit.term = term;
             return hit;
         }
-        const QString searched = compared(searchedText(database, term, options), caseSensitive);
+        const QString searched = compared(searchedText(database, term, options, quizMode), caseSensitive);
         const qsizetype from = qMax(0, state.FindOffset - 1);
         const qsizetype position = from <= searched.size() ? searched.indexOf(wanted, from) : -1;
         if (position >= 0) {

@@ -3,6 +3,8 @@
 #include "displayoptions.h"
 #include "findstate.h"
 
+#include "database/session.h"
+
 #include <QString>
 
 class TermDatabase;
@@ -21,8 +23,10 @@ struct Hit
 };
 
 // The text a term's definition is searched in: its class and every fact as bullet lines with
-// the current line spacer, without prefixes or labels, whatever the box shows of the class.
-QString searchedText(const TermDatabase &database, int term, const DisplayOptions &options);
+// the current line spacer, without prefixes or labels, whatever the box shows of the class;
+// the lines as `quizMode` draws them (no bullets in the select-the-definition quiz).
+QString searchedText(const TermDatabase &database, int term, const DisplayOptions &options,
+                     QuizMode quizMode);
 
 // Searches for `text` from `startTerm` on: that term first (from its name, or after the last
 // hit while `state` holds one), then the following terms from their names, wrapping from the
@@ -30,7 +34,7 @@ QString searchedText(const TermDatabase &database, int term, const DisplayOption
 // every term that holds no further occurrence. Without the case check letters match whatever
 // their case. An empty text is never searched for.
 Hit search(const TermDatabase &database, int startTerm, const QString &text, bool caseSensitive,
-           const DisplayOptions &options, FindState &state);
+           const DisplayOptions &options, QuizMode quizMode, FindState &state);
 
 // Where to select `text` in the definition box's own text: the 0-based position of its first
 // occurrence at or after HighlightOffset, which then moves one past it; -1 when there is none

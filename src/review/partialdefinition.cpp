@@ -10,7 +10,7 @@
 
 void PartialDefinition::ShowPartialDefinition(QString &definitionText, const TermDatabase &database,
                                               int quizTerm, int hintFactCount, bool showClassFirst,
-                                              const DisplayOptions &options, qint16 quizMode,
+                                              const DisplayOptions &options, QuizMode quizMode,
                                               Random &random)
 {
     m_hintLines.clear();
@@ -57,7 +57,7 @@ void PartialDefinition::ShowPartialDefinition(QString &definitionText, const Ter
 }
 
 void PartialDefinition::RevealNextFact(QString &definitionText, const TermDatabase &database,
-                                       const DisplayOptions &options, qint16 quizMode)
+                                       const DisplayOptions &options, QuizMode quizMode)
 {
     const int lineCount = int(m_hintOrder.size());
     if (!m_moreInfoEnabled || m_nextHint < 1 || m_nextHint > lineCount)
@@ -77,7 +77,7 @@ void PartialDefinition::RevealNextFact(QString &definitionText, const TermDataba
 
 void PartialDefinition::appendHintLine(QString &definitionText, int position,
                                        const TermDatabase &database, const DisplayOptions &options,
-                                       qint16 quizMode) const
+                                       QuizMode quizMode) const
 {
     const QString &line = m_hintLines.at(position - 1);
     // The class comes unchanged; facts with their labels.

@@ -2,6 +2,8 @@
 
 #include "displayoptions.h"
 
+#include "database/session.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,10 +21,10 @@ public:
     // line) the class is never revealed again at the end.
     void ShowPartialDefinition(QString &definitionText, const TermDatabase &database, int quizTerm,
                                int hintFactCount, bool showClassFirst,
-                               const DisplayOptions &options, qint16 quizMode, Random &random);
+                               const DisplayOptions &options, QuizMode quizMode, Random &random);
     // "More Info": appends the next line of the hint order. Nothing while the button is off.
     void RevealNextFact(QString &definitionText, const TermDatabase &database,
-                        const DisplayOptions &options, qint16 quizMode);
+                        const DisplayOptions &options, QuizMode quizMode);
 
     // Whether "More Info" has anything left to reveal.
     bool moreInfoEnabled() const { return m_moreInfoEnabled; }
@@ -32,7 +34,7 @@ public:
 
 private:
     void appendHintLine(QString &definitionText, int position, const TermDatabase &database,
-                        const DisplayOptions &options, qint16 quizMode) const;
+                        const DisplayOptions &options, QuizMode quizMode) const;
 
     // HintLines(p) is m_hintLines[p - 1]: the class, then the facts.
     QStringList m_hintLines;

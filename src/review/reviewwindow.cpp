@@ -7,6 +7,7 @@
 #include "quizview.h"
 #include "termnavigation.h"
 
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "platform/clock.h"
 #include "platform/contexthelp.h"
@@ -153,9 +154,11 @@ const QString AllClassesEntry = u"[ All Classes ]"_s;
 const QString CombinationEntry = u"[ Combination of Classes... ]"_s;
 } // namespace
 
-ReviewWindow::ReviewWindow(TermDatabase &database, Dialogs &dialogs, Clock &clock, QWidget *parent)
+ReviewWindow::ReviewWindow(TermDatabase &database, Session &session, Dialogs &dialogs, Clock &clock,
+                           QWidget *parent)
     : QMainWindow(parent)
     , m_database(database)
+    , m_session(session)
     , m_dialogs(dialogs)
     , m_clock(clock)
 {
@@ -178,7 +181,6 @@ ReviewWindow::ReviewWindow(TermDatabase &database, Dialogs &dialogs, Clock &cloc
     HideQuizControls();
     m_quizView = new QuizView(*this);
 
-    m_combinationDialog = new ClassCombinationDialog(this);
     m_repeatTimer = new QTimer(this);
     m_repeatTimer->setObjectName(u"repeatTimer"_s);
     connectReviewControls();
@@ -473,7 +475,7 @@ std::array<QAction *, 10> ReviewWindow::subcategoryItems() const
 
 void ReviewWindow::startUp()
 {
-    m_database.QuizMode = QuizModes::QuizModeReview;
+    m_session.QuizMode = QuizMode::Review;
     HideQuizControls();
     setNoDatabaseMenuState();
     m_database.DatabaseLoaded = false;
@@ -624,8 +626,8 @@ void ReviewWindow::UpdateModeLabel()
 
 void ReviewWindow::DrillTerms()
 {
-    m_database.QuizMode = QuizModes::QuizModeReview;
-    m_database.CurrentTerm = 1;
+    m_session.QuizMode = QuizMode::Review;
+    m_session.CurrentTerm = 1;
     // Drilling leaves the missed-terms review, before the scroll bar is set back to term 1
     // (the review would turn that into a move to the first missed term).
     mnu_TermsMissed->setChecked(false);
@@ -728,7 +730,7 @@ bool ReviewWindow::eventFilter(QObject *watched, QEvent *event)
     // Only keys meant for this window: its own controls, not other windows or popups.
     if (target != this && !isAncestorOf(target))
         return QMainWindow::eventFilter(watched, event);
-    if (!m_database.DatabaseLoaded || m_database.QuizMode != QuizModes::QuizModeReview)
+    if (!m_database.DatabaseLoaded || m_session.QuizMode != QuizMode::Review)
         return QMainWindow::eventFilter(watched, event);
 
     if (key->key() == Qt::Key_Left)
@@ -941,8 +943,10 @@ ClassFilter ReviewWindow::classFilter() const
     const int position = Combo1->currentIndex();
     if (position <= AllClassesPosition)
         return ClassFilter::allClasses();
+    // A combination dialog not built yet holds no combination.
     if (position == CombinationPosition)
-        return ClassFilter::combination(m_combinationDialog->ClassCombination());
+        return ClassFilter::combination(m_combinationDialog ? m_combinationDialog->ClassCombination()
+                                                            : QList<ClassEntry>());
     return ClassFilter::oneClass(Combo1->itemText(position));
 }
 
@@ -952,7 +956,7 @@ void ReviewWindow::ShowCurrentTerm()
     // Nothing to show: no position is valid.
     if (termCount < 1)
         return;
-    int &current = m_database.CurrentTerm;
+    int &current = m_session.CurrentTerm;
     if (current < 1)
         current = termCount;
     if (current > termCount)
@@ -961,20 +965,20 @@ void ReviewWindow::ShowCurrentTerm()
     setCaptionColour(Qt::black);
     m_definitionText.clear();
 
-    const bool review = m_database.QuizMode == QuizModes::QuizModeReview;
+    const bool review = m_session.QuizMode == QuizMode::Review;
     if (review && (Option1->isChecked() || Option3->isChecked()))
         Label1->setText(QString::number(current) + u".  "_s + m_database.TermTable[current].Term);
     // "Term" alone keeps the box as it is; a quiz always builds its definition.
     if (review && Option1->isChecked())
         return;
     m_definitionText = DefinitionText::termDefinition(m_database, current, displayOptions(),
-                                                      subcategoryFilter(), m_database.QuizMode);
+                                                      subcategoryFilter(), m_session.QuizMode);
     writeDefinitionText();
 }
 
 void ReviewWindow::AppendDefinitionLine(QStringView text)
 {
-    DefinitionText::AppendDefinitionLine(m_definitionText, text, displayOptions(), m_database.QuizMode);
+    DefinitionText::AppendDefinitionLine(m_definitionText, text, displayOptions(), m_session.QuizMode);
 }
 
 void ReviewWindow::writeDefinitionText()
@@ -988,14 +992,14 @@ void ReviewWindow::ShowPartialDefinition(int quizTerm, int hintFactCount, bool s
 {
     m_partialDefinition.ShowPartialDefinition(m_definitionText, m_database, quizTerm, hintFactCount,
                                               showClassFirst, displayOptions(),
-                                              m_database.QuizMode, random);
+                                              m_session.QuizMode, random);
     Command5->setEnabled(m_partialDefinition.moreInfoEnabled());
 }
 
 void ReviewWindow::RevealNextFact()
 {
     m_partialDefinition.RevealNextFact(m_definitionText, m_database, displayOptions(),
-                                       m_database.QuizMode);
+                                       m_session.QuizMode);
     Command5->setEnabled(m_partialDefinition.moreInfoEnabled());
     writeDefinitionText();
 }
@@ -1012,17 +1016,13 @@ void ReviewWindow::showOptionChosen(QRadioButton *option)
 void ReviewWindow::showClassOrSpaceToggled()
 {
     // The check mark has moved already; the line spacer follows "&Space Between Definitions".
-    switch (m_database.QuizMode) {
-    case QuizModes::QuizModeReview:
+    switch (m_session.QuizMode) {
+    case QuizMode::Review:
         ShowCurrentTerm();
         break;
-    case QuizModes::QuizModeFillIn:
-    case QuizModes::QuizModeSelectTerm:
-        if (m_quizRedraw) {
-            m_quizRedraw();
-        } else {
-            ShowCurrentTerm();
-        }
+    case QuizMode::FillIn:
+    case QuizMode::SelectTerm:
+        emit quizRedrawWanted();
         break;
     default:
         break;
@@ -1037,9 +1037,9 @@ void ReviewWindow::labelOptionToggled()
 
 bool ReviewWindow::redrawsOnFilterChange() const
 {
-    const qint16 mode = m_database.QuizMode;
-    return mode == QuizModes::QuizModeReview || mode == QuizModes::QuizModeFillIn
-           || mode == QuizModes::QuizModeSelectTerm;
+    const QuizMode mode = m_session.QuizMode;
+    return mode == QuizMode::Review || mode == QuizMode::FillIn
+           || mode == QuizMode::SelectTerm;
 }
 
 void ReviewWindow::allCategoriesChosen()
@@ -1075,7 +1075,7 @@ void ReviewWindow::stepNext()
 int ReviewWindow::stepTarget(Direction direction) const
 {
     const ClassFilter filter = classFilter();
-    const int current = m_database.CurrentTerm;
+    const int current = m_session.CurrentTerm;
     const bool next = direction == Direction::Next;
     if (missedTermsReview())
         return MissedTerms::StepToMissedTerm(m_database, current, next);
@@ -1090,20 +1090,20 @@ void ReviewWindow::step(Direction direction)
 {
     if (m_database.TermCount < 1)
         return;
-    m_database.CurrentTerm = stepTarget(direction);
+    m_session.CurrentTerm = stepTarget(direction);
     ShowCurrentTerm();
-    setScrollBarValue(m_database.CurrentTerm);
+    setScrollBarValue(m_session.CurrentTerm);
 }
 
 void ReviewWindow::repeatStep(Direction direction)
 {
     if (m_database.TermCount < 1)
         return;
-    m_database.CurrentTerm = stepTarget(direction);
+    m_session.CurrentTerm = stepTarget(direction);
     // The review of missed terms redraws even when the step stays on the one missed term.
     if (missedTermsReview())
         ShowCurrentTerm();
-    setScrollBarValue(m_database.CurrentTerm);
+    setScrollBarValue(m_session.CurrentTerm);
 }
 
 void ReviewWindow::setScrollBarValue(int value)
@@ -1134,7 +1134,7 @@ void ReviewWindow::repeatTick()
     // A button that disappeared or a quiz that started ends the hold as a release would.
     const bool stillHeld = m_arrowHeld && m_heldButton && m_heldButton->isVisible()
                            && m_heldButton->isEnabled()
-                           && m_database.QuizMode == QuizModes::QuizModeReview;
+                           && m_session.QuizMode == QuizMode::Review;
     if (!stillHeld) {
         arrowReleased();
         return;
@@ -1153,30 +1153,30 @@ void ReviewWindow::scrollBarDragged(int value)
 {
     if (missedTermsReview() || !classFilter().isAllClasses() || m_database.TermCount < 1)
         return;
-    m_database.CurrentTerm = value;
+    m_session.CurrentTerm = value;
     ShowCurrentTerm();
     // The caption follows the thumb also while only the definition is shown.
-    Label1->setText(QString::number(m_database.CurrentTerm) + u".  "_s
-                    + m_database.TermTable[m_database.CurrentTerm].Term);
+    Label1->setText(QString::number(m_session.CurrentTerm) + u".  "_s
+                    + m_database.TermTable[m_session.CurrentTerm].Term);
 }
 
 void ReviewWindow::scrollBarChanged(int value)
 {
     if (missedTermsReview()) {
         // To the nearest missed term in the direction of the change.
-        m_database.CurrentTerm = MissedTerms::scrollBarTarget(m_database, m_database.CurrentTerm, value);
-        if (value != m_database.CurrentTerm) {
+        m_session.CurrentTerm = MissedTerms::scrollBarTarget(m_database, m_session.CurrentTerm, value);
+        if (value != m_session.CurrentTerm) {
             const QSignalBlocker blocker(HScroll1);
-            HScroll1->setValue(m_database.CurrentTerm);
+            HScroll1->setValue(m_session.CurrentTerm);
         }
     } else if (!classFilter().isAllClasses()) {
         // Under a class filter only the arrows move the review: the thumb goes back.
-        if (value != m_database.CurrentTerm) {
+        if (value != m_session.CurrentTerm) {
             const QSignalBlocker blocker(HScroll1);
-            HScroll1->setValue(m_database.CurrentTerm);
+            HScroll1->setValue(m_session.CurrentTerm);
         }
     } else {
-        m_database.CurrentTerm = value;
+        m_session.CurrentTerm = value;
     }
     Label1->clear();
     ShowCurrentTerm();
@@ -1185,54 +1185,82 @@ void ReviewWindow::scrollBarChanged(int value)
 void ReviewWindow::BuildClassLists()
 {
     m_classEntries = distinctClasses(m_database);
-    Combo1->clear();
-    Combo1->addItem(AllClassesEntry);
-    Combo1->addItem(CombinationEntry);
-    for (const ClassEntry &entry : m_classEntries)
-        Combo1->addItem(entry.Class, entry.TermCount);
+    m_classTermCount = m_database.TermCount;
+    m_classListsBuilt = true;
+    fillClassList(Combo1);
     Combo1->setCurrentIndex(AllClassesPosition);
     UpdateModeLabel();
-    m_combinationDialog->setClasses(m_classEntries, m_database.TermCount);
+    if (m_combinationDialog)
+        m_combinationDialog->setClasses(m_classEntries, m_classTermCount);
 
     for (const OtherClassList &other : std::as_const(m_otherClassLists)) {
-        other.list->clear();
-        other.list->addItem(AllClassesEntry);
-        other.list->addItem(CombinationEntry);
-        for (const ClassEntry &entry : std::as_const(m_classEntries))
-            other.list->addItem(entry.Class, entry.TermCount);
+        fillClassList(other.list);
         if (other.caption)
             other.caption->setText(u"Quiz by Class (%1 total):"_s.arg(m_classEntries.size()));
-        other.list->setCurrentIndex(AllClassesPosition);
-        if (other.positionSet)
-            other.positionSet();
     }
+    selectInOtherClassLists(AllClassesPosition);
 }
 
-void ReviewWindow::addClassList(QComboBox *list, QLabel *caption, std::function<void()> positionSet)
+void ReviewWindow::fillClassList(QComboBox *list) const
 {
-    m_otherClassLists.append({list, caption, std::move(positionSet)});
+    list->clear();
+    list->addItem(AllClassesEntry);
+    list->addItem(CombinationEntry);
+    for (const ClassEntry &entry : m_classEntries)
+        list->addItem(entry.Class, entry.TermCount);
+}
+
+void ReviewWindow::addClassList(QComboBox *list, QLabel *caption)
+{
+    m_otherClassLists.append({list, caption});
+    // Built after a database was opened: as BuildClassLists and the later selections left
+    // the lists that were there.
+    if (!m_classListsBuilt)
+        return;
+    fillClassList(list);
+    if (caption)
+        caption->setText(u"Quiz by Class (%1 total):"_s.arg(m_classEntries.size()));
+    list->setCurrentIndex(m_otherClassListsPosition);
+}
+
+void ReviewWindow::selectInOtherClassLists(int position)
+{
+    m_otherClassListsPosition = position;
+    for (const OtherClassList &other : std::as_const(m_otherClassLists))
+        other.list->setCurrentIndex(position);
+    emit classListsSet();
+}
+
+ClassCombinationDialog &ReviewWindow::classCombinationDialog()
+{
+    if (!m_combinationDialog) {
+        m_combinationDialog = new ClassCombinationDialog(this);
+        if (m_classListsBuilt)
+            m_combinationDialog->setClasses(m_classEntries, m_classTermCount);
+    }
+    return *m_combinationDialog;
 }
 
 void ReviewWindow::classFilterChosen()
 {
     const int position = Combo1->currentIndex();
-    if (position == CombinationPosition && m_database.QuizMode == QuizModes::QuizModeReview) {
-        applyCombinationDialog(m_dialogs.runModal(*m_combinationDialog));
+    if (position == CombinationPosition && m_session.QuizMode == QuizMode::Review) {
+        applyCombinationDialog(m_dialogs.runModal(classCombinationDialog()));
         // A combination of two or more classes: the current term itself is tested first.
         if (Combo1->currentIndex() == CombinationPosition)
-            m_database.CurrentTerm = TermNavigation::ThisOrNextInClass(m_database, m_database.CurrentTerm,
+            m_session.CurrentTerm = TermNavigation::ThisOrNextInClass(m_database, m_session.CurrentTerm,
                                                                        classFilter());
     } else if (!classChoiceMovesTerm(position)) {
         return;
     }
     ShowCurrentTerm();
-    setScrollBarValue(m_database.CurrentTerm);
+    setScrollBarValue(m_session.CurrentTerm);
     UpdateModeLabel();
 }
 
 bool ReviewWindow::classChoiceMovesTerm(int position)
 {
-    const int current = m_database.CurrentTerm;
+    const int current = m_session.CurrentTerm;
     const bool currentIsTerm = current >= 1 && current <= m_database.TermCount;
     if (position <= AllClassesPosition
         || (position > CombinationPosition && currentIsTerm
@@ -1240,7 +1268,7 @@ bool ReviewWindow::classChoiceMovesTerm(int position)
         UpdateModeLabel();
         return false;
     }
-    m_database.CurrentTerm = TermNavigation::NextInClass(m_database, current, classFilter());
+    m_session.CurrentTerm = TermNavigation::NextInClass(m_database, current, classFilter());
     return true;
 }
 
@@ -1249,7 +1277,7 @@ void ReviewWindow::selectClassPosition(int position)
     Combo1->setCurrentIndex(position);
     if (classChoiceMovesTerm(position)) {
         ShowCurrentTerm();
-        setScrollBarValue(m_database.CurrentTerm);
+        setScrollBarValue(m_session.CurrentTerm);
         UpdateModeLabel();
     }
 }
@@ -1257,11 +1285,7 @@ void ReviewWindow::selectClassPosition(int position)
 void ReviewWindow::selectInEveryClassList(int position)
 {
     selectClassPosition(position);
-    for (const OtherClassList &other : std::as_const(m_otherClassLists)) {
-        other.list->setCurrentIndex(position);
-        if (other.positionSet)
-            other.positionSet();
-    }
+    selectInOtherClassLists(position);
 }
 
 void ReviewWindow::applyCombinationDialog(int result)
@@ -1270,7 +1294,7 @@ void ReviewWindow::applyCombinationDialog(int result)
         selectInEveryClassList(AllClassesPosition);
         return;
     }
-    const QList<ClassEntry> combination = m_combinationDialog->ClassCombination();
+    const QList<ClassEntry> combination = classCombinationDialog().ClassCombination();
     if (combination.isEmpty()) {
         selectInEveryClassList(AllClassesPosition);
     } else if (combination.size() == 1) {
@@ -1285,13 +1309,8 @@ void ReviewWindow::applyCombinationDialog(int result)
         selectInEveryClassList(position);
     }
     // Two or more keep "[ Combination of Classes... ]".
-    if (m_database.QuizMode == QuizModes::QuizModeReview) {
-        for (const OtherClassList &other : std::as_const(m_otherClassLists)) {
-            other.list->setCurrentIndex(Combo1->currentIndex());
-            if (other.positionSet)
-                other.positionSet();
-        }
-    }
+    if (m_session.QuizMode == QuizMode::Review)
+        selectInOtherClassLists(Combo1->currentIndex());
 }
 
 bool ReviewWindow::missedTermsReview() const
@@ -1303,18 +1322,18 @@ void ReviewWindow::missedTermsItemChosen()
 {
     // The item has moved its check mark already.
     if (mnu_TermsMissed->isChecked()) {
-        m_database.CurrentTerm = m_firstMissedTerm;
+        m_session.CurrentTerm = m_firstMissedTerm;
         ShowCurrentTerm();
-        setScrollBarValue(m_database.CurrentTerm);
+        setScrollBarValue(m_session.CurrentTerm);
         HScroll1->setPageStep(50);
         Command3->show();
         Label22->setEnabled(false);
         Combo1->setEnabled(false);
         Label14->setText(u"Drill Mode (Missed Terms)--"_s);
     } else {
-        m_database.CurrentTerm = 1;
+        m_session.CurrentTerm = 1;
         ShowCurrentTerm();
-        setScrollBarValue(m_database.CurrentTerm);
+        setScrollBarValue(m_session.CurrentTerm);
         HScroll1->setPageStep(5);
         Command3->hide();
         Label22->setEnabled(true);
@@ -1393,11 +1412,11 @@ void ReviewWindow::returnFromQuiz(int wrongCount)
     Command3->setVisible(missed);
     Label22->setEnabled(!missed);
     Combo1->setEnabled(!missed);
-    m_database.QuizMode = QuizModes::QuizModeReview;
+    m_session.QuizMode = QuizMode::Review;
 
     if (!missed)
-        m_database.CurrentTerm = 1;
-    m_firstMissedTerm = m_database.CurrentTerm;
+        m_session.CurrentTerm = 1;
+    m_firstMissedTerm = m_session.CurrentTerm;
     HScroll1->setMaximum(m_database.TermCount);
     HScroll1->setValue(m_firstMissedTerm);
     Option3->setChecked(true);
@@ -1431,7 +1450,7 @@ int ReviewWindow::classFilterPosition() const
 void ReviewWindow::goToCurrentTerm()
 {
     ShowCurrentTerm();
-    setScrollBarValue(m_database.CurrentTerm);
+    setScrollBarValue(m_session.CurrentTerm);
 }
 
 void ReviewWindow::setCaptionColour(const QColor &colour)

@@ -23,6 +23,7 @@ class PrintedSurface;
 class QuizView;
 class Random;
 class TermDatabase;
+struct Session;
 
 class QAction;
 class QComboBox;
@@ -58,7 +59,8 @@ public:
     static constexpr int CombinationPosition = 1;
 
     // `clock` measures how long an arrow button is held.
-    ReviewWindow(TermDatabase &database, Dialogs &dialogs, Clock &clock, QWidget *parent = nullptr);
+    ReviewWindow(TermDatabase &database, Session &session, Dialogs &dialogs, Clock &clock,
+                 QWidget *parent = nullptr);
     ~ReviewWindow() override;
 
     // The window's part of program start: no database, controls hidden, welcome text printed.
@@ -80,14 +82,15 @@ public:
     void BuildSubcategoryMenu();
     // Every class list from the term table: the class filter with its two heading entries and
     // the classes with their term counts, and the combination dialog's lists, emptied of the
-    // combination. The filter returns to "[ All Classes ]".
+    // combination. The filter returns to "[ All Classes ]"; classListsSet() follows.
     void BuildClassLists();
     int DistinctClassCount() const { return int(m_classEntries.size()); }
     // Another class list of the program (a quiz set-up's, the test file's). BuildClassLists
     // fills it as it fills the class filter and captions its label "Quiz by Class (n total):";
     // the class combination dialog's OK and Cancel select entries in it as in the class
-    // filter. `positionSet` is the list's own handling of an entry the program selected.
-    void addClassList(QComboBox *list, QLabel *caption, std::function<void()> positionSet);
+    // filter. A list added after class lists were built is filled at once, standing where the
+    // other lists stand. classListsSet() tells every later change.
+    void addClassList(QComboBox *list, QLabel *caption);
     // The class combination dialog closed with `result` (QDialog::Accepted for OK): Cancel or
     // an empty combination puts every class list on "[ All Classes ]", a combination of one
     // class puts them on that class, two or more keep the lists where they are. In review the
@@ -95,7 +98,8 @@ public:
     void applyCombinationDialog(int result);
     // The classes of the last BuildClassLists, sorted as the lists show them.
     const QList<ClassEntry> &classEntries() const { return m_classEntries; }
-    ClassCombinationDialog &classCombinationDialog() { return *m_combinationDialog; }
+    // Built on first use, with the classes of the last BuildClassLists, and kept.
+    ClassCombinationDialog &classCombinationDialog();
 
     // Redraws the caption and the definition box for CurrentTerm, first bringing it into range.
     void ShowCurrentTerm();
@@ -109,9 +113,6 @@ public:
     void ShowPartialDefinition(int quizTerm, int hintFactCount, bool showClassFirst, Random &random);
     // "More Info".
     void RevealNextFact();
-    // How the Options items redraw while a fill-in or select-the-term quiz runs; without it
-    // they redraw the current term.
-    void setQuizRedraw(std::function<void()> redraw) { m_quizRedraw = std::move(redraw); }
 
     // The menu and list state the display and the navigation follow.
     DisplayOptions displayOptions() const;
@@ -198,6 +199,11 @@ public:
 
 signals:
     void backgroundColourChanged(const QColor &colour);
+    // The program selected entries of the other class lists (addClassList), or filled them.
+    void classListsSet();
+    // "Show Term &Class" or "&Space Between Definitions" changed while the session is in a
+    // fill-in or select-the-term quiz: the quiz redraws its question.
+    void quizRedrawWanted();
     // The menu commands that other parts of the program answer.
     void loadDatabaseChosen();
     void newDatabaseChosen();
@@ -383,22 +389,31 @@ private:
     void filterItemChosen(QAction *item, int filterItem);
     bool redrawsOnFilterChange() const;
 
+    // Fills `list` from the classes of the last BuildClassLists, as BuildClassLists does.
+    void fillClassList(QComboBox *list) const;
+    // Puts every other class list on `position` and tells so.
+    void selectInOtherClassLists(int position);
+
     TermDatabase &m_database;
+    Session &m_session;
     Dialogs &m_dialogs;
     Clock &m_clock;
     ClassCombinationDialog *m_combinationDialog = nullptr;
     QList<ClassEntry> m_classEntries;
+    // TermCount at the last BuildClassLists, for a combination dialog built later.
+    int m_classTermCount = 0;
+    bool m_classListsBuilt = false;
     struct OtherClassList
     {
         QComboBox *list = nullptr;
         QLabel *caption = nullptr;
-        std::function<void()> positionSet;
     };
     QList<OtherClassList> m_otherClassLists;
+    // Where the program last put every other class list.
+    int m_otherClassListsPosition = AllClassesPosition;
     int m_firstMissedTerm = 1;
     QString m_definitionText;
     PartialDefinition m_partialDefinition;
-    std::function<void()> m_quizRedraw;
     QTimer *m_repeatTimer = nullptr;
     bool m_arrowHeld = false;
     bool m_repeating = false;

@@ -339,9 +339,6 @@ void tst_TermDatabase::resetToNewDatabase()
     db.DatabaseFileName = QStringLiteral("spanish.dtb");
     db.DatabaseSaved = true;
     db.DatabaseLoaded = true;
-    db.CurrentTerm = 7;
-    db.QuizMode = QuizModes::QuizModeFillIn;
-    db.LastFilePath = QStringLiteral("/data/other.dtb");
 
     db.resetToNewDatabase();
     QCOMPARE(db.TermCount, 0);
@@ -354,10 +351,6 @@ void tst_TermDatabase::resetToNewDatabase()
     QVERIFY(db.DatabaseFileName.isEmpty());
     QVERIFY(!db.DatabaseSaved);
     QVERIFY(!db.DatabaseLoaded);
-    // The session's state is no content of the database.
-    QCOMPARE(db.CurrentTerm, 7);
-    QCOMPARE(db.QuizMode, QuizModes::QuizModeFillIn);
-    QCOMPARE(db.LastFilePath, QStringLiteral("/data/other.dtb"));
 
     QCOMPARE(db.appendTerm(newTerm()), TableEdit::Done);
     QCOMPARE(terms(db), QStringList{described(newTerm())});

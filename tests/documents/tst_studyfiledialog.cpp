@@ -6,8 +6,7 @@
 #include "review/reviewfixture.h"
 #include "review/reviewwindow.h"
 #include "support/controls.h"
-#include "support/scriptedclock.h"
-#include "support/scripteddialogs.h"
+#include "support/scriptedprogram.h"
 #include "support/testends.h"
 
 #include <QAction>
@@ -43,18 +42,19 @@ void touch(const QString &path)
         qWarning("cannot create %s", qPrintable(path));
 }
 
-// The window over the study words, the study file dialog wired to its menu.
+// The program over the study words, its settings file in `folder`.
 struct StudyProgram
 {
-    StudyProgram()
-        : window(database, dialogs, clock)
-        , study(database, window, dialogs, clock, &window)
+    explicit StudyProgram(const QString &folder)
+        : scripted(folder)
     {
-        clock.setNow(studyWordsTime());
-        window.startUp();
+        scripted.clock.setNow(studyWordsTime());
         fillStudyWords(database);
-        openInReview(window, database);
+        openInReview(window, database, scripted.session);
     }
+
+    // Built by the first "&Generate Study File...".
+    StudyFileDialog &study() { return scripted.program.studyFileDialog(); }
 
     void chooseClass(const QString &className)
     {
@@ -70,11 +70,10 @@ struct StudyProgram
         qWarning("no class %s", qPrintable(className));
     }
 
-    TermDatabase database;
-    ScriptedDialogs dialogs;
-    ScriptedClock clock;
-    ReviewWindow window;
-    StudyFileDialog study;
+    ScriptedProgram scripted;
+    TermDatabase &database = scripted.database;
+    ScriptedDialogs &dialogs = scripted.dialogs;
+    ReviewWindow &window = scripted.window;
 };
 
 }
@@ -112,7 +111,7 @@ void tst_StudyFileDialog::initTestCase()
 void tst_StudyFileDialog::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
-    m_program = std::make_unique<StudyProgram>();
+    m_program = std::make_unique<StudyProgram>(m_folder->path());
     m_program->database.DatabasePath = m_folder->filePath(u"words.dtb"_s);
 }
 
@@ -131,7 +130,7 @@ void tst_StudyFileDialog::okWritesTheFileBesideTheDatabase()
     const QString folder = m_folder->path() + u'/';
     QStringList seen;
     program.dialogs.onModal(u"frm_StudyFile"_s, [&](QDialog &) {
-        StudyFileDialog &study = program.study;
+        StudyFileDialog &study = program.study();
         const auto state = [](const QWidget *control, bool checked) {
             return QString::fromLatin1(control->isEnabled() ? "enabled" : "disabled")
                    + QString::fromLatin1(checked ? " checked" : "");
@@ -156,14 +155,14 @@ void tst_StudyFileDialog::okWritesTheFileBesideTheDatabase()
                            + u"STUDY_2.TXT\n\nIt may now be accessed with a word processor.\n"
                              "[e.g., using \"Import Text\" in Microsoft Word]"_s);
     QCOMPARE(readAll(folder + u"STUDY_2.TXT"_s), readAll(QStringLiteral(VOCABRIX_TEST_DATA "/study-subcategories.txt")));
-    QCOMPARE(program.database.LastFilePath, program.database.DatabasePath);
+    QCOMPARE(program.scripted.session.LastFilePath, program.database.DatabasePath);
 }
 
 void tst_StudyFileDialog::upperCaseFollowsTheLabelsBox()
 {
     StudyProgram &program = *m_program;
     program.dialogs.onModal(u"frm_StudyFile"_s, [&](QDialog &) {
-        StudyFileDialog &study = program.study;
+        StudyFileDialog &study = program.study();
         study.Check2->click();
         study.Check1->click();
         if (study.Check2->isEnabled() || !study.Check2->isChecked())
@@ -224,7 +223,7 @@ void tst_StudyFileDialog::classesToPrint()
         QCOMPARE(control<QComboBox>(program.window, "Combo1")->currentIndex(), ReviewWindow::CombinationPosition);
     }
     program.dialogs.onModal(u"frm_StudyFile"_s, [&](QDialog &) {
-        StudyFileDialog &study = program.study;
+        StudyFileDialog &study = program.study();
         if (!study.Frame1->isEnabled() || !study.Option2->isChecked())
             return -1;
         (onlySelected ? study.Option2 : study.Option1)->click();
@@ -249,7 +248,7 @@ void tst_StudyFileDialog::untitledDatabaseGoesToTheHomeFolder()
     program.database.HasSubcategories = false;
     const QString home = QDir::homePath() + u'/';
     program.dialogs.onModal(u"frm_StudyFile"_s, [&](QDialog &) {
-        StudyFileDialog &study = program.study;
+        StudyFileDialog &study = program.study();
         if (study.Label4->text() != home || study.Label3->text() != u"STUDY_1.TXT"_s)
             return -1;
         if (study.Check1->isEnabled() || study.Check1->isChecked() || study.Check2->isEnabled())
@@ -263,7 +262,7 @@ void tst_StudyFileDialog::untitledDatabaseGoesToTheHomeFolder()
     const QByteArray text = readAll(home + u"STUDY_1.TXT"_s);
     QVERIFY(text.contains("\r\nGenerated From:  \t\r\n"));
     QVERIFY(text.contains("1.  blue\r\n\tColours\r\n\ta colour\r\n\t\r\n"));
-    QCOMPARE(program.database.LastFilePath, home);
+    QCOMPARE(program.scripted.session.LastFilePath, home);
     QFile::remove(home + u"STUDY_1.TXT"_s);
 }
 
@@ -272,7 +271,7 @@ void tst_StudyFileDialog::failedWriteKeepsTheDialogOpen()
     StudyProgram &program = *m_program;
     bool stayedOpen = false;
     program.dialogs.onModal(u"frm_StudyFile"_s, [&](QDialog &) {
-        StudyFileDialog &study = program.study;
+        StudyFileDialog &study = program.study();
         // The folder goes away between choosing the name and writing.
         m_folder->remove();
         study.Command1->click();

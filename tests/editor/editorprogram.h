@@ -11,8 +11,7 @@
 #include "files/filecommands.h"
 #include "review/reviewwindow.h"
 #include "support/controls.h"
-#include "support/scriptedclock.h"
-#include "support/scripteddialogs.h"
+#include "support/scriptedprogram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,30 +26,9 @@
 
 #include <functional>
 
-// The program's objects as main() wires them, over a scripted Dialogs, for driving the real
-// editor: load a file, open the editor through "&Edit Database", type, use its menus, close.
-struct EditorProgram
-{
-    explicit EditorProgram(const QString &folder)
-        : window(database, dialogs, clock)
-        , browser(database, dialogs, &window)
-        , commands(database, window, browser, dialogs, folder + QStringLiteral("/vocabrx.ini"))
-        , editor(database, dialogs, buffer, window, commands, &window)
-    {
-        window.startUp();
-        browser.initialise(folder);
-        commands.startUp();
-    }
-
-    TermDatabase database;
-    ScriptedDialogs dialogs;
-    ScriptedClock clock;
-    FactBuffer buffer;
-    ReviewWindow window;
-    FileBrowserDialog browser;
-    FileCommands commands;
-    EditorWindow editor;
-};
+// The program as main() builds it, over a scripted Dialogs, for driving the real editor: load
+// a file, open the editor through "&Edit Database", type, use its menus, close.
+using EditorProgram = ScriptedProgram;
 
 namespace EditorDriving {
 
@@ -129,9 +107,9 @@ inline void pressEnter(QWidget *box)
 inline void typeFacts(EditorProgram &p, const QStringList &facts)
 {
     for (int k = 0; k < facts.size(); ++k) {
-        QWidget *box = p.editor.focusWidget();
+        QWidget *box = p.editor().focusWidget();
         if (k == 0)
-            box = p.editor.Text1[0];
+            box = p.editor().Text1[0];
         typeInto(box, facts[k]);
         pressEnter(box);
     }

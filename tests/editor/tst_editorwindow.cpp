@@ -73,7 +73,8 @@ private:
     void loadFruit();
     void loadDatabase(const TermDatabase &content, const QString &name);
     TermDatabase &db() { return m_program->database; }
-    EditorWindow &editor() { return m_program->editor; }
+    Session &session() { return m_program->session; }
+    EditorWindow &editor() { return m_program->editor(); }
     EditorProgram &program() { return *m_program; }
     // Leaves the editor when it has nothing to ask.
     void close() { editor().mnu_Close->trigger(); }
@@ -123,7 +124,7 @@ void tst_EditorWindow::loadFruit()
 void tst_EditorWindow::opensOnTheTermTheReviewShows()
 {
     loadFruit();
-    db().CurrentTerm = 2;
+    session().CurrentTerm = 2;
     edit(program(), [&] {
         QCOMPARE(editor().windowTitle(), QStringLiteral("Editor -- fruit.dtb"));
         // Alphabetical ignoring case.
@@ -228,7 +229,7 @@ void tst_EditorWindow::createsADatabaseFromNothing()
 void tst_EditorWindow::enterInTheLastRowMovesTheRowsDown()
 {
     loadFruit();
-    db().CurrentTerm = 2;
+    session().CurrentTerm = 2;
     edit(program(), [&] {
         // apple: five facts in seven rows.
         typeInto(editor().Text1[5], QStringLiteral("six"));
@@ -347,7 +348,7 @@ void tst_EditorWindow::fiftyFactLimit()
 void tst_EditorWindow::emptyingAFactClosesTheGap()
 {
     loadFruit();
-    db().CurrentTerm = 2;
+    session().CurrentTerm = 2;
     edit(program(), [&] {
         typeInto(editor().Text1[1], QString());
         QTest::keyClick(editor().Text1[1], Qt::Key_Delete);
@@ -381,7 +382,7 @@ void tst_EditorWindow::factTypedWithoutEnter()
     QFETCH(QStringList, facts);
 
     loadFruit();
-    db().CurrentTerm = term;
+    session().CurrentTerm = term;
     edit(program(), [&] {
         typeInto(editor().Text1[row], QStringLiteral("typed"));
         editor().mnu_Save->trigger();
@@ -450,7 +451,7 @@ void tst_EditorWindow::newTermTakesTheNameTypedOnLeaving()
 void tst_EditorWindow::duplicateNamesAreAccepted()
 {
     loadFruit();
-    db().CurrentTerm = 3;
+    session().CurrentTerm = 3;
     edit(program(), [&] {
         retype(editor().Combo1, QStringLiteral("apple"));
         pressEnter(editor().Combo1);
@@ -460,7 +461,7 @@ void tst_EditorWindow::duplicateNamesAreAccepted()
     });
     // The review shows the renamed term; the editor opens on the first "apple" in list order.
     QCOMPARE(db().TermTable[3].Term, QStringLiteral("apple"));
-    db().CurrentTerm = 3;
+    session().CurrentTerm = 3;
     edit(program(), [&] {
         QCOMPARE(editor().state().EditorTermIndex, 2);
         QCOMPARE(shownFacts(editor()).first(), QStringLiteral("red"));
@@ -649,7 +650,7 @@ void tst_EditorWindow::deleteTerm()
     QFETCH(QString, shown);
 
     loadFruit();
-    db().CurrentTerm = 2;
+    session().CurrentTerm = 2;
     edit(program(), [&] {
         editor().mnu_ConfirmDelete->setChecked(confirm);
         if (newTerm)
@@ -767,7 +768,7 @@ void tst_EditorWindow::closeQuestion()
     if (closed) {
         QCOMPARE(program().window.windowTitle(), caption);
         QVERIFY(db().DatabaseLoaded);
-        QCOMPARE(db().CurrentTerm, 1);
+        QCOMPARE(session().CurrentTerm, 1);
         QVERIFY(control<QRadioButton>(program().window, "Option3")->isChecked());
         QVERIFY(control<QAction>(program().window, "mnu_Drill")->isEnabled());
         QVERIFY(!control<QAction>(program().window, "mnu_EndQuiz")->isEnabled());
@@ -779,7 +780,7 @@ void tst_EditorWindow::closeQuestion()
 void tst_EditorWindow::cancelledCloseLeavesTheNewTermState()
 {
     loadFruit();
-    db().CurrentTerm = 3;
+    session().CurrentTerm = 3;
     edit(program(), [&] {
         editor().mnu_NewTerm->trigger();
         QCOMPARE(db().TermCount, 4);
@@ -1014,7 +1015,7 @@ void tst_EditorWindow::resizeShowsTheRowsThatFit()
     QFETCH(int, rows);
 
     loadFruit();
-    db().CurrentTerm = 2;
+    session().CurrentTerm = 2;
     edit(program(), [&] {
         const int menuHeight = editor().height() - editor().Text1[0]->parentWidget()->height();
         editor().resize(700, height + menuHeight);
@@ -1040,7 +1041,7 @@ void tst_EditorWindow::resizeShowsTheRowsThatFit()
 void tst_EditorWindow::resizeKeepsWhatWasTyped()
 {
     loadFruit();
-    db().CurrentTerm = 2;
+    session().CurrentTerm = 2;
     edit(program(), [&] {
         // Shrinking below the minimum snaps back to it: only rows 0 to 2 show.
         editor().resize(100, 100);
@@ -1086,20 +1087,20 @@ void tst_EditorWindow::factFontSize()
 
 void tst_EditorWindow::doubleClickOnTheDefinitionBox_data()
 {
-    QTest::addColumn<qint16>("quizMode");
-    QTest::addRow("in review the editor opens") << QuizModes::QuizModeReview;
-    QTest::addRow("during a fill-in quiz") << QuizModes::QuizModeFillIn;
-    QTest::addRow("during a multiple-choice quiz") << QuizModes::QuizModeSelectDefinition;
+    QTest::addColumn<QuizMode>("quizMode");
+    QTest::addRow("in review the editor opens") << QuizMode::Review;
+    QTest::addRow("during a fill-in quiz") << QuizMode::FillIn;
+    QTest::addRow("during a multiple-choice quiz") << QuizMode::SelectDefinition;
 }
 
 void tst_EditorWindow::doubleClickOnTheDefinitionBox()
 {
-    QFETCH(qint16, quizMode);
+    QFETCH(QuizMode, quizMode);
 
     loadFruit();
     program().window.show();
-    db().QuizMode = quizMode;
-    const bool opens = quizMode == QuizModes::QuizModeReview;
+    session().QuizMode = quizMode;
+    const bool opens = quizMode == QuizMode::Review;
     if (opens)
         program().dialogs.onModal(QStringLiteral("frm_edit2"), [this](QDialog &dialog) {
             close();

@@ -49,7 +49,7 @@ private:
     void loadDatabase(const TermDatabase &content, const QString &name);
     void showTerm(const QString &name);
     TermDatabase &db() { return m_program->database; }
-    EditorWindow &editor() { return m_program->editor; }
+    EditorWindow &editor() { return m_program->editor(); }
     EditorProgram &program() { return *m_program; }
     QStringList shownTags() const;
     QStringList bufferCaptions() const;
@@ -112,15 +112,15 @@ void tst_FactOperations::showTerm(const QString &name)
 QStringList tst_FactOperations::shownTags() const
 {
     QStringList tags;
-    for (int k = 0; k < m_program->editor.state().VisibleFactRows; ++k)
-        tags << m_program->editor.Combo4[k]->currentText();
+    for (int k = 0; k < m_program->editor().state().VisibleFactRows; ++k)
+        tags << m_program->editor().Combo4[k]->currentText();
     return tags;
 }
 
 QStringList tst_FactOperations::bufferCaptions() const
 {
     QStringList captions;
-    for (QAction *item : m_program->editor.mnu_bfact1) {
+    for (QAction *item : m_program->editor().mnu_bfact1) {
         if (item->isVisible())
             captions << item->text();
     }

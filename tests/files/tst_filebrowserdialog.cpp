@@ -1,3 +1,4 @@
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "files/filebrowserdialog.h"
 #include "support/scripteddialogs.h"
@@ -87,6 +88,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<TermDatabase> m_database;
+    Session m_session;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<FileBrowserDialog> m_dialog;
     QStringList m_reads;
@@ -107,8 +109,9 @@ void tst_FileBrowserDialog::init()
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     m_database = std::make_unique<TermDatabase>();
+    m_session = Session();
     m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_dialog = std::make_unique<FileBrowserDialog>(*m_database, *m_dialogs);
+    m_dialog = std::make_unique<FileBrowserDialog>(*m_database, m_session, *m_dialogs);
     m_reads.clear();
     m_writes.clear();
     m_fileNameAtWrite.clear();
@@ -285,7 +288,7 @@ void tst_FileBrowserDialog::openByTypingAndEnter()
     QVERIFY(m_writes.isEmpty());
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(m_database->LastFilePath, fullName);
+    QCOMPARE(m_session.LastFilePath, fullName);
     QVERIFY(m_dialogs->boxes().isEmpty());
 }
 
@@ -301,7 +304,7 @@ void tst_FileBrowserDialog::openByDoubleClick()
 
     QCOMPARE(m_reads, QStringList{path("second.dtb")});
     QVERIFY(!m_dialog->isVisible());
-    QCOMPARE(m_database->LastFilePath, path("second.dtb"));
+    QCOMPARE(m_session.LastFilePath, path("second.dtb"));
 }
 
 void tst_FileBrowserDialog::clickPutsTheNameIntoTheNameBox()
@@ -343,7 +346,7 @@ void tst_FileBrowserDialog::enterActsOnlyWhereItShould()
     createFile("A.dtb");
     showForOpening();
     control<QLineEdit>("Text1")->setText("A.dtb");
-    m_database->QuizMode = QuizModes::QuizModeFillIn;
+    m_session.QuizMode = QuizMode::FillIn;
 
     auto *widget = m_dialog->findChild<QWidget *>(focused);
     QVERIFY(widget);
@@ -351,7 +354,7 @@ void tst_FileBrowserDialog::enterActsOnlyWhereItShould()
     QTest::keyClick(widget, Qt::Key_Return);
 
     QCOMPARE(m_reads, opens ? QStringList{path("A.dtb")} : QStringList{});
-    QCOMPARE(m_database->QuizMode, cancels ? QuizModes::QuizModeReview : QuizModes::QuizModeFillIn);
+    QCOMPARE(m_session.QuizMode, cancels ? QuizMode::Review : QuizMode::FillIn);
     QCOMPARE(m_dialog->isVisible(), !opens && !cancels);
     m_dialog->hide();
 }
@@ -384,7 +387,7 @@ void tst_FileBrowserDialog::missingFileSaysNotFoundAndStays()
     QCOMPARE(box.buttons, MessageButtons::Ok);
     QVERIFY(m_reads.isEmpty());
     QVERIFY(m_dialog->isVisible());
-    QCOMPARE(m_database->LastFilePath, fullName);
+    QCOMPARE(m_session.LastFilePath, fullName);
     // Back in the name box with the name selected, ready to be corrected.
     QCOMPARE(control<QLineEdit>("Text1")->selectedText(), name);
     m_dialog->hide();
@@ -586,7 +589,7 @@ void tst_FileBrowserDialog::cancelLeavesWithoutAction()
     QFETCH(bool, byEscape);
     createFile("A.dtb");
     showAs(mode, QString("A.dtb"));
-    m_database->QuizMode = QuizModes::QuizModeTestFile;
+    m_session.QuizMode = QuizMode::TestFile;
 
     if (byEscape)
         QTest::keyClick(control<QLineEdit>("Text1"), Qt::Key_Escape);
@@ -595,7 +598,7 @@ void tst_FileBrowserDialog::cancelLeavesWithoutAction()
 
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(m_database->QuizMode, QuizModes::QuizModeReview);
+    QCOMPARE(m_session.QuizMode, QuizMode::Review);
     QVERIFY(m_reads.isEmpty());
     QVERIFY(m_writes.isEmpty());
     QVERIFY(m_dialogs->boxes().isEmpty());

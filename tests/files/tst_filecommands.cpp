@@ -3,8 +3,7 @@
 #include "files/filecommands.h"
 #include "review/reviewwindow.h"
 #include "support/controls.h"
-#include "support/scriptedclock.h"
-#include "support/scripteddialogs.h"
+#include "support/scriptedprogram.h"
 #include "support/testends.h"
 
 #include <QAction>
@@ -15,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,26 +24,6 @@
 namespace {
 
 const QByteArray SpanishBytes = "Spanish verbs\r\nhablar\r\n\tVerbs\r\n\tto speak\r\n\r\nser\r\n\tVerbs\r\n\tto be\r\n";
-
-// The program's objects as main() wires them, over a scripted Dialogs.
-struct Program
-{
-    explicit Program(const QString &settingsPath)
-        : window(database, dialogs, clock)
-        , browser(database, dialogs, &window)
-        , commands(database, window, browser, dialogs, settingsPath)
-    {
-        window.startUp();
-        commands.startUp();
-    }
-
-    TermDatabase database;
-    ScriptedDialogs dialogs;
-    ScriptedClock clock;
-    ReviewWindow window;
-    FileBrowserDialog browser;
-    FileCommands commands;
-};
 
 // A browser run that types `name` into the name box and presses the action button.
 ScriptedDialogs::ModalHandler typeAndPress(const QString &name)
@@ -103,10 +83,10 @@ private slots:
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     void writeFile(const QString &name, const QByteArray &bytes) const;
-    void loadSpanish(Program &program);
+    void loadSpanish(ScriptedProgram &program);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<ScriptedProgram> m_program;
 };
 
 void tst_FileCommands::initTestCase()
@@ -119,8 +99,7 @@ void tst_FileCommands::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     writeFile(QStringLiteral("spanish.dtb"), SpanishBytes);
-    m_program = std::make_unique<Program>(path(QStringLiteral("vocabrx.ini")));
-    m_program->browser.initialise(m_dir->path());
+    m_program = std::make_unique<ScriptedProgram>(m_dir->path());
 }
 
 void tst_FileCommands::cleanup()
@@ -140,7 +119,7 @@ void tst_FileCommands::writeFile(const QString &name, const QByteArray &bytes) c
     file.write(bytes);
 }
 
-void tst_FileCommands::loadSpanish(Program &program)
+void tst_FileCommands::loadSpanish(ScriptedProgram &program)
 {
     program.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("spanish.dtb")));
     control<QAction>(program.window, "mnu_FileLoad")->trigger();
@@ -148,7 +127,7 @@ void tst_FileCommands::loadSpanish(Program &program)
 
 void tst_FileCommands::loadThroughTheBrowser()
 {
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     p.window.show();
     loadSpanish(p);
 
@@ -157,14 +136,14 @@ void tst_FileCommands::loadThroughTheBrowser()
     QVERIFY(p.database.DatabaseLoaded);
     QVERIFY(p.database.DatabaseSaved);
     QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
-    QCOMPARE(p.database.LastFilePath, path(QStringLiteral("spanish.dtb")));
+    QCOMPARE(p.session.LastFilePath, path(QStringLiteral("spanish.dtb")));
     QCOMPARE(control<QAction>(p.window, "mnu_FileRecent1")->text(), QStringLiteral("&1:  spanish.dtb"));
     QVERIFY(control<QAction>(p.window, "mnu_FileRecent1")->isVisible());
     // The review starts: the wait text is gone and the drill controls and menus are up.
     QVERIFY(p.window.printedLines().isEmpty());
     QVERIFY(control<QLabel>(p.window, "Label14")->isVisible());
     QVERIFY(control<QAction>(p.window, "mnu_FileSave")->isEnabled());
-    QVERIFY(!p.browser.isVisible());
+    QVERIFY(!p.browser().isVisible());
 }
 
 void tst_FileCommands::failedLoadKeepsTheOpenDatabase_data()
@@ -184,7 +163,7 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
     else
         writeFile(name, bytes);
 
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     loadSpanish(p);
     p.database.DatabaseSaved = false;
     const QString caption = p.window.windowTitle();
@@ -208,7 +187,7 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
 // Misses of the last quiz belong to the database they were made in.
 void tst_FileCommands::loadForgetsTheMissesOfTheLastQuiz()
 {
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     loadSpanish(p);
     p.window.setLastQuizWrongCount(2);
     p.window.EnterDrillMode();
@@ -225,7 +204,7 @@ void tst_FileCommands::limitMessageAfterOneThousandTerms()
         bytes += "term " + QByteArray::number(i) + "\r\n\tclass\r\n\r\n";
     writeFile(QStringLiteral("big.dtb"), bytes);
 
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     p.dialogs.answer(MessageAnswer::Ok);
     QVERIFY(p.commands.ReadDatabase(path(QStringLiteral("big.dtb"))));
     QCOMPARE(p.dialogs.boxes().size(), 1);
@@ -267,7 +246,7 @@ void tst_FileCommands::saveQuestionDecidesWhetherCallersGoOn()
     QFETCH(bool, goesOn);
     QFETCH(bool, written);
 
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     p.window.show();
     loadSpanish(p);
     QVERIFY(p.database.setTermName(1, QStringLiteral("hablar!")));
@@ -308,7 +287,7 @@ void tst_FileCommands::saveQuestionDecidesWhetherCallersGoOn()
 // there keeps the program running.
 void tst_FileCommands::untitledSaveQuestionOffersYesAndNoOnly()
 {
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     p.window.show();
     loadSpanish(p);
     p.database.DatabasePath.clear();
@@ -322,8 +301,8 @@ void tst_FileCommands::untitledSaveQuestionOffersYesAndNoOnly()
     QCOMPARE(p.dialogs.boxes().size(), 1);
     QCOMPARE(p.dialogs.boxes()[0].text, QStringLiteral("Do you wish to save changes?"));
     QCOMPARE(p.dialogs.boxes()[0].buttons, MessageButtons::YesNo);
-    QCOMPARE(p.browser.windowTitle(), QStringLiteral("Save Database As..."));
-    QCOMPARE(p.browser.findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Save"));
+    QCOMPARE(p.browser().windowTitle(), QStringLiteral("Save Database As..."));
+    QCOMPARE(p.browser().findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Save"));
     QVERIFY(p.window.isVisible());
     QVERIFY(!QFile::exists(path(QStringLiteral("vocabrx.ini"))));
     p.window.hide();
@@ -346,7 +325,7 @@ void tst_FileCommands::dismissedUntitledSaveQuestionChangesNothing()
 {
     QFETCH(QString, item);
 
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     p.window.show();
     loadSpanish(p);
     p.database.DatabasePath.clear();
@@ -375,7 +354,7 @@ void tst_FileCommands::dismissedUntitledSaveQuestionChangesNothing()
 
 void tst_FileCommands::saveWritesTheOpenFile()
 {
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     loadSpanish(p);
     QVERIFY(p.database.setTermName(2, QStringLiteral("estar")));
     p.database.DatabaseSaved = false;
@@ -390,7 +369,7 @@ void tst_FileCommands::saveWritesTheOpenFile()
 
 void tst_FileCommands::saveAsMovesTheDatabaseToTheNewName()
 {
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     loadSpanish(p);
     writeFile(QStringLiteral("other.dtb"), "Other\r\nx\r\n");
     p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("other.dtb")));
@@ -416,7 +395,7 @@ void tst_FileCommands::saveAsMovesTheDatabaseToTheNewName()
 
 void tst_FileCommands::untitledSaveCancelledWritesNothing()
 {
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     loadSpanish(p);
     p.database.DatabasePath.clear();
     p.database.DatabaseFileName.clear();
@@ -426,13 +405,13 @@ void tst_FileCommands::untitledSaveCancelledWritesNothing()
     control<QAction>(p.window, "mnu_FileSave")->trigger();
 
     QVERIFY(!p.database.DatabaseSaved);
-    QCOMPARE(p.database.QuizMode, QuizModes::QuizModeReview);
+    QCOMPARE(p.session.QuizMode, QuizMode::Review);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"spanish.dtb"});
 }
 
 void tst_FileCommands::failedSaveReportsAndStaysUnsaved()
 {
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     loadSpanish(p);
     const QString caption = p.window.windowTitle();
     const QString missingFolder = path(QStringLiteral("no-such-folder/x.dtb"));
@@ -450,7 +429,7 @@ void tst_FileCommands::failedSaveReportsAndStaysUnsaved()
 
 void tst_FileCommands::recentFileItemsReopenAndForgetMissingFiles()
 {
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     writeFile(QStringLiteral("french.dtb"), "French\r\nparler\r\n\tVerbs\r\n");
     loadSpanish(p);
     p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("french.dtb")));
@@ -493,7 +472,7 @@ void tst_FileCommands::createNewDatabase()
     QFETCH(bool, goesOn);
     QFETCH(bool, written);
 
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     loadSpanish(p);
     p.database.SubcategoryTable = {{QStringLiteral("Irregular"), QLatin1Char('I')}};
     p.database.HasSubcategories = true;
@@ -503,12 +482,16 @@ void tst_FileCommands::createNewDatabase()
         p.dialogs.answer(answer);
     }
     p.window.printLines({QStringLiteral("printed")});
-    int editorOpenings = 0;
+    const QSignalSpy created(&p.commands, &FileCommands::newDatabaseCreated);
     TermDatabase handedOver;
-    p.commands.setNewDatabaseEditor([&] {
-        ++editorOpenings;
-        handedOver = p.database;
-    });
+    QString editorTitle;
+    if (goesOn) {
+        p.dialogs.onModal(QStringLiteral("frm_edit2"), [&](QDialog &editor) {
+            handedOver = p.database;
+            editorTitle = editor.windowTitle();
+            return editor.result();
+        });
+    }
 
     control<QAction>(p.window, "mnu_FileNew")->trigger();
 
@@ -516,15 +499,21 @@ void tst_FileCommands::createNewDatabase()
     if (unsaved)
         QCOMPARE(p.dialogs.boxes().first().title, QStringLiteral("Create New Database..."));
     QCOMPARE(contentsOf(path(QStringLiteral("spanish.dtb"))).contains("hablar!"), written);
-    QCOMPARE(editorOpenings, goesOn ? 1 : 0);
+    QCOMPARE(created.count(), goesOn ? 1 : 0);
     if (!goesOn) {
         QCOMPARE(p.database.TermCount, 2);
         QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
         QVERIFY(control<QLabel>(p.window, "Label14")->isVisibleTo(&p.window));
         return;
     }
-    QCOMPARE(handedOver.TermCount, 0);
-    QCOMPARE(handedOver.TermTable, QList<TermRecord>(TermDatabase::TermTableSize));
+    QCOMPARE(editorTitle, QStringLiteral("Editor--Create New Database..."));
+    // The editor's own new term, with no name, class or fact yet, is all the emptied database
+    // holds (its LineCount counts the editor's fact slots).
+    QCOMPARE(handedOver.TermCount, 1);
+    TermRecord newTerm = handedOver.TermTable[1];
+    newTerm.LineCount = 0;
+    QCOMPARE(newTerm, TermRecord());
+    QCOMPARE(handedOver.TermTable.mid(2), QList<TermRecord>(TermDatabase::TermTableSize - 2));
     QVERIFY(handedOver.SubcategoryTable.isEmpty());
     QVERIFY(!handedOver.HasSubcategories);
     QCOMPARE(handedOver.DatabaseDescription, QStringLiteral("No Description"));
@@ -542,7 +531,7 @@ void tst_FileCommands::createNewDatabase()
 void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart()
 {
     {
-        Program &p = *m_program;
+        ScriptedProgram &p = *m_program;
         p.window.show();
         loadSpanish(p);
         control<QAction>(p.window, "mnu_FileExit")->trigger();
@@ -551,7 +540,7 @@ void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart()
     QCOMPARE(contentsOf(path(QStringLiteral("vocabrx.ini"))),
              "[Recent Files]\r\n" + path(QStringLiteral("spanish.dtb")).toUtf8() + "\r\n\r\n\r\n\r\n");
 
-    Program next(path(QStringLiteral("vocabrx.ini")));
+    ScriptedProgram next(m_dir->path());
     QVERIFY(control<QAction>(next.window, "mnu_FileRecent1")->isVisible());
     QCOMPARE(control<QAction>(next.window, "mnu_FileRecent1")->text(), QStringLiteral("&1:  spanish.dtb"));
     QVERIFY(!control<QAction>(next.window, "mnu_FileRecent2")->isVisible());
@@ -559,7 +548,7 @@ void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart()
 
 void tst_FileCommands::closeBoxLeavesTheSettingsFileAlone()
 {
-    Program &p = *m_program;
+    ScriptedProgram &p = *m_program;
     p.window.show();
     loadSpanish(p);
     QVERIFY(p.window.close());

@@ -1,11 +1,9 @@
 #include "database/termdatabase.h"
 #include "documents/studyfiledialog.h"
 #include "editor/editorwindow.h"
-#include "editor/factbuffer.h"
 #include "editor/facttextbox.h"
 #include "editor/subcategorymanagerdialog.h"
 #include "files/filebrowserdialog.h"
-#include "files/filecommands.h"
 #include "platform/contexthelp.h"
 #include "platform/helpengine.h"
 #include "platform/helpwindow.h"
@@ -18,9 +16,7 @@
 #include "review/finddialog.h"
 #include "review/reviewwindow.h"
 #include "support/controls.h"
-#include "support/scriptedclock.h"
-#include "support/scripteddialogs.h"
-#include "support/scriptedrandom.h"
+#include "support/scriptedprogram.h"
 #include "support/termfixtures.h"
 #include "support/testends.h"
 
@@ -87,53 +83,49 @@ void writeFile(const QString &path, const QByteArray &content)
     file.write(content);
 }
 
-// The program's windows as main() wires them, over scripted boxes and a recording help engine.
+// Two terms in one class, reviewed as after a load.
+void openFruit(ScriptedProgram &scripted)
+{
+    TermDatabase &database = scripted.database;
+    database.clearTables();
+    const QStringList names = {u"apple"_s, u"pear"_s};
+    for (const QString &name : names)
+        TermFixtures::addTerm(database, name, u"Fruit"_s, {u"grows on a tree"_s, u"fact of "_s + name});
+    database.DatabaseLoaded = true;
+    database.DatabaseSaved = true;
+    scripted.window.BuildClassLists();
+    scripted.window.DrillTerms();
+}
+
+// The program as main() builds it, over scripted boxes and a recording help engine.
 struct HelpProgram
 {
     explicit HelpProgram(const QString &folder)
-        : window(database, dialogs, clock)
-        , browser(database, dialogs, &window)
-        , commands(database, window, browser, dialogs, folder + u"/vocabrix.ini"_s)
-        , editor(database, dialogs, buffer, window, commands, &window)
-        , quizzes(database, window, dialogs, random)
-        , find(database, window, dialogs)
-        , studyFile(database, window, dialogs, clock, &window)
-        , contextHelp(help)
+        : scripted(folder, &help)
     {
-        window.setHelpEngine(&help);
-        editor.setHelpEngine(&help);
-        window.startUp();
-        browser.initialise(folder);
-        commands.startUp();
     }
 
-    // Two terms in one class, reviewed as after a load.
-    void open()
+    void open() { openFruit(scripted); }
+    EditorWindow &editor() { return scripted.editor(); }
+
+    // Every window the program builds on first use, built now.
+    void buildEveryWindow()
     {
-        database.clearTables();
-        const QStringList names = {u"apple"_s, u"pear"_s};
-        for (const QString &name : names)
-            TermFixtures::addTerm(database, name, u"Fruit"_s, {u"grows on a tree"_s, u"fact of "_s + name});
-        database.DatabaseLoaded = true;
-        database.DatabaseSaved = true;
-        window.BuildClassLists();
-        window.DrillTerms();
+        Program &program = scripted.program;
+        program.fileBrowser();
+        program.editor();
+        program.studyFileDialog();
+        program.quizzes().quizSetupDialog();
+        program.quizzes().multipleChoiceSetupDialog();
+        program.quizzes().scoreDialog();
+        program.find().findDialog();
+        window.classCombinationDialog();
     }
 
-    TermDatabase database;
-    ScriptedDialogs dialogs;
-    ScriptedClock clock;
-    FactBuffer buffer;
-    ScriptedRandom random;
     RecordingHelpEngine help;
-    ReviewWindow window;
-    FileBrowserDialog browser;
-    FileCommands commands;
-    EditorWindow editor;
-    QuizController quizzes;
-    FindCommands find;
-    StudyFileDialog studyFile;
-    ContextHelp contextHelp;
+    ScriptedProgram scripted;
+    ScriptedDialogs &dialogs = scripted.dialogs;
+    ReviewWindow &window = scripted.window;
 };
 
 }
@@ -162,6 +154,7 @@ private slots:
     void f1InTheEditorOpensItsOwnTopicOnce();
     void helpMenuOpensTheContents();
     void closingTheMainWindowClosesHelp();
+    void programOpensItsOwnHelpWindowAtTheFirstRequest();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -218,13 +211,14 @@ void tst_HelpWindow::opensTheTopicOfEachContextNumber()
 
 void tst_HelpWindow::everyNumberTheProgramOpensIsATopic()
 {
-    // The numbers are gathered from the program as main() builds it: every window that F1 opens
-    // a topic for, and every F1 item of a window that has its own (the editor, the subcategory
-    // manager), triggered here.
+    // The numbers are gathered from the program as main() builds it, every window that waits
+    // for its first use built: every window that F1 opens a topic for, and every F1 item of a
+    // window that has its own (the editor, the subcategory manager), triggered here.
     m_dir = std::make_unique<QTemporaryDir>();
     QSet<int> numbers;
     {
         HelpProgram program(m_dir->path());
+        program.buildEveryWindow();
         for (const QWidget *widget : QApplication::allWidgets()) {
             if (const int number = ContextHelp::contextNumber(widget))
                 numbers.insert(number);
@@ -419,6 +413,7 @@ void tst_HelpWindow::f1OpensTheTopicOfTheWindowInFront()
                                       : control<QAction>(program.window, "mnu_SelectDefinition"))
                 ->trigger();
         } else {
+            program.buildEveryWindow();
             QDialog *dialog = program.window.findChild<QDialog *>(window);
             QVERIFY2(dialog, qPrintable(window));
             dialog->show();
@@ -442,9 +437,9 @@ void tst_HelpWindow::f1InTheEditorOpensItsOwnTopicOnce()
         dialog.activateWindow();
         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
             qWarning("the editor did not become active");
-        program.editor.Text1[0]->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(program.editor.Text1[0], Qt::Key_F1);
-        program.editor.mnu_Close->trigger();
+        program.editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(program.editor().Text1[0], Qt::Key_F1);
+        program.editor().mnu_Close->trigger();
         return dialog.result();
     });
     // Closing asks whether to save the untitled database.
@@ -473,6 +468,28 @@ void tst_HelpWindow::closingTheMainWindowClosesHelp()
     QVERIFY(program.window.close());
     QCOMPARE(program.help.requests, (QStringList{u"quit"_s, u"quit"_s}));
     verifyScriptPlayed(program.dialogs);
+}
+
+void tst_HelpWindow::programOpensItsOwnHelpWindowAtTheFirstRequest()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    ScriptedProgram scripted(m_dir->path(), nullptr, QStringLiteral(VOCABRIX_HELP_FILE));
+    scripted.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scripted.window));
+    for (const QWidget *widget : QApplication::allWidgets())
+        QVERIFY2(widget->objectName() != u"helpWindow"_s, "help window built before it was asked for");
+
+    QTest::keyClick(&scripted.window, Qt::Key_F1);
+    HelpWindow &help = scripted.program.helpWindow();
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.helpFilePath(), QStringLiteral(VOCABRIX_HELP_FILE));
+    QCOMPARE(help.currentTopic(), u"topic-%1"_s.arg(ReviewWindow::HelpContext));
+    control<QAction>(scripted.window, "mnu_HelpContents")->trigger();
+    QCOMPARE(help.currentTopic(), u"contents"_s);
+
+    QVERIFY(scripted.window.close());
+    QVERIFY(!help.isVisible());
+    verifyScriptPlayed(scripted.dialogs);
 }
 
 QTEST_MAIN(tst_HelpWindow)

@@ -9,9 +9,7 @@
 #include "database/termdatabase.h"
 #include "review/reviewwindow.h"
 #include "support/controls.h"
-#include "support/scriptedclock.h"
-#include "support/scripteddialogs.h"
-#include "support/scriptedrandom.h"
+#include "support/scriptedprogram.h"
 #include "support/termfixtures.h"
 
 #include <QAction>
@@ -24,11 +22,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 
-// The main window with its quizzes over a small database, every box and draw scripted.
+// The program's main window with its quizzes over a small database, every box and draw
+// scripted.
 class QuizWindow
 {
 public:
@@ -40,10 +40,8 @@ public:
     };
 
     QuizWindow()
-        : window(database, dialogs, clock)
-        , controller(database, window, dialogs, random)
+        : scripted(m_folder.path())
     {
-        window.startUp();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning("the main window was not shown");
@@ -57,7 +55,7 @@ public:
             TermFixtures::addTerm(database, term.name, term.className, term.facts);
         database.DatabaseLoaded = true;
         database.DatabaseSaved = true;
-        database.QuizMode = QuizModes::QuizModeReview;
+        session.QuizMode = QuizMode::Review;
         window.clearPrintedText();
         window.BuildClassLists();
         window.DrillTerms();
@@ -129,12 +127,18 @@ public:
             random.push(value);
     }
 
-    TermDatabase database;
-    ScriptedDialogs dialogs;
-    ScriptedClock clock;
-    ScriptedRandom random;
-    ReviewWindow window;
-    QuizController controller;
+private:
+    // The settings file's folder.
+    QTemporaryDir m_folder;
+
+public:
+    ScriptedProgram scripted;
+    TermDatabase &database = scripted.database;
+    Session &session = scripted.session;
+    ScriptedDialogs &dialogs = scripted.dialogs;
+    ScriptedRandom &random = scripted.random;
+    ReviewWindow &window = scripted.window;
+    QuizController &controller = scripted.program.quizzes();
 };
 
 // What the results dialog showed.

@@ -62,14 +62,13 @@ struct SetUpSeen
     QString classEntry;
     bool sizeSelected = false;
     int height = 0;
-    qint16 quizMode = -1;
 };
 
 template<typename Dialog>
-ScriptedDialogs::ModalHandler look(SetUpSeen *seen, qint16 *mode, const TermDatabase *database,
+ScriptedDialogs::ModalHandler look(SetUpSeen *seen, QuizMode *mode, const Session *session,
                                    std::function<void(Dialog &)> then = {})
 {
-    return [seen, mode, database, then](QDialog &dialog) {
+    return [seen, mode, session, then](QDialog &dialog) {
         auto &setUp = static_cast<Dialog &>(dialog);
         seen->available = setUp.Label2->text();
         seen->size = setUp.Text1->text();
@@ -77,7 +76,7 @@ ScriptedDialogs::ModalHandler look(SetUpSeen *seen, qint16 *mode, const TermData
         seen->sizeSelected = setUp.Text1->selectedText() == setUp.Text1->text();
         seen->height = setUp.height();
         if (mode)
-            *mode = database->QuizMode;
+            *mode = session->QuizMode;
         if (then)
             then(setUp);
         setUp.Command2->click();
@@ -176,7 +175,7 @@ void tst_QuizDialogs::enterInTheSizeBoxActsAsOk()
         return setUp.result();
     });
     control<QAction>(quiz.window, "mnu_FillIn")->trigger();
-    QCOMPARE(quiz.database.QuizMode, QuizModes::QuizModeFillIn);
+    QCOMPARE(quiz.session.QuizMode, QuizMode::FillIn);
     QCOMPARE(quiz.state().QuizSize, 2);
 
     ScoreSeen score;
@@ -211,7 +210,7 @@ void tst_QuizDialogs::openingCopiesTheReviewClassChoice_data()
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<QStringList>("combination");
     QTest::addColumn<QString>("reviewEntry");
-    QTest::addColumn<qint16>("quizMode");
+    QTest::addColumn<QuizMode>("quizMode");
     QTest::addColumn<QString>("available");
 
     const QStringList none;
@@ -222,11 +221,11 @@ void tst_QuizDialogs::openingCopiesTheReviewClassChoice_data()
         const char *name;
         QString item;
         QString dialog;
-        qint16 mode;
+        QuizMode mode;
     } quizzes[] = {
-        {"fill in", u"mnu_FillIn"_s, u"frm_Size1"_s, QuizModes::QuizModeFillIn},
-        {"select term", u"mnu_SelectTerm"_s, u"frm_Size1"_s, QuizModes::QuizModeSelectTerm},
-        {"select definition", u"mnu_SelectDefinition"_s, u"frm_Multi2"_s, QuizModes::QuizModeSelectDefinition},
+        {"fill in", u"mnu_FillIn"_s, u"frm_Size1"_s, QuizMode::FillIn},
+        {"select term", u"mnu_SelectTerm"_s, u"frm_Size1"_s, QuizMode::SelectTerm},
+        {"select definition", u"mnu_SelectDefinition"_s, u"frm_Multi2"_s, QuizMode::SelectDefinition},
     };
     for (const auto &q : quizzes) {
         QTest::addRow("%s, all classes", q.name) << q.item << q.dialog << none << u"[ All Classes ]"_s << q.mode
@@ -242,7 +241,7 @@ void tst_QuizDialogs::openingCopiesTheReviewClassChoice()
     QFETCH(QString, setUp);
     QFETCH(QStringList, combination);
     QFETCH(QString, reviewEntry);
-    QFETCH(qint16, quizMode);
+    QFETCH(QuizMode, quizMode);
     QFETCH(QString, available);
 
     QuizWindow &quiz = *m_quiz;
@@ -252,11 +251,12 @@ void tst_QuizDialogs::openingCopiesTheReviewClassChoice()
     QCOMPARE(control<QComboBox>(quiz.window, "Combo1")->currentText(), reviewEntry);
 
     SetUpSeen seen;
-    qint16 modeWhileOpen = -1;
+    // Review until the dialog shows what the session holds while it is open.
+    QuizMode modeWhileOpen = QuizMode::Review;
     if (setUp == u"frm_Size1"_s)
-        quiz.dialogs.onModal(setUp, look<QuizSetupDialog>(&seen, &modeWhileOpen, &quiz.database));
+        quiz.dialogs.onModal(setUp, look<QuizSetupDialog>(&seen, &modeWhileOpen, &quiz.session));
     else
-        quiz.dialogs.onModal(setUp, look<MultipleChoiceSetupDialog>(&seen, &modeWhileOpen, &quiz.database));
+        quiz.dialogs.onModal(setUp, look<MultipleChoiceSetupDialog>(&seen, &modeWhileOpen, &quiz.session));
     control<QAction>(quiz.window, quizItem)->trigger();
 
     QCOMPARE(seen.classEntry, reviewEntry);
@@ -265,7 +265,7 @@ void tst_QuizDialogs::openingCopiesTheReviewClassChoice()
     QVERIFY(seen.sizeSelected);
     QCOMPARE(modeWhileOpen, quizMode);
     // Cancel: back to review.
-    QCOMPARE(quiz.database.QuizMode, QuizModes::QuizModeReview);
+    QCOMPARE(quiz.session.QuizMode, QuizMode::Review);
 }
 
 void tst_QuizDialogs::choosingAnEntryReplacesTheTypedSize()
@@ -319,7 +319,7 @@ void tst_QuizDialogs::combinationFromTheSetUp()
     choose(control<QComboBox>(quiz.window, "Combo1"), u"Biology"_s);
     SetUpSeen seen;
     quiz.dialogs.onModal(u"frm_Size1"_s,
-                         look<QuizSetupDialog>(&seen, nullptr, &quiz.database, [&seen](QuizSetupDialog &setUp) {
+                         look<QuizSetupDialog>(&seen, nullptr, &quiz.session, [&seen](QuizSetupDialog &setUp) {
                              setUp.Text1->setText(u"1"_s);
                              choose(setUp.Combo1, u"[ Combination of Classes... ]"_s);
                              seen.available = setUp.Label2->text();
@@ -336,7 +336,7 @@ void tst_QuizDialogs::combinationFromTheSetUp()
     QCOMPARE(quiz.multipleChoiceSetup().Combo1->currentText(), otherSetUpEntry);
     // The review shows the term its class filter moved to, caption and all.
     QCOMPARE(control<QLabel>(quiz.window, "Label1")->text(),
-             u"%1.  %2"_s.arg(quiz.database.CurrentTerm).arg(quiz.database.TermTable[quiz.database.CurrentTerm].Term));
+             u"%1.  %2"_s.arg(quiz.session.CurrentTerm).arg(quiz.database.TermTable[quiz.session.CurrentTerm].Term));
 }
 
 void tst_QuizDialogs::combinationInReviewMovesTheQuizLists()
@@ -427,7 +427,7 @@ void tst_QuizDialogs::optionsOpenAndClose()
 
     // Left open, it opens collapsed the next time.
     SetUpSeen seen;
-    quiz.dialogs.onModal(u"frm_Size1"_s, look<QuizSetupDialog>(&seen, nullptr, &quiz.database));
+    quiz.dialogs.onModal(u"frm_Size1"_s, look<QuizSetupDialog>(&seen, nullptr, &quiz.session));
     control<QAction>(quiz.window, "mnu_FillIn")->trigger();
     QCOMPARE(seen.height, QuizSetupDialog::CollapsedHeight);
     QVERIFY(!quiz.quizSetup().OptionsExpanded());
@@ -448,7 +448,7 @@ void tst_QuizDialogs::optionsOpenAndClose()
     QCOMPARE(multiHeights, (QList<int>{MultipleChoiceSetupDialog::CollapsedHeight,
                                        MultipleChoiceSetupDialog::ExpandedHeight,
                                        MultipleChoiceSetupDialog::CollapsedHeight}));
-    quiz.dialogs.onModal(u"frm_Multi2"_s, look<MultipleChoiceSetupDialog>(&seen, nullptr, &quiz.database));
+    quiz.dialogs.onModal(u"frm_Multi2"_s, look<MultipleChoiceSetupDialog>(&seen, nullptr, &quiz.session));
     control<QAction>(quiz.window, "mnu_SelectDefinition")->trigger();
     QCOMPARE(seen.height, MultipleChoiceSetupDialog::CollapsedHeight);
 }

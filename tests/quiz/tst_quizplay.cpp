@@ -211,14 +211,14 @@ void tst_QuizPlay::fillInQuizWithCorrection()
     QCOMPARE(score.missed, QStringList{u"Boron"_s});
 
     // Back in review, on the missed term only.
-    QCOMPARE(quiz.database.QuizMode, QuizModes::QuizModeReview);
+    QCOMPARE(quiz.session.QuizMode, QuizMode::Review);
     QVERIFY(!quiz.controller.FillInWaiting());
     QVERIFY(control<QAction>(w, "mnu_TermsMissed")->isEnabled());
     QVERIFY(control<QAction>(w, "mnu_TermsMissed")->isChecked());
     QVERIFY(!control<QPushButton>(w, "Command3")->isHidden());
     QVERIFY(!control<QComboBox>(w, "Combo1")->isEnabled());
     QCOMPARE(control<QScrollBar>(w, "HScroll1")->pageStep(), 50);
-    QCOMPARE(quiz.database.CurrentTerm, 2);
+    QCOMPARE(quiz.session.CurrentTerm, 2);
     QCOMPARE(control<QLabel>(w, "Label1")->text(), u"2.  Boron"_s);
     QCOMPARE(control<QLabel>(w, "Label14")->text(), u"Drill Mode (Missed Terms)--"_s);
     QVERIFY(control<QLineEdit>(w, "Text1")->isHidden());
@@ -226,7 +226,7 @@ void tst_QuizPlay::fillInQuizWithCorrection()
     QVERIFY(control<QAction>(w, "mnu_FillIn")->isEnabled());
     QVERIFY(!control<QAction>(w, "mnu_EndQuiz")->isEnabled());
     w.stepNext();
-    QCOMPARE(quiz.database.CurrentTerm, 2);
+    QCOMPARE(quiz.session.CurrentTerm, 2);
     QVERIFY(!quiz.random.exhausted());
 }
 
@@ -369,7 +369,7 @@ void tst_QuizPlay::selectTermQuizByKeyAndDoubleClick()
     QCOMPARE(score.right, u"2"_s);
     QCOMPARE(score.wrong, u"1"_s);
     QCOMPARE(score.missed, QStringList{u"Boron"_s});
-    QCOMPARE(quiz.database.QuizMode, QuizModes::QuizModeReview);
+    QCOMPARE(quiz.session.QuizMode, QuizMode::Review);
     // The release after the double-click selected nothing in review.
     QVERIFY(!anyChoiceChecked(quiz));
     QVERIFY(!quiz.random.exhausted());
@@ -590,8 +590,8 @@ void tst_QuizPlay::endQuizBeforeAnyAnswer()
     QCOMPARE(score.grade, u"N/A"_s);
     QVERIFY(score.missed.isEmpty());
 
-    QCOMPARE(quiz.database.QuizMode, QuizModes::QuizModeReview);
-    QCOMPARE(quiz.database.CurrentTerm, 1);
+    QCOMPARE(quiz.session.QuizMode, QuizMode::Review);
+    QCOMPARE(quiz.session.CurrentTerm, 1);
     QCOMPARE(control<QLabel>(w, "Label1")->text(), u"1.  Argon"_s);
     QVERIFY(!control<QAction>(w, "mnu_TermsMissed")->isEnabled());
     QVERIFY(!control<QAction>(w, "mnu_TermsMissed")->isChecked());

@@ -2,6 +2,7 @@
 
 #include "review/reviewwindow.h"
 
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "support/controls.h"
 #include "support/termfixtures.h"
@@ -41,11 +42,11 @@ inline void fillBiology(TermDatabase &database)
 }
 
 // What the loader does after a successful read, then "&Drill Terms".
-inline void openInReview(ReviewWindow &window, TermDatabase &database)
+inline void openInReview(ReviewWindow &window, TermDatabase &database, Session &session)
 {
     database.DatabaseLoaded = true;
     database.DatabaseSaved = true;
-    database.QuizMode = QuizModes::QuizModeReview;
+    session.QuizMode = QuizMode::Review;
     window.BuildClassLists();
     if (database.SubcategoryCount() > 0)
         window.BuildSubcategoryMenu();

@@ -136,7 +136,7 @@ void tst_DefinitionText::appendDefinitionLine()
 
     QString definition = u"before\r\n"_s;
     DefinitionText::AppendDefinitionLine(definition, text, options(true, true, false, space),
-                                         qint16(quizMode));
+                                         QuizMode(quizMode));
 
     QCOMPARE(definition, u"before\r\n"_s + expected);
 }
@@ -212,7 +212,8 @@ void tst_DefinitionText::plainDefinition()
     QFETCH(QString, expected);
 
     const TermDatabase database = databaseWith(termOf(className, facts), false);
-    QCOMPARE(DefinitionText::plainDefinition(database, 1, options(showClass, true, false, space), 0),
+    QCOMPARE(DefinitionText::plainDefinition(database, 1, options(showClass, true, false, space),
+                                               QuizMode::Review),
              expected);
 }
 
@@ -221,7 +222,7 @@ void tst_DefinitionText::displayLeavesTheStoredFactAlone()
     const TermRecord term = termOf(u"Cell parts"_s, {u";F; Has its own DNA"_s, u"x"_s, u";O;y"_s});
     for (bool hasSubcategories : {false, true}) {
         const TermDatabase database = databaseWith(term, hasSubcategories);
-        DefinitionText::termDefinition(database, 1, options(true, true, true), SubcategoryFilter(), 0);
+        DefinitionText::termDefinition(database, 1, options(true, true, true), SubcategoryFilter(), QuizMode::Review);
         QCOMPARE(database.TermTable[1], term);
     }
 }
@@ -233,7 +234,8 @@ void tst_DefinitionText::plainDefinitionShowsEveryFactOfALongTerm()
         facts << u"fact %1"_s.arg(f);
     const TermDatabase database = databaseWith(termOf(u"Long"_s, facts), false);
 
-    const QStringList shown = DefinitionText::plainDefinition(database, 1, options(true, true, false), 0)
+    const QStringList shown = DefinitionText::plainDefinition(database, 1, options(true, true, false),
+                                                               QuizMode::Review)
                                   .split(u"\r\n"_s, Qt::SkipEmptyParts);
 
     QCOMPARE(shown.size(), 106);
@@ -326,7 +328,7 @@ void tst_DefinitionText::buildSubcategoryDefinition()
 
     const TermDatabase database = databaseWith(termOf(className, facts), true);
     QCOMPARE(DefinitionText::BuildSubcategoryDefinition(database, 1, display, filterFrom(filter),
-                                                        qint16(quizMode)),
+                                                        QuizMode(quizMode)),
              expected);
 }
 
@@ -355,7 +357,7 @@ void tst_DefinitionText::termDefinitionFollowsTheSubcategoriesSection()
     if (emptySection)
         database.SubcategoryTable.clear();
     QCOMPARE(DefinitionText::termDefinition(database, 1, options(true, true, false),
-                                            SubcategoryFilter(), 0),
+                                            SubcategoryFilter(), QuizMode::Review),
              expected);
 }
 

@@ -2,6 +2,7 @@
 #include "review/finddialog.h"
 #include "review/reviewwindow.h"
 
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "review/reviewfixture.h"
 #include "support/controls.h"
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     ScriptedClock m_clock;
     TermDatabase m_database;
+    Session m_session;
     std::unique_ptr<ReviewWindow> m_window;
     std::unique_ptr<FindCommands> m_find;
 };
@@ -68,8 +70,9 @@ void tst_FindDialog::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
-    m_window = std::make_unique<ReviewWindow>(m_database, *m_dialogs, m_clock);
-    m_find = std::make_unique<FindCommands>(m_database, *m_window, *m_dialogs);
+    m_session = Session();
+    m_window = std::make_unique<ReviewWindow>(m_database, m_session, *m_dialogs, m_clock);
+    m_find = std::make_unique<FindCommands>(m_database, m_session, *m_window, *m_dialogs);
     m_window->startUp();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -108,7 +111,7 @@ void tst_FindDialog::openPlain()
         term.LineCount = row.fact2.isEmpty() ? 2 : 3;
         m_database.appendTerm(term);
     }
-    openInReview(*m_window, m_database);
+    openInReview(*m_window, m_database, m_session);
 }
 
 void tst_FindDialog::findFromTheDialog(const QString &text)
@@ -139,7 +142,7 @@ void tst_FindDialog::dialogControls()
     QCOMPARE(dialog().findChild<QPushButton *>(u"Command2"_s)->text(), u"Cancel"_s);
     // Not blocking: the review window still steps while the dialog is up.
     control<QPushButton>(*m_window, "Command2")->click();
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
     dialog().hide();
 }
 
@@ -151,7 +154,7 @@ void tst_FindDialog::nameHitThenDefinitionHitsThenRoundAgain()
     findFromTheDialog(u"osmosis"_s);
 
     QVERIFY(!dialog().isVisible());
-    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_session.CurrentTerm, 1);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  Osmosis"_s);
     QCOMPARE(captionColour(), FindCommands::NameHitColour);
     QCOMPARE(m_window->focusWidget(), control<QPushButton>(*m_window, "Command2"));
@@ -159,7 +162,7 @@ void tst_FindDialog::nameHitThenDefinitionHitsThenRoundAgain()
 
     // The same term's definition next: the box's own occurrence is selected.
     control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
-    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_session.CurrentTerm, 1);
     QCOMPARE(captionColour(), QColor(Qt::black));
     const QTextCursor cursor = control<QPlainTextEdit>(*m_window, "Text2")->textCursor();
     QCOMPARE(cursor.selectedText(), u"Osmosis"_s);
@@ -169,7 +172,7 @@ void tst_FindDialog::nameHitThenDefinitionHitsThenRoundAgain()
 
     // Nothing more in the other terms: round to the first term's name again.
     control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
-    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_session.CurrentTerm, 1);
     QCOMPARE(captionColour(), FindCommands::NameHitColour);
     QCOMPARE(m_find->state().FindPhase, FindState::FoundInName);
 
@@ -177,15 +180,15 @@ void tst_FindDialog::nameHitThenDefinitionHitsThenRoundAgain()
     dialog().Text1->setText(u"enzyme"_s);
     control<QAction>(*m_window, "mnu_EditFind")->trigger();
     dialog().Command1->click();
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 2);
     control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
-    QCOMPARE(m_database.CurrentTerm, 3);
+    QCOMPARE(m_session.CurrentTerm, 3);
     QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().selectedText(), u"enzyme"_s);
 
     // A redraw by any other means takes the colour back.
     control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
     QCOMPARE(captionColour(), FindCommands::NameHitColour);
     control<QPushButton>(*m_window, "Command2")->click();
     QCOMPARE(captionColour(), QColor(Qt::black));
@@ -194,7 +197,7 @@ void tst_FindDialog::nameHitThenDefinitionHitsThenRoundAgain()
     dialog().Text1->setText(u"zebra"_s);
     control<QAction>(*m_window, "mnu_EditFind")->trigger();
     dialog().Command1->click();
-    QCOMPARE(m_database.CurrentTerm, 3);
+    QCOMPARE(m_session.CurrentTerm, 3);
     QCOMPARE(m_dialogs->boxes().size(), 1);
     dialog().hide();
 }
@@ -208,7 +211,7 @@ void tst_FindDialog::enterInTheBoxSearches()
     QTest::keyClick(dialog().Text1, Qt::Key_Return);
 
     QVERIFY(!dialog().isVisible());
-    QCOMPARE(m_database.CurrentTerm, 3);
+    QCOMPARE(m_session.CurrentTerm, 3);
     QCOMPARE(captionColour(), FindCommands::NameHitColour);
 }
 
@@ -216,7 +219,7 @@ void tst_FindDialog::caseCheckAndTheFailureBox()
 {
     openPlain();
     control<QPushButton>(*m_window, "Command2")->click();
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
     m_dialogs->answer(MessageAnswer::Ok);
     control<QAction>(*m_window, "mnu_EditFind")->trigger();
     dialog().Check1->setChecked(true);
@@ -229,7 +232,7 @@ void tst_FindDialog::caseCheckAndTheFailureBox()
     QCOMPARE(box.title, u"Results..."_s);
     QCOMPARE(box.icon, MessageIcon::Information);
     QCOMPARE(box.buttons, MessageButtons::Ok);
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
     QVERIFY(!control<QPlainTextEdit>(*m_window, "Text2")->textCursor().hasSelection());
     QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().position(), 0);
     // Shown again, without blocking, for another try.
@@ -238,7 +241,7 @@ void tst_FindDialog::caseCheckAndTheFailureBox()
 
     dialog().Text1->setText(u"Osmosis"_s);
     dialog().Command1->click();
-    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_session.CurrentTerm, 1);
     QVERIFY(!dialog().isVisible());
 }
 
@@ -251,7 +254,7 @@ void tst_FindDialog::okWithAnEmptyBoxKeepsTheDialog()
 
     QVERIFY(dialog().isVisible());
     QCOMPARE(dialog().focusWidget(), dialog().Text1);
-    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_session.CurrentTerm, 1);
     dialog().hide();
 }
 
@@ -272,7 +275,7 @@ void tst_FindDialog::findNextWithoutTextAsksFirst()
     control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
 
     QCOMPARE(m_dialogs->modalsShown(), QStringList{u"frm_find"_s});
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
     QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().selectedText(), u"Speeds"_s);
     QVERIFY(!dialog().isVisible());
 }
@@ -287,11 +290,11 @@ void tst_FindDialog::cancelHidesTheDialog()
     dialog().Command2->click();
 
     QVERIFY(!dialog().isVisible());
-    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_session.CurrentTerm, 1);
     QCOMPARE(m_window->focusWidget(), control<QPushButton>(*m_window, "Command2"));
     // The text stays for the next search.
     control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
 }
 
 void tst_FindDialog::classLineShownDifferently_data()
@@ -314,7 +317,7 @@ void tst_FindDialog::classLineShownDifferently()
 
     findFromTheDialog(u"biology"_s);
 
-    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_session.CurrentTerm, 1);
     QCOMPARE(m_find->state().FindPhase, FindState::FoundInDefinition);
     QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().selectedText(), selected);
     QVERIFY(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().position() <=
@@ -327,7 +330,7 @@ void tst_FindDialog::searchShowsEverything()
     fillBiology(m_database);
     m_database.TermTable[4].QuizMark = 2;
     m_window->setFirstMissedTerm(4);
-    openInReview(*m_window, m_database);
+    openInReview(*m_window, m_database, m_session);
     chooseClassEntry(*m_window, u"Cell parts"_s);
     control<QRadioButton>(*m_window, "Option1")->setChecked(true);
     control<QAction>(*m_window, "mnu_sub1")->trigger();
@@ -337,7 +340,7 @@ void tst_FindDialog::searchShowsEverything()
 
     findFromTheDialog(u"sugar"_s);
 
-    QCOMPARE(m_database.CurrentTerm, 4);
+    QCOMPARE(m_session.CurrentTerm, 4);
     QVERIFY(control<QRadioButton>(*m_window, "Option3")->isChecked());
     QVERIFY(!control<QAction>(*m_window, "mnu_TermsMissed")->isChecked());
     QVERIFY(control<QPushButton>(*m_window, "Command3")->isHidden());

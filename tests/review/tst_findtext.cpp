@@ -135,7 +135,8 @@ void tst_FindText::search()
     options.SpaceBetweenDefinitions = spaced;
     FindState state = stateOf(phase, offset, 9);
 
-    const FindText::Hit hit = FindText::search(database, startTerm, text, caseSensitive, options, state);
+    const FindText::Hit hit =
+        FindText::search(database, startTerm, text, caseSensitive, options, QuizMode::Review, state);
 
     QCOMPARE(hit.term, foundTerm);
     QCOMPARE(hit.termsExamined, termsExamined);
@@ -149,14 +150,15 @@ void tst_FindText::overlappingOccurrencesOneAfterTheOther()
     FindState state;
     const QList<int> offsets = {32, 33};
     for (int expected : offsets) {
-        const FindText::Hit hit = FindText::search(database, 1, u"aa"_s, false, DisplayOptions(), state);
+        const FindText::Hit hit =
+            FindText::search(database, 1, u"aa"_s, false, DisplayOptions(), QuizMode::Review, state);
         QCOMPARE(hit.term, 1);
         QCOMPARE(hit.termsExamined, 1);
         QCOMPARE(state.FindPhase, FindState::FoundInDefinition);
         QCOMPARE(state.FindOffset, expected);
     }
     // No third occurrence: round the other terms and back to the first one from the start.
-    const FindText::Hit hit = FindText::search(database, 1, u"aa"_s, false, DisplayOptions(), state);
+    const FindText::Hit hit = FindText::search(database, 1, u"aa"_s, false, DisplayOptions(), QuizMode::Review, state);
     QCOMPARE(hit.term, 1);
     QCOMPARE(hit.termsExamined, 5);
     QCOMPARE(state.FindOffset, 32);
@@ -171,10 +173,14 @@ void tst_FindText::subcategoryLabelsAreNotSearched()
     labelled.LabelSubcategories = true;
     FindState state;
 
-    const FindText::Hit hit = FindText::search(database, 1, u"function"_s, false, labelled, state);
+    const FindText::Hit hit = FindText::search(database, 1, u"function"_s, false, labelled, QuizMode::Review, state);
 
     QVERIFY(!hit.found());
-    QCOMPARE(FindText::searchedText(database, 3, labelled), u" - Greek\r\n - tagged OSMOSIS fact\r\n"_s);
+    QCOMPARE(FindText::searchedText(database, 3, labelled, QuizMode::Review),
+             u" - Greek\r\n - tagged OSMOSIS fact\r\n"_s);
+    // The statements of the select-the-definition quiz carry no bullets.
+    QCOMPARE(FindText::searchedText(database, 3, labelled, QuizMode::SelectDefinition),
+             u"Greek\r\ntagged OSMOSIS fact\r\n"_s);
 }
 
 void tst_FindText::emptyTextIsNeverSearched()
@@ -182,7 +188,8 @@ void tst_FindText::emptyTextIsNeverSearched()
     const TermDatabase database = fourTerms();
     FindState state = stateOf(2, 7, 3);
 
-    const FindText::Hit hit = FindText::search(database, 1, QString(), false, DisplayOptions(), state);
+    const FindText::Hit hit =
+        FindText::search(database, 1, QString(), false, DisplayOptions(), QuizMode::Review, state);
 
     QVERIFY(!hit.found());
     QCOMPARE(hit.termsExamined, 0);

@@ -2,6 +2,7 @@
 
 #include "review/reviewwindow.h"
 
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "support/controls.h"
 #include "support/scriptedclock.h"
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     ScriptedClock m_clock;
     TermDatabase m_database;
+    Session m_session;
     std::unique_ptr<ReviewWindow> m_window;
 };
 
@@ -60,7 +62,8 @@ void tst_MissedTermsReview::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
-    m_window = std::make_unique<ReviewWindow>(m_database, *m_dialogs, m_clock);
+    m_session = Session();
+    m_window = std::make_unique<ReviewWindow>(m_database, m_session, *m_dialogs, m_clock);
     m_window->startUp();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -106,7 +109,7 @@ void tst_MissedTermsReview::enteringFromTheMenu()
     openTwelve({4, 9});
     m_window->stepNext();
     enterFromTheMenu();
-    QCOMPARE(m_database.CurrentTerm, 4);
+    QCOMPARE(m_session.CurrentTerm, 4);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"4.  Term 4"_s);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 4);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 50);
@@ -176,18 +179,18 @@ void tst_MissedTermsReview::movesGoToMissedTerms()
             scrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
             break;
         case u'd': {
-            const int before = m_database.CurrentTerm;
+            const int before = m_session.CurrentTerm;
             scrollBar->setSliderDown(true);
             scrollBar->setSliderPosition(7);
             // Dragging moves nothing until the thumb is let go.
-            QCOMPARE(m_database.CurrentTerm, before);
+            QCOMPARE(m_session.CurrentTerm, before);
             scrollBar->setSliderDown(false);
             break;
         }
         }
-        visited.append(m_database.CurrentTerm);
-        QCOMPARE(scrollBar->value(), m_database.CurrentTerm);
-        QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"%1.  Term %1"_s.arg(m_database.CurrentTerm));
+        visited.append(m_session.CurrentTerm);
+        QCOMPARE(scrollBar->value(), m_session.CurrentTerm);
+        QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"%1.  Term %1"_s.arg(m_session.CurrentTerm));
     }
     QCOMPARE(visited, terms);
 }
@@ -199,7 +202,7 @@ void tst_MissedTermsReview::leavingByTheMenuItem()
     m_window->stepNext();
     control<QAction>(*m_window, "mnu_TermsMissed")->trigger();
     QVERIFY(!m_window->missedTermsReview());
-    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_session.CurrentTerm, 1);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  Term 1"_s);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 1);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 5);
@@ -209,10 +212,10 @@ void tst_MissedTermsReview::leavingByTheMenuItem()
     QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
     // Plain steps again.
     m_window->stepNext();
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
     // The marks stay, so the review can be entered again.
     control<QAction>(*m_window, "mnu_TermsMissed")->trigger();
-    QCOMPARE(m_database.CurrentTerm, 4);
+    QCOMPARE(m_session.CurrentTerm, 4);
 }
 
 void tst_MissedTermsReview::leavingByTheExitButton()
@@ -222,14 +225,14 @@ void tst_MissedTermsReview::leavingByTheExitButton()
     m_window->stepNext();
     control<QPushButton>(*m_window, "Command3")->click();
     QVERIFY(!m_window->missedTermsReview());
-    QCOMPARE(m_database.CurrentTerm, 9);
+    QCOMPARE(m_session.CurrentTerm, 9);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"9.  Term 9"_s);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 50);
     QVERIFY(control<QPushButton>(*m_window, "Command3")->isHidden());
     QVERIFY(control<QComboBox>(*m_window, "Combo1")->isEnabled());
     QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
     m_window->stepNext();
-    QCOMPARE(m_database.CurrentTerm, 10);
+    QCOMPARE(m_session.CurrentTerm, 10);
 }
 
 void tst_MissedTermsReview::drillTermsLeavesTheReview()
@@ -242,7 +245,7 @@ void tst_MissedTermsReview::drillTermsLeavesTheReview()
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 5);
     QVERIFY(control<QPushButton>(*m_window, "Command3")->isHidden());
     m_window->stepNext();
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
 }
 
 void tst_MissedTermsReview::repeatStepsThroughMissedTerms()
@@ -251,7 +254,7 @@ void tst_MissedTermsReview::repeatStepsThroughMissedTerms()
     enterFromTheMenu();
     QList<int> shown;
     connect(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged, this,
-            [&] { shown.append(m_database.CurrentTerm); });
+            [&] { shown.append(m_session.CurrentTerm); });
 
     QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::RightButton);
     m_clock.advance(400);
@@ -260,8 +263,8 @@ void tst_MissedTermsReview::repeatStepsThroughMissedTerms()
     QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), Qt::RightButton);
     for (int term : std::as_const(shown))
         QVERIFY2(term == 4 || term == 9, qPrintable(QString::number(term)));
-    QVERIFY(m_database.CurrentTerm == 4 || m_database.CurrentTerm == 9);
-    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"%1.  Term %1"_s.arg(m_database.CurrentTerm));
+    QVERIFY(m_session.CurrentTerm == 4 || m_session.CurrentTerm == 9);
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"%1.  Term %1"_s.arg(m_session.CurrentTerm));
 }
 
 QTEST_MAIN(tst_MissedTermsReview)

@@ -86,7 +86,7 @@ void tst_PartialDefinition::enoughHintsShowEveryFact()
     QString text;
 
     partial.ShowPartialDefinition(text, database, 1, hintFactCount, false, options(showClass, labels),
-                                  QuizModes::QuizModeFillIn, random);
+                                  QuizMode::FillIn, random);
 
     QCOMPARE(text, expected);
     QVERIFY(!partial.moreInfoEnabled());
@@ -138,7 +138,7 @@ void tst_PartialDefinition::hintOrderAndReveals()
     QString text;
 
     partial.ShowPartialDefinition(text, database, 1, 2, showClassFirst, display,
-                                  QuizModes::QuizModeSelectTerm, random);
+                                  QuizMode::SelectTerm, random);
 
     // One draw per place after the class.
     QCOMPARE(random.remaining(), 0);
@@ -150,7 +150,7 @@ void tst_PartialDefinition::hintOrderAndReveals()
 
     for (int press = 0; press < reveals.size(); ++press) {
         QVERIFY2(partial.moreInfoEnabled(), qPrintable(u"before press %1"_s.arg(press + 1)));
-        partial.RevealNextFact(text, database, display, QuizModes::QuizModeSelectTerm);
+        partial.RevealNextFact(text, database, display, QuizMode::SelectTerm);
         expected += lines({reveals[press]});
         QCOMPARE(text, expected);
     }
@@ -164,12 +164,12 @@ void tst_PartialDefinition::revealWithTheButtonOffAddsNothing()
     PartialDefinition partial;
     QString text;
     partial.ShowPartialDefinition(text, database, 1, 1, true, options(true, true),
-                                  QuizModes::QuizModeFillIn, random);
-    partial.RevealNextFact(text, database, options(true, true), QuizModes::QuizModeFillIn);
+                                  QuizMode::FillIn, random);
+    partial.RevealNextFact(text, database, options(true, true), QuizMode::FillIn);
     QVERIFY(!partial.moreInfoEnabled());
     const QString before = text;
 
-    partial.RevealNextFact(text, database, options(true, true), QuizModes::QuizModeFillIn);
+    partial.RevealNextFact(text, database, options(true, true), QuizMode::FillIn);
 
     QCOMPARE(text, before);
 }

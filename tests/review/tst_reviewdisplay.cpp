@@ -3,6 +3,7 @@
 #include "review/reviewwindow.h"
 
 #include "database/databasefile.h"
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "files/filebrowserdialog.h"
 #include "files/filecommands.h"
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     ScriptedClock m_clock;
     TermDatabase m_database;
+    Session m_session;
     std::unique_ptr<ReviewWindow> m_window;
 };
 
@@ -89,7 +91,8 @@ void tst_ReviewDisplay::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
-    m_window = std::make_unique<ReviewWindow>(m_database, *m_dialogs, m_clock);
+    m_session = Session();
+    m_window = std::make_unique<ReviewWindow>(m_database, m_session, *m_dialogs, m_clock);
     m_window->startUp();
     fillBiology(m_database);
 }
@@ -103,10 +106,10 @@ void tst_ReviewDisplay::cleanup()
 
 void tst_ReviewDisplay::drillTermsShowsTheFirstTerm()
 {
-    m_database.CurrentTerm = 4;
-    openInReview(*m_window, m_database);
+    m_session.CurrentTerm = 4;
+    openInReview(*m_window, m_database, m_session);
 
-    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_session.CurrentTerm, 1);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  Osmosis"_s);
     QCOMPARE(boxLines(*m_window), (QStringList{u" - class:  Biology"_s,
                                                u" - Water moves across a membrane"_s,
@@ -129,11 +132,11 @@ void tst_ReviewDisplay::currentTermOutsideTheTableIsBroughtBack()
     QFETCH(int, current);
     QFETCH(int, shown);
 
-    openInReview(*m_window, m_database);
-    m_database.CurrentTerm = current;
+    openInReview(*m_window, m_database, m_session);
+    m_session.CurrentTerm = current;
     m_window->ShowCurrentTerm();
 
-    QCOMPARE(m_database.CurrentTerm, shown);
+    QCOMPARE(m_session.CurrentTerm, shown);
     QVERIFY(control<QLabel>(*m_window, "Label1")->text().startsWith(QString::number(shown) + u".  "_s));
 }
 
@@ -154,7 +157,7 @@ void tst_ReviewDisplay::showOptions()
     QFETCH(QString, caption);
     QFETCH(bool, definitionShown);
 
-    openInReview(*m_window, m_database);
+    openInReview(*m_window, m_database, m_session);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     // From another option, so that the chosen one is clicked into place.
@@ -216,7 +219,7 @@ void tst_ReviewDisplay::optionsItems()
         m_database.HasSubcategories = false;
         m_database.SubcategoryTable.clear();
     }
-    openInReview(*m_window, m_database);
+    openInReview(*m_window, m_database, m_session);
     QAction *action = control<QAction>(*m_window, item);
     const bool before = action->isChecked();
     const QStringList original = boxLines(*m_window);
@@ -252,10 +255,10 @@ void tst_ReviewDisplay::optionsItemsDuringQuizzes()
     QFETCH(bool, redrawn);
     QFETCH(int, quizRedraws);
 
-    openInReview(*m_window, m_database);
+    openInReview(*m_window, m_database, m_session);
     int redraws = 0;
-    m_window->setQuizRedraw([&] { ++redraws; });
-    m_database.QuizMode = qint16(quizMode);
+    connect(m_window.get(), &ReviewWindow::quizRedrawWanted, this, [&] { ++redraws; });
+    m_session.QuizMode = QuizMode(quizMode);
     control<QLabel>(*m_window, "Label1")->setText(u"Question text"_s);
     control<QPlainTextEdit>(*m_window, "Text2")->setPlainText(u"quiz lines"_s);
 
@@ -271,7 +274,7 @@ void tst_ReviewDisplay::namesAndClassesArePlainText()
 {
     QVERIFY(m_database.setTermName(1, u"R&D <b>bold</b>"_s));
     QVERIFY(m_database.setTermClass(1, u"Q&A <i>x</i>"_s));
-    openInReview(*m_window, m_database);
+    openInReview(*m_window, m_database, m_session);
 
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  R&D <b>bold</b>"_s);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->textFormat(), Qt::PlainText);
@@ -283,7 +286,7 @@ void tst_ReviewDisplay::namesAndClassesArePlainText()
 
 void tst_ReviewDisplay::definitionBoxIsReadOnlyButSelectable()
 {
-    openInReview(*m_window, m_database);
+    openInReview(*m_window, m_database, m_session);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     control<QPlainTextEdit>(*m_window, "Text2")->setFocus();
@@ -318,7 +321,7 @@ void tst_ReviewDisplay::subcategoryMenuFollowsTheTable()
     for (int k = 0; k < subcategoryCount; ++k)
         m_database.SubcategoryTable.append({u"Name &%1"_s.arg(k), QChar(u'a' + k)});
     m_database.HasSubcategories = subcategoryCount > 0;
-    openInReview(*m_window, m_database);
+    openInReview(*m_window, m_database, m_session);
 
     const bool used = subcategoryCount > 0;
     QCOMPARE(control<QMenu>(*m_window, "mnu_Subs")->menuAction()->isEnabled(), used);
@@ -371,7 +374,7 @@ void tst_ReviewDisplay::subcategoryFilterChoices()
     QFETCH(QString, checked);
     QFETCH(QStringList, shown);
 
-    openInReview(*m_window, m_database);
+    openInReview(*m_window, m_database, m_session);
     control<QPushButton>(*m_window, "Command2")->click();
 
     for (const QString &choice : choices)
@@ -383,7 +386,7 @@ void tst_ReviewDisplay::subcategoryFilterChoices()
 
 void tst_ReviewDisplay::subcategoryCheckMarksKeepTheirInvariant()
 {
-    openInReview(*m_window, m_database);
+    openInReview(*m_window, m_database, m_session);
     QList<QAction *> items = {
         control<QAction>(*m_window, "mnu_SubAll"), control<QAction>(*m_window, "mnu_SubClass"),
         control<QAction>(*m_window, "mnu_sub1"),   control<QAction>(*m_window, "mnu_sub2"),
@@ -436,9 +439,10 @@ void tst_ReviewDisplay::loadingResetsANarrowedFilter()
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file);
     }
-    FileBrowserDialog browser(m_database, *m_dialogs, m_window.get());
-    FileCommands commands(m_database, *m_window, browser, *m_dialogs, dir.filePath(u"vocabrx.ini"_s));
-    openInReview(*m_window, m_database);
+    FileBrowserDialog browser(m_database, m_session, *m_dialogs, m_window.get());
+    FileCommands commands(m_database, m_session, *m_window, [&]() -> FileBrowserDialog & { return browser; },
+                          *m_dialogs, dir.filePath(u"vocabrx.ini"_s));
+    openInReview(*m_window, m_database, m_session);
     control<QAction>(*m_window, "mnu_SubClass")->trigger();
     QCOMPARE(checkedFilterItems(*m_window), u"mnu_SubClass"_s);
 
@@ -455,9 +459,9 @@ void tst_ReviewDisplay::loadingResetsANarrowedFilter()
 
 void tst_ReviewDisplay::moreInfoRevealsTheRest()
 {
-    openInReview(*m_window, m_database);
-    m_database.QuizMode = QuizModes::QuizModeSelectTerm;
-    m_database.CurrentTerm = 2;
+    openInReview(*m_window, m_database, m_session);
+    m_session.QuizMode = QuizMode::SelectTerm;
+    m_session.CurrentTerm = 2;
     // Mitochondrion: HintLines 2 to 4 are its three facts; draws keep their order.
     ScriptedRandom random({0.0, 0.34, 0.67});
     control<QPushButton>(*m_window, "Command5")->show();

@@ -3,6 +3,7 @@
 #include "review/classcombinationdialog.h"
 #include "review/reviewwindow.h"
 
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "support/controls.h"
 #include "support/scriptedclock.h"
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     ScriptedClock m_clock;
     TermDatabase m_database;
+    Session m_session;
     std::unique_ptr<ReviewWindow> m_window;
 };
 
@@ -107,10 +109,11 @@ void tst_ReviewNavigation::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
-    m_window = std::make_unique<ReviewWindow>(m_database, *m_dialogs, m_clock);
+    m_session = Session();
+    m_window = std::make_unique<ReviewWindow>(m_database, m_session, *m_dialogs, m_clock);
     m_window->startUp();
     fillBiology(m_database);
-    openInReview(*m_window, m_database);
+    openInReview(*m_window, m_database, m_session);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -173,11 +176,11 @@ void tst_ReviewNavigation::stepsWithoutAClassFilter()
     QFETCH(int, expected);
 
     control<QScrollBar>(*m_window, "HScroll1")->setValue(start);
-    QCOMPARE(m_database.CurrentTerm, start);
+    QCOMPARE(m_session.CurrentTerm, start);
 
     control<QPushButton>(*m_window, button)->click();
 
-    QCOMPARE(m_database.CurrentTerm, expected);
+    QCOMPARE(m_session.CurrentTerm, expected);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), expected);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(),
              QString::number(expected) + u".  "_s + m_database.TermTable[expected].Term);
@@ -212,7 +215,7 @@ void tst_ReviewNavigation::choosingAClass()
     control<QScrollBar>(*m_window, "HScroll1")->setValue(start);
     chooseClassEntry(*m_window, entry);
 
-    QCOMPARE(m_database.CurrentTerm, expected);
+    QCOMPARE(m_session.CurrentTerm, expected);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), expected);
     QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), modeLabel);
     QVERIFY(control<QLabel>(*m_window, "Label1")->text().startsWith(QString::number(expected) + u".  "_s));
@@ -244,8 +247,8 @@ void tst_ReviewNavigation::stepsWithAClassFilter()
     QList<int> actual;
     for (int i = 0; i < visited.size(); ++i) {
         arrow->click();
-        actual << m_database.CurrentTerm;
-        QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), m_database.CurrentTerm);
+        actual << m_session.CurrentTerm;
+        QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), m_session.CurrentTerm);
     }
     QCOMPARE(actual, visited);
 }
@@ -253,14 +256,14 @@ void tst_ReviewNavigation::stepsWithAClassFilter()
 void tst_ReviewNavigation::arrowKeysStepInTheFilter()
 {
     chooseClassEntry(*m_window, u"Cell parts"_s);
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
 
     QTest::keyClick(control<QPlainTextEdit>(*m_window, "Text2"), Qt::Key_Right);
-    QCOMPARE(m_database.CurrentTerm, 3);
+    QCOMPARE(m_session.CurrentTerm, 3);
     QTest::keyClick(control<QComboBox>(*m_window, "Combo1"), Qt::Key_Right);
-    QCOMPARE(m_database.CurrentTerm, 7);
+    QCOMPARE(m_session.CurrentTerm, 7);
     QTest::keyClick(control<QScrollBar>(*m_window, "HScroll1"), Qt::Key_Left);
-    QCOMPARE(m_database.CurrentTerm, 3);
+    QCOMPARE(m_session.CurrentTerm, 3);
     // The filter did not change on the way.
     QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentText(), u"Cell parts"_s);
 }
@@ -270,28 +273,28 @@ void tst_ReviewNavigation::scrollBarChangesTheTermWithoutAFilter()
     control<QRadioButton>(*m_window, "Option2")->click();
     control<QScrollBar>(*m_window, "HScroll1")->triggerAction(QAbstractSlider::SliderPageStepAdd);
 
-    QCOMPARE(m_database.CurrentTerm, 6);
+    QCOMPARE(m_session.CurrentTerm, 6);
     QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->toPlainText(),
              u" - class:  Biology\n - Speeds reactions\n"_s);
     // The caption stays empty while only the definition is shown.
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), QString());
 
     control<QScrollBar>(*m_window, "HScroll1")->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(m_database.CurrentTerm, 5);
+    QCOMPARE(m_session.CurrentTerm, 5);
 }
 
 void tst_ReviewNavigation::scrollBarReturnsUnderAFilter()
 {
     chooseClassEntry(*m_window, u"Cell parts"_s);
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
 
     control<QScrollBar>(*m_window, "HScroll1")->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 2);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"2.  Mitochondrion"_s);
 
     control<QScrollBar>(*m_window, "HScroll1")->triggerAction(QAbstractSlider::SliderToMaximum);
-    QCOMPARE(m_database.CurrentTerm, 2);
+    QCOMPARE(m_session.CurrentTerm, 2);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 2);
 }
 
@@ -328,7 +331,7 @@ void tst_ReviewNavigation::draggingTheThumb()
                  u" - class:  cell parts\n - Builds proteins\n"_s);
 
     bar->setSliderDown(false);
-    QCOMPARE(m_database.CurrentTerm, termAfterRelease);
+    QCOMPARE(m_session.CurrentTerm, termAfterRelease);
     QCOMPARE(bar->value(), termAfterRelease);
     // Released, the caption is emptied again for the "Definition" view.
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), QString());
@@ -355,7 +358,7 @@ void tst_ReviewNavigation::shortPressMovesOneTerm()
     holdArrow(control<QPushButton>(*m_window, button), Qt::LeftButton, heldFor);
 
     QCOMPARE(steps.count(), 1);
-    QCOMPARE(m_database.CurrentTerm, expected);
+    QCOMPARE(m_session.CurrentTerm, expected);
     QVERIFY(!m_window->arrowHeld());
     QVERIFY(!arrowRepeatPolling(*m_window));
 }
@@ -399,10 +402,10 @@ void tst_ReviewNavigation::longPressRepeats()
     QVERIFY(!m_window->arrowHeld());
     QVERIFY(!arrowRepeatPolling(*m_window));
     // Every step went one term on and the view shows where it stopped.
-    QCOMPARE(m_database.CurrentTerm, 1 + steps.count());
-    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), m_database.CurrentTerm);
+    QCOMPARE(m_session.CurrentTerm, 1 + steps.count());
+    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), m_session.CurrentTerm);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(),
-             u"%1.  Copy %1"_s.arg(m_database.CurrentTerm));
+             u"%1.  Copy %1"_s.arg(m_session.CurrentTerm));
 }
 
 void tst_ReviewNavigation::repeatStaysInTheClass()
@@ -410,7 +413,7 @@ void tst_ReviewNavigation::repeatStaysInTheClass()
     chooseClassEntry(*m_window, u"Biology"_s);
     QList<int> visited;
     connect(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged, this,
-            [&] { visited << m_database.CurrentTerm; });
+            [&] { visited << m_session.CurrentTerm; });
 
     QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
     m_clock.advance(500);
@@ -420,7 +423,7 @@ void tst_ReviewNavigation::repeatStaysInTheClass()
     // Biology: 1, 4, 6. Six repeated steps and the click's own.
     QCOMPARE(visited, (QList<int>{4, 6, 1, 4, 6, 1, 4}));
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text().section(u"  "_s, 1),
-             m_database.TermTable[m_database.CurrentTerm].Term);
+             m_database.TermTable[m_session.CurrentTerm].Term);
 }
 
 void tst_ReviewNavigation::repeatEndsWhenTheButtonGoes()
@@ -428,13 +431,13 @@ void tst_ReviewNavigation::repeatEndsWhenTheButtonGoes()
     QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
     m_clock.advance(500);
     pollArrowRepeat(*m_window, 2);
-    QCOMPARE(m_database.CurrentTerm, 3);
+    QCOMPARE(m_session.CurrentTerm, 3);
     // A quiz starting hides the review controls while the button is still down.
     m_window->HideQuizControls();
     pollArrowRepeat(*m_window);
     QVERIFY(!m_window->arrowHeld());
     QVERIFY(!arrowRepeatPolling(*m_window));
-    QCOMPARE(m_database.CurrentTerm, 3);
+    QCOMPARE(m_session.CurrentTerm, 3);
     QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
 }
 
@@ -484,7 +487,7 @@ void tst_ReviewNavigation::combination()
     QCOMPARE(m_dialogs->modalsShown(), QStringList{u"frm_comb"_s});
     QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentText(), selected);
     QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), modeLabel);
-    QCOMPARE(m_database.CurrentTerm, expected);
+    QCOMPARE(m_session.CurrentTerm, expected);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), expected);
     QVERIFY(control<QLabel>(*m_window, "Label1")->text().startsWith(QString::number(expected) + u".  "_s));
 }
@@ -493,16 +496,16 @@ void tst_ReviewNavigation::combinationOfTwoStepsThroughBoth()
 {
     m_dialogs->onModal(u"frm_comb"_s, combine({u"Biology"_s, u"cell parts"_s}, u"Command3"_s));
     chooseClassEntry(*m_window, u"[ Combination of Classes... ]"_s);
-    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_session.CurrentTerm, 1);
 
     QList<int> visited;
     for (int i = 0; i < 5; ++i) {
         control<QPushButton>(*m_window, "Command2")->click();
-        visited << m_database.CurrentTerm;
+        visited << m_session.CurrentTerm;
     }
     QCOMPARE(visited, (QList<int>{4, 5, 6, 1, 4}));
     control<QPushButton>(*m_window, "Command1")->click();
-    QCOMPARE(m_database.CurrentTerm, 1);
+    QCOMPARE(m_session.CurrentTerm, 1);
 }
 
 void tst_ReviewNavigation::cancelKeepsTheListsForTheNextOpening()

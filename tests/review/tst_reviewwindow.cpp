@@ -1,6 +1,7 @@
 #include "review/quizview.h"
 #include "review/reviewwindow.h"
 
+#include "database/session.h"
 #include "database/termdatabase.h"
 #include "platform/helpengine.h"
 #include "support/controls.h"
@@ -316,6 +317,7 @@ private slots:
 private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     ScriptedClock m_clock;
+    Session m_session;
 };
 
 void tst_ReviewWindow::initTestCase()
@@ -326,6 +328,7 @@ void tst_ReviewWindow::initTestCase()
 void tst_ReviewWindow::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_session = Session();
 }
 
 void tst_ReviewWindow::cleanup()
@@ -358,7 +361,7 @@ void tst_ReviewWindow::menuItems()
     QFETCH(QString, separatorBefore);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     const QList<QAction *> items = menuActions(window, menu);
     QAction *action = menuItem(window, item);
     const auto position = items.indexOf(action);
@@ -377,7 +380,7 @@ void tst_ReviewWindow::menuItems()
 void tst_ReviewWindow::menusHoldOnlyTheirItemsInOrder()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     QMap<QString, QStringList> expected;
     for (const MenuItem &entry : menuTable())
         expected[entry.menu] << entry.item;
@@ -394,7 +397,7 @@ void tst_ReviewWindow::menusHoldOnlyTheirItemsInOrder()
 void tst_ReviewWindow::shortcutsAreUnique()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     QMap<QString, QString> owners;
     for (const QAction *item : window.findChildren<QAction *>()) {
         const QString keys = item->shortcut().toString(QKeySequence::PortableText);
@@ -449,7 +452,7 @@ void tst_ReviewWindow::commandItemsSignalTheirCommand()
     QFETCH(QByteArray, signal);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     // Every command signal of the window, so that a wrong one firing shows.
     QMap<QByteArray, std::shared_ptr<QSignalSpy>> spies;
     const QMetaObject *meta = window.metaObject();
@@ -471,13 +474,13 @@ void tst_ReviewWindow::commandItemsSignalTheirCommand()
 void tst_ReviewWindow::startUpPrintsWelcomeAndCaption()
 {
     TermDatabase database;
-    database.QuizMode = QuizModes::QuizModeFillIn;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    m_session.QuizMode = QuizMode::FillIn;
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
 
     QCOMPARE(window.objectName(), u"frm_drill1"_s);
     QCOMPARE(window.windowTitle(), u"Vocabrix:  no database loaded"_s);
-    QCOMPARE(database.QuizMode, QuizModes::QuizModeReview);
+    QCOMPARE(m_session.QuizMode, QuizMode::Review);
     const QStringList welcome = {
         QString(), QString(), QString(), QString(),
         u"  Vocabrix Version 1.01 (1/97)"_s,
@@ -541,7 +544,7 @@ void tst_ReviewWindow::startUpMenuState()
     QFETCH(bool, visible);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     // A window that was in review before shows the same state afterwards.
     addTerms(database, 2);
     window.EnterDrillMode();
@@ -559,7 +562,7 @@ void tst_ReviewWindow::startUpMenuState()
 void tst_ReviewWindow::startUpHidesEveryControl()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     addTerms(database, 2);
     window.EnterDrillMode();
     window.startUp();
@@ -577,7 +580,7 @@ void tst_ReviewWindow::startUpHidesEveryControl()
 void tst_ReviewWindow::enterDrillModeWithoutTermsChangesNothing()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
     window.setLastQuizWrongCount(3);
     control<QAction>(window, "mnu_TermsMissed")->setChecked(true);
@@ -616,7 +619,7 @@ void tst_ReviewWindow::enterDrillModeMenuState()
     QFETCH(bool, enabled);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
     // As a quiz leaves the menus: File, Edit and Learn off but "Exit" and "End Quiz".
     for (QMenu *menu : {control<QMenu>(window, "mnu_File"), control<QMenu>(window, "mnu_Edit"),
@@ -640,7 +643,7 @@ void tst_ReviewWindow::enterDrillModeMenuState()
 void tst_ReviewWindow::enterDrillModeOffersMissedTermsOnlyAfterAMiss()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 3);
 
@@ -661,7 +664,7 @@ void tst_ReviewWindow::enterDrillModeOffersMissedTermsOnlyAfterAMiss()
 void tst_ReviewWindow::enterDrillModeShowsReviewControls()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
     window.show();
     window.activateWindow();
@@ -702,7 +705,7 @@ void tst_ReviewWindow::enterDrillModeModeLabel()
     QFETCH(QString, label);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 2);
     control<QAction>(window, "mnu_TermsMissed")->setChecked(missedTermsChecked);
@@ -734,7 +737,7 @@ void tst_ReviewWindow::updateModeLabel()
     QFETCH(QString, label);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     control<QComboBox>(window, "Combo1")->addItems(entries);
     control<QComboBox>(window, "Combo1")->setCurrentIndex(selected);
 
@@ -746,11 +749,11 @@ void tst_ReviewWindow::updateModeLabel()
 void tst_ReviewWindow::drillTermsFromTheMenu()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 4);
     database.DatabaseLoaded = true;
-    database.CurrentTerm = 3;
+    m_session.CurrentTerm = 3;
     window.EnterDrillMode();
     control<QLineEdit>(window, "Text1")->show();
     control<QGroupBox>(window, "Frame2")->show();
@@ -763,8 +766,8 @@ void tst_ReviewWindow::drillTermsFromTheMenu()
     control<QAction>(window, "mnu_Drill")->trigger();
 
     QCOMPARE(control<QLabel>(window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
-    QCOMPARE(database.QuizMode, QuizModes::QuizModeReview);
-    QCOMPARE(database.CurrentTerm, 1);
+    QCOMPARE(m_session.QuizMode, QuizMode::Review);
+    QCOMPARE(m_session.CurrentTerm, 1);
     QVERIFY(control<QLineEdit>(window, "Text1")->isHidden());
     QVERIFY(control<QGroupBox>(window, "Frame2")->isHidden());
     QVERIFY(!control<QPlainTextEdit>(window, "Text2")->isHidden());
@@ -806,12 +809,12 @@ void tst_ReviewWindow::arrowKeys()
     QFETCH(int, nextClicks);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 5);
     window.EnterDrillMode();
     database.DatabaseLoaded = loaded;
-    database.QuizMode = qint16(quizMode);
+    m_session.QuizMode = QuizMode(quizMode);
     QLineEdit otherWindow;
 
     QWidget *receiver = target == u"other window"_s ? &otherWindow : control<QWidget>(window, target);
@@ -846,7 +849,7 @@ void tst_ReviewWindow::backgroundColourItems()
     QFETCH(QColor, colour);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 2);
     window.EnterDrillMode();
@@ -910,7 +913,7 @@ void tst_ReviewWindow::fontSizeItems()
     QFETCH(qreal, pointSize);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     QCOMPARE(control<QPlainTextEdit>(window, "Text2")->font().pointSizeF(), 9.75);
     QCOMPARE(checkedItems(control<QMenu>(window, "mnu_FontSize")), QStringList{u"mnu_Font10"_s});
     const QString other = item == u"mnu_Font12"_s ? u"mnu_Font8"_s : u"mnu_Font12"_s;
@@ -948,7 +951,7 @@ void tst_ReviewWindow::colourAndSizeItemsCarryCheckMarks()
     void (QMenu::*styleOption)(QStyleOptionMenuItem *, const QAction *) const = &MenuProbe::initStyleOption;
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     auto *items = window.findChild<QMenu *>(menu);
     QVERIFY(items);
     for (QAction *item : items->actions()) {
@@ -968,7 +971,7 @@ void tst_ReviewWindow::colourAndSizeItemsCarryCheckMarks()
 void tst_ReviewWindow::printedTextSurvivesRepaint()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -1036,7 +1039,7 @@ void tst_ReviewWindow::recentFileItems()
     QFETCH(bool, barVisible);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     // Left disabled by a quiz before: the no-database state offers every item that is shown.
     for (int i = 1; i <= 4; ++i)
         menuItem(window, u"mnu_FileRecent%1"_s.arg(i))->setEnabled(false);
@@ -1060,7 +1063,7 @@ void tst_ReviewWindow::recentFileItems()
 void tst_ReviewWindow::aboutBox()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
     m_dialogs->answer(MessageAnswer::Ok);
 
@@ -1097,7 +1100,7 @@ void tst_ReviewWindow::closing()
     QFETCH(int, helpQuits);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     RecordingHelpEngine help;
     int asked = 0;
     if (guardSet)
@@ -1120,7 +1123,7 @@ void tst_ReviewWindow::closing()
 void tst_ReviewWindow::endProgramDoesNotAsk()
 {
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     RecordingHelpEngine help;
     int asked = 0;
     window.setCloseGuard([&] { ++asked; return false; });
@@ -1158,12 +1161,12 @@ void tst_ReviewWindow::layoutKeepsControlsApartAndInside()
     QFETCH(QString, screen);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     QVERIFY(showInReview(window, database));
     QuizView &quiz = window.quizView();
     if (screen == u"missed-terms review"_s) {
         database.TermTable[2].QuizMark = 2;
-        database.CurrentTerm = 2;
+        m_session.CurrentTerm = 2;
         window.returnFromQuiz(1);
     } else if (screen == u"fill-in quiz"_s) {
         window.HideQuizControls();
@@ -1210,7 +1213,7 @@ void tst_ReviewWindow::layoutFollowsTheWindowSize()
     };
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     QVERIFY(showInReview(window, database));
     window.resize(700, 420);
     QTRY_COMPARE(window.size(), QSize(700, 420));
@@ -1259,7 +1262,7 @@ void tst_ReviewWindow::layoutKeepsTheMinimumSize()
     QFETCH(bool, heightSnaps);
 
     TermDatabase database;
-    ReviewWindow window(database, *m_dialogs, m_clock);
+    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     QVERIFY(showInReview(window, database));
     const QSize frame = window.frameGeometry().size() - window.size();
     window.resize(requested);

@@ -1,0 +1,91 @@
+#include "program.h"
+
+#include "documents/studyfiledialog.h"
+#include "editor/editorwindow.h"
+#include "files/filebrowserdialog.h"
+#include "platform/helpwindow.h"
+
+Program::Program(const Platform &platform)
+    : m_dialogs(platform.dialogs)
+    , m_clock(platform.clock)
+    , m_externalHelp(platform.helpEngine)
+    , m_helpFilePath(platform.helpFilePath)
+    , m_startFolder(platform.startFolder)
+    , m_window(m_database, m_session, m_dialogs, m_clock)
+    , m_fileCommands(m_database, m_session, m_window, [this]() -> FileBrowserDialog & { return fileBrowser(); },
+                     m_dialogs, platform.settingsFilePath)
+    , m_quizzes(m_database, m_session, m_window, m_dialogs, platform.random)
+    , m_find(m_database, m_session, m_window, m_dialogs)
+    , m_contextHelp(helpEngine())
+{
+    m_window.setHelpEngine(&helpEngine());
+    connect(&m_window, &ReviewWindow::editDatabaseChosen, this, [this] { editor().EditDatabase(); });
+    connect(&m_window, &ReviewWindow::definitionDoubleClicked, this, [this] { editor().definitionDoubleClicked(); });
+    connect(&m_fileCommands, &FileCommands::newDatabaseCreated, this, [this] { editor().EditNewDatabase(); });
+    connect(&m_window, &ReviewWindow::studyFileChosen, this, [this] { studyFileDialog().GenerateStudyFile(); });
+
+    m_window.startUp();
+    m_fileCommands.startUp();
+}
+
+Program::~Program() = default;
+
+FileBrowserDialog &Program::fileBrowser()
+{
+    if (!m_fileBrowser) {
+        m_fileBrowser = std::make_unique<FileBrowserDialog>(m_database, m_session, m_dialogs, &m_window);
+        m_fileBrowser->initialise(m_startFolder);
+        connect(m_fileBrowser.get(), &FileBrowserDialog::openChosen, &m_fileCommands, &FileCommands::ReadDatabase);
+        connect(m_fileBrowser.get(), &FileBrowserDialog::saveChosen, &m_fileCommands, &FileCommands::WriteDatabase);
+    }
+    return *m_fileBrowser;
+}
+
+StudyFileDialog &Program::studyFileDialog()
+{
+    // The clock dates the study file.
+    if (!m_studyFile)
+        m_studyFile = std::make_unique<StudyFileDialog>(m_database, m_session, m_window, m_dialogs, m_clock, &m_window);
+    return *m_studyFile;
+}
+
+HelpWindow &Program::helpWindow()
+{
+    if (!m_help)
+        m_help = std::make_unique<HelpWindow>(m_helpFilePath);
+    return *m_help;
+}
+
+EditorWindow &Program::editor()
+{
+    if (!m_editor) {
+        m_editor = std::make_unique<EditorWindow>(m_database, m_session, m_dialogs, m_factBuffer, m_window,
+                                                  m_fileCommands, &m_window);
+        m_editor->setHelpEngine(&helpEngine());
+    }
+    return *m_editor;
+}
+
+HelpEngine &Program::helpEngine()
+{
+    if (m_externalHelp)
+        return *m_externalHelp;
+    return *this;
+}
+
+void Program::showContext(int contextNumber)
+{
+    helpWindow().showContext(contextNumber);
+}
+
+void Program::showIndex()
+{
+    helpWindow().showIndex();
+}
+
+void Program::quit()
+{
+    // A help window never opened has nothing to close.
+    if (m_help)
+        m_help->quit();
+}

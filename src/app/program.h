@@ -1,0 +1,99 @@
+#pragma once
+
+#include "database/session.h"
+#include "database/termdatabase.h"
+#include "editor/factbuffer.h"
+#include "files/filecommands.h"
+#include "platform/contexthelp.h"
+#include "platform/helpengine.h"
+#include "quiz/quizcontroller.h"
+#include "review/findcommands.h"
+#include "review/reviewwindow.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Clock;
+class Dialogs;
+class EditorWindow;
+class FileBrowserDialog;
+class HelpWindow;
+class Random;
+class StudyFileDialog;
+
+// The whole program, built and wired in the order of its members, which own what they hold:
+// the database and the session, the fact buffer, the review window, and the commands and
+// windows that answer its menus. The windows that start hidden (the file browser, the study
+// file dialog, the help window, the editor) are built the first time they are needed, through
+// one accessor each, and kept from then on, so they keep the user's choices. The platform
+// (boxes, clock, random numbers, where files are) comes from outside, so tests build the same
+// program over scripted pieces.
+class Program : public QObject, private HelpEngine
+{
+    Q_OBJECT
+
+public:
+    struct Platform
+    {
+        Dialogs &dialogs;
+        Clock &clock;
+        Random &random;
+        // The file the help window reads.
+        QString helpFilePath;
+        // When set, answers every help request in place of the help window.
+        HelpEngine *helpEngine = nullptr;
+        // The recent-files list.
+        QString settingsFilePath;
+        // The file browser's first folder.
+        QString startFolder;
+    };
+
+    // The program as it starts: no database, the welcome text, the recent files read; the
+    // window not shown yet.
+    explicit Program(const Platform &platform);
+    ~Program() override;
+
+    TermDatabase &database() { return m_database; }
+    Session &session() { return m_session; }
+    FactBuffer &factBuffer() { return m_factBuffer; }
+    ReviewWindow &window() { return m_window; }
+    FileBrowserDialog &fileBrowser();
+    FileCommands &fileCommands() { return m_fileCommands; }
+    QuizController &quizzes() { return m_quizzes; }
+    FindCommands &find() { return m_find; }
+    StudyFileDialog &studyFileDialog();
+    // The program's own help window; never built while a help engine was passed in.
+    HelpWindow &helpWindow();
+    EditorWindow &editor();
+
+private:
+    // Help requests open the help window, built at the first.
+    void showContext(int contextNumber) override;
+    void showIndex() override;
+    void quit() override;
+    HelpEngine &helpEngine();
+
+    Dialogs &m_dialogs;
+    Clock &m_clock;
+    HelpEngine *m_externalHelp = nullptr;
+    QString m_helpFilePath;
+    QString m_startFolder;
+
+    TermDatabase m_database;
+    Session m_session;
+    // Outlives the editor and every database.
+    FactBuffer m_factBuffer;
+    ReviewWindow m_window;
+    std::unique_ptr<FileBrowserDialog> m_fileBrowser;
+    FileCommands m_fileCommands;
+    QuizController m_quizzes;
+    // "&Find..." and "Find &Next"; its dialog is the one window that does not block the others.
+    FindCommands m_find;
+    std::unique_ptr<StudyFileDialog> m_studyFile;
+    std::unique_ptr<HelpWindow> m_help;
+    // F1 in every window that has a topic of its own.
+    ContextHelp m_contextHelp;
+    std::unique_ptr<EditorWindow> m_editor;
+};

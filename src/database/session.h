@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// What the review window is doing.
+enum class QuizMode {
+    Review,
+    FillIn,
+    SelectTerm,
+    SelectDefinition,
+    TestFile,
+};
+
+// The screen state of one run of the program, apart from the open database: the term shown,
+// what the review window is doing and the last file chosen. It lasts from start-up to the end,
+// whatever database is opened or created meanwhile.
+struct Session
+{
+    int CurrentTerm = 1;
+    ::QuizMode QuizMode = ::QuizMode::Review;
+    // The file the browser last opened, or the study file's starting path; the test file takes
+    // its folder from here.
+    QString LastFilePath;
+};

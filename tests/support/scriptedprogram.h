@@ -1,0 +1,44 @@
+#pragma once
+
+#include "scriptedclock.h"
+#include "scripteddialogs.h"
+#include "scriptedrandom.h"
+
+#include "app/program.h"
+
+#include <QString>
+
+class EditorWindow;
+class FileBrowserDialog;
+class HelpEngine;
+
+// The whole program as main() builds it, over scripted boxes, clock and random numbers: its
+// settings file in `folder` (vocabrx.ini), the file browser starting there, help going to
+// `help` when given, otherwise to the program's own help window over `helpFile`.
+struct ScriptedProgram
+{
+    explicit ScriptedProgram(const QString &folder, HelpEngine *help = nullptr, const QString &helpFile = {})
+        : program({.dialogs = dialogs,
+                   .clock = clock,
+                   .random = random,
+                   .helpFilePath = helpFile,
+                   .helpEngine = help,
+                   .settingsFilePath = folder + QStringLiteral("/vocabrx.ini"),
+                   .startFolder = folder})
+    {
+    }
+
+    // Built on first use, as in the program.
+    EditorWindow &editor() { return program.editor(); }
+    FileBrowserDialog &browser() { return program.fileBrowser(); }
+
+    ScriptedDialogs dialogs;
+    ScriptedClock clock;
+    ScriptedRandom random;
+    Program program;
+    TermDatabase &database = program.database();
+    Session &session = program.session();
+    FactBuffer &buffer = program.factBuffer();
+    ReviewWindow &window = program.window();
+    FileCommands &commands = program.fileCommands();
+};

@@ -6,12 +6,66 @@
 #include "platform/systemrandom.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+struct CommandLine
+{
+    // Set when the program is to print this and end without a window.
+    std::optional<QString> output;
+    int exitCode = 0;
+    QString file;
+};
+
+// Read before the application exists, so that --help and --version work without a display.
+CommandLine readCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Vocabrix: review terms, take quizzes and edit a database of terms."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A database (.dtb) to open at start-up."),
+                                 QStringLiteral("[FILE]"));
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.output = parser.errorText() + QLatin1Char('\n') + parser.helpText();
+        line.exitCode = 2;
+    } else if (parser.isSet(help)) {
+        line.output = parser.helpText();
+    } else if (parser.isSet(version)) {
+        line.output = QStringLiteral("vocabrix %1\n").arg(QStringLiteral(VOCABRIX_VERSION));
+    } else if (parser.positionalArguments().size() > 1) {
+        line.output = QStringLiteral("Only one FILE can be opened.\n") + parser.helpText();
+        line.exitCode = 2;
+    } else if (!parser.positionalArguments().isEmpty()) {
+        line.file = parser.positionalArguments().first();
+    }
+    return line;
+}
+
+}
 
 int main(int argc, char *argv[])
 {
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.output) {
+        std::fputs(commandLine.output->toLocal8Bit().constData(), commandLine.exitCode == 0 ? stdout : stderr);
+        return commandLine.exitCode;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vocabrix"));
+    QApplication::setApplicationVersion(QStringLiteral(VOCABRIX_VERSION));
 
     MessageBoxDialogs dialogs;
     SystemClock clock;
@@ -25,5 +79,8 @@ int main(int argc, char *argv[])
                      .startFolder = QDir::currentPath()});
     dialogs.setParentWindow(&program.window());
     program.window().show();
+    // Opened once the window is up, so the wait text and any message show over it.
+    if (!commandLine.file.isEmpty())
+        program.fileCommands().openNamedFile(commandLine.file);
     return app.exec();
 }

@@ -22,6 +22,7 @@ Program::Program(const Platform &platform)
     connect(&m_window, &ReviewWindow::editDatabaseChosen, this, [this] { editor().EditDatabase(); });
     connect(&m_window, &ReviewWindow::definitionDoubleClicked, this, [this] { editor().definitionDoubleClicked(); });
     connect(&m_fileCommands, &FileCommands::newDatabaseCreated, this, [this] { editor().EditNewDatabase(); });
+    connect(&m_window, &ReviewWindow::databaseFileDropped, &m_fileCommands, &FileCommands::openNamedFile);
     connect(&m_window, &ReviewWindow::studyFileChosen, this, [this] { studyFileDialog().GenerateStudyFile(); });
 
     m_window.startUp();

@@ -138,6 +138,20 @@ void FileCommands::LoadDatabase()
         m_window.DrillTerms();
 }
 
+bool FileCommands::openNamedFile(const QString &path)
+{
+    if (SavePrompt(QStringLiteral("Load New File...")) == MessageAnswer::Cancel)
+        return false;
+    m_window.clearPrintedText();
+    const QString fullName = QFileInfo(path).absoluteFilePath();
+    m_session.LastFilePath = fullName;
+    if (!ReadDatabase(fullName))
+        return false;
+    if (m_database.DatabaseLoaded)
+        m_window.DrillTerms();
+    return true;
+}
+
 void FileCommands::CreateNewDatabase()
 {
     if (SavePrompt(QStringLiteral("Create New Database...")) == MessageAnswer::Cancel)

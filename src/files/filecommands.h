@@ -41,6 +41,10 @@ public:
     MessageAnswer SavePrompt(const QString &title);
 
     void LoadDatabase();
+    // A database named outside the file browser (on the command line, dropped on the window),
+    // opened as if chosen there: the save question first, then the read and the review. False
+    // when the question was cancelled or the file could not be read.
+    bool openNamedFile(const QString &path);
     // "&Create New Database": after the save question the open database is emptied and
     // newDatabaseCreated() hands it to the editor.
     void CreateNewDatabase();

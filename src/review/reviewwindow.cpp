@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -164,6 +166,8 @@ ReviewWindow::ReviewWindow(TermDatabase &database, Session &session, Dialogs &di
 {
     setObjectName(u"frm_drill1"_s);
     ContextHelp::setContextNumber(this, HelpContext);
+    // A .dtb dropped from a file manager opens as one chosen in the file browser.
+    setAcceptDrops(true);
     QFont windowFont = QApplication::font();
     windowFont.setStyleHint(QFont::SansSerif);
     windowFont.setPointSizeF(8.25);
@@ -738,6 +742,35 @@ bool ReviewWindow::eventFilter(QObject *watched, QEvent *event)
     else
         Command2->click();
     return true;
+}
+
+std::optional<QString> ReviewWindow::droppedDatabase(const QMimeData *dropped) const
+{
+    if (!mnu_FileLoad->isEnabled() || !dropped || !dropped->hasUrls() || dropped->urls().size() != 1)
+        return std::nullopt;
+    const QUrl url = dropped->urls().first();
+    if (!url.isLocalFile() || !url.toLocalFile().endsWith(u".dtb"_s, Qt::CaseInsensitive))
+        return std::nullopt;
+    return url.toLocalFile();
+}
+
+void ReviewWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedDatabase(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ReviewWindow::dropEvent(QDropEvent *event)
+{
+    const std::optional<QString> path = droppedDatabase(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit databaseFileDropped(*path);
 }
 
 void ReviewWindow::closeEvent(QCloseEvent *event)

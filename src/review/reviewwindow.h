@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 #include <functional>
 
 class ClassCombinationDialog;
@@ -38,6 +39,9 @@ class QRadioButton;
 class QScrollBar;
 class QStyle;
 class QTimer;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 
 // The main window: the menu bar from which every feature is reached, and the surface on which
 // terms are reviewed and quizzes run. The window owns its controls and menu items (they carry
@@ -223,14 +227,21 @@ signals:
     void endQuizChosen();
     // A double-click in the definition box while the database holds a term.
     void definitionDoubleClicked();
+    // A database file was dropped on the window while a database may be loaded.
+    void databaseFileDropped(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // The one local .dtb file a drop carries, while "&Load Database..." may be chosen.
+    std::optional<QString> droppedDatabase(const QMimeData *dropped) const;
+
     // The quiz view works the quiz's controls of this window.
     friend class QuizView;
 

@@ -37,15 +37,19 @@ CommandLine readCommandLine(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A database (.dtb) to open at start-up."),
                                  QStringLiteral("[FILE]"));
     CommandLine line;
+    // Without an application object the parser cannot know the program's name.
+    const auto helpText = [&parser] {
+        return parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("vocabrix"));
+    };
     if (!parser.parse(arguments)) {
-        line.output = parser.errorText() + QLatin1Char('\n') + parser.helpText();
+        line.output = parser.errorText() + QLatin1Char('\n') + helpText();
         line.exitCode = 2;
-    } else if (parser.isSet(help)) {
-        line.output = parser.helpText();
+    } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        line.output = helpText();
     } else if (parser.isSet(version)) {
         line.output = QStringLiteral("vocabrix %1\n").arg(QStringLiteral(VOCABRIX_VERSION));
     } else if (parser.positionalArguments().size() > 1) {
-        line.output = QStringLiteral("Only one FILE can be opened.\n") + parser.helpText();
+        line.output = QStringLiteral("Only one FILE can be opened.\n") + helpText();
         line.exitCode = 2;
     } else if (!parser.positionalArguments().isEmpty()) {
         line.file = parser.positionalArguments().first();

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class Dialogs;
+class QuizClassList;
 class QuizSizeBox;
 class ReviewWindow;
 class TermDatabase;
@@ -73,18 +74,12 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-    TermDatabase &m_database;
     ReviewWindow &m_window;
 
 private:
     void centreOnScreen();
-    // The user chose an entry of the class list.
-    void classChosen(int position);
-    // The available count and the size box from the class list's entry.
-    void fillCounts();
 
-    Dialogs &m_dialogs;
-    QList<qint16> m_servedModes;
     QLabel *m_classLabel = nullptr;
+    QuizClassList *m_classList = nullptr;
     int m_width = 0;
 };

@@ -1,5 +1,6 @@
 #include "database/termdatabase.h"
 #include "documents/studyfiledialog.h"
+#include "documents/testfilerun.h"
 #include "editor/editorwindow.h"
 #include "editor/factbuffer.h"
 #include "files/filebrowserdialog.h"
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
     ContextHelp contextHelp(help);
     window.setHelpEngine(&help);
     editor.setHelpEngine(&help);
+    // "Generate &Test File..." beside the study file; its dialog's Help button opens its topic.
+    TestFileRun testFile(database, window, dialogs, random, clock, help, fileCommands.recentFiles());
 
     window.startUp();
     browser.initialise(QDir::currentPath());

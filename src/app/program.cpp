@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "documents/studyfiledialog.h"
+#include "documents/testfilerun.h"
 #include "editor/editorwindow.h"
 #include "files/filebrowserdialog.h"
 #include "platform/helpwindow.h"
@@ -8,13 +9,14 @@
 Program::Program(const Platform &platform)
     : m_dialogs(platform.dialogs)
     , m_clock(platform.clock)
+    , m_random(platform.random)
     , m_externalHelp(platform.helpEngine)
     , m_helpFilePath(platform.helpFilePath)
     , m_startFolder(platform.startFolder)
     , m_window(m_database, m_session, m_dialogs, m_clock)
     , m_fileCommands(m_database, m_session, m_window, [this]() -> FileBrowserDialog & { return fileBrowser(); },
                      m_dialogs, platform.settingsFilePath)
-    , m_quizzes(m_database, m_session, m_window, m_dialogs, platform.random)
+    , m_quizzes(m_database, m_session, m_window, m_dialogs, m_random)
     , m_find(m_database, m_session, m_window, m_dialogs)
     , m_contextHelp(helpEngine())
 {
@@ -24,6 +26,7 @@ Program::Program(const Platform &platform)
     connect(&m_fileCommands, &FileCommands::newDatabaseCreated, this, [this] { editor().EditNewDatabase(); });
     connect(&m_window, &ReviewWindow::databaseFileDropped, &m_fileCommands, &FileCommands::openNamedFile);
     connect(&m_window, &ReviewWindow::studyFileChosen, this, [this] { studyFileDialog().GenerateStudyFile(); });
+    connect(&m_window, &ReviewWindow::testFileChosen, this, [this] { testFile().PrepareTestFile(); });
 
     m_window.startUp();
     m_fileCommands.startUp();
@@ -48,6 +51,16 @@ StudyFileDialog &Program::studyFileDialog()
     if (!m_studyFile)
         m_studyFile = std::make_unique<StudyFileDialog>(m_database, m_session, m_window, m_dialogs, m_clock, &m_window);
     return *m_studyFile;
+}
+
+TestFileRun &Program::testFile()
+{
+    // The clock dates the test file; the recent files give its folder while no path was named.
+    if (!m_testFile) {
+        m_testFile = std::make_unique<TestFileRun>(m_database, m_session, m_window, m_dialogs, m_random, m_clock,
+                                                   helpEngine(), m_fileCommands.recentFiles());
+    }
+    return *m_testFile;
 }
 
 HelpWindow &Program::helpWindow()

@@ -22,6 +22,7 @@ class FileBrowserDialog;
 class HelpWindow;
 class Random;
 class StudyFileDialog;
+class TestFileRun;
 
 // The whole program, built and wired in the order of its members, which own what they hold:
 // the database and the session, the fact buffer, the review window, and the commands and
@@ -64,6 +65,7 @@ public:
     QuizController &quizzes() { return m_quizzes; }
     FindCommands &find() { return m_find; }
     StudyFileDialog &studyFileDialog();
+    TestFileRun &testFile();
     // The program's own help window; never built while a help engine was passed in.
     HelpWindow &helpWindow();
     EditorWindow &editor();
@@ -77,6 +79,7 @@ private:
 
     Dialogs &m_dialogs;
     Clock &m_clock;
+    Random &m_random;
     HelpEngine *m_externalHelp = nullptr;
     QString m_helpFilePath;
     QString m_startFolder;
@@ -92,6 +95,7 @@ private:
     // "&Find..." and "Find &Next"; its dialog is the one window that does not block the others.
     FindCommands m_find;
     std::unique_ptr<StudyFileDialog> m_studyFile;
+    std::unique_ptr<TestFileRun> m_testFile;
     std::unique_ptr<HelpWindow> m_help;
     // F1 in every window that has a topic of its own.
     ContextHelp m_contextHelp;

@@ -8,6 +8,7 @@
 #include "platform/busycursor.h"
 #include "platform/clock.h"
 #include "platform/contexthelp.h"
+#include "platform/formcontrols.h"
 #include "platform/dialogs.h"
 #include "review/classcombinationdialog.h"
 #include "review/reviewwindow.h"
@@ -36,16 +37,10 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     setWindowTitle(u"Generate Study File..."_s);
     ContextHelp::setContextNumber(this, HelpContext);
 
-    const auto makeLabel = [this](const char *name, const QString &text) {
-        auto *label = new QLabel(text, this);
-        label->setObjectName(QLatin1StringView(name));
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    };
-    Label1 = makeLabel("Label1", u"Study File Name:"_s);
-    Label3 = makeLabel("Label3", {});
-    Label2 = makeLabel("Label2", u"Study File Path:"_s);
-    Label4 = makeLabel("Label4", {});
+    Label1 = FormControls::label(this, "Label1", u"Study File Name:"_s);
+    Label3 = FormControls::label(this, "Label3", {});
+    Label2 = FormControls::label(this, "Label2", u"Study File Path:"_s);
+    Label4 = FormControls::label(this, "Label4", {});
     Label4->setWordWrap(true);
 
     Check1 = new QCheckBox(u"Print Subcategory Labels"_s, this);

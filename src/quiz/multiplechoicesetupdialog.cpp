@@ -1,6 +1,6 @@
 #include "multiplechoicesetupdialog.h"
 
-#include "quizmessages.h"
+#include "distributionscrollbar.h"
 
 #include "database/termdatabase.h"
 #include "platform/contexthelp.h"
@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -24,20 +23,13 @@ MultipleChoiceSetupDialog::MultipleChoiceSetupDialog(TermDatabase &database, Ses
     Check3->setObjectName(u"Check3"_s);
     Label5 = new QLabel(u"Distribution of Question Type:"_s, this);
     Label5->setObjectName(u"Label5"_s);
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName(u"HScroll1"_s);
-    HScroll1->setRange(0, 20);
-    HScroll1->setSingleStep(1);
-    HScroll1->setPageStep(4);
-    HScroll1->setValue(10);
-    // The labels follow the thumb while it is dragged.
-    HScroll1->setTracking(true);
     Label6 = new QLabel(this);
     Label6->setObjectName(u"Label6"_s);
     Label7 = new QLabel(this);
     Label7->setObjectName(u"Label7"_s);
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    showDistribution(HScroll1->value());
+    HScroll1 = new DistributionScrollBar(Label6, Label7, this);
+    HScroll1->setObjectName(u"HScroll1"_s);
 
     placeSharedControls(160);
     const int inner = Width - 24;
@@ -49,8 +41,6 @@ MultipleChoiceSetupDialog::MultipleChoiceSetupDialog(TermDatabase &database, Ses
     setClientHeight(CollapsedHeight);
 
     connect(Command3, &QPushButton::clicked, this, &MultipleChoiceSetupDialog::toggleOptions);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &MultipleChoiceSetupDialog::showDistribution);
-    connect(HScroll1, &QScrollBar::sliderMoved, this, &MultipleChoiceSetupDialog::showDistribution);
 }
 
 void MultipleChoiceSetupDialog::prepare()
@@ -72,10 +62,4 @@ int MultipleChoiceSetupDialog::distribution() const
 void MultipleChoiceSetupDialog::toggleOptions()
 {
     setClientHeight(isExpanded() ? CollapsedHeight : ExpandedHeight);
-}
-
-void MultipleChoiceSetupDialog::showDistribution(int value)
-{
-    Label6->setText(QuizMessages::negativeShareLabel(value));
-    Label7->setText(QuizMessages::positiveShareLabel(value));
 }

@@ -38,5 +38,4 @@ public:
 
 private:
     void toggleOptions();
-    void showDistribution(int value);
 };

@@ -8,6 +8,7 @@
 #include "scoredialog.h"
 #include "statementpool.h"
 #include "statementquestion.h"
+#include "statementquestiondisplay.h"
 #include "termchoices.h"
 
 #include "database/session.h"
@@ -254,20 +255,8 @@ void QuizController::NextStatementQuestion()
         BusyCursor busy;
         question = ::NextStatementQuestion(m_state, m_database, statementOptions(), m_random);
     }
-    if (question.notEnoughUniqueDefinitions)
-        m_dialogs.notice(QuizMessages::NotEnoughUniqueDefinitions, QuizMessages::NotEnoughUniqueDefinitionsTitle,
-                         MessageIcon::Exclamation);
-    if (question.fewStatements)
-        m_dialogs.notice(QuizMessages::questionType(question.QuestionType), QString(), MessageIcon::None);
-
-    m_view.showQuestionLine(question.questionLine);
-    m_window.clearDefinitionText();
-    for (int k = 0; k < question.statements.size(); ++k)
-        m_window.AppendDefinitionLine(statementLetterLabel(k) + question.statements[k].Text);
-    m_window.writeDefinitionText();
-    m_view.showQuestionNumber(m_state.QuestionNumber);
-    for (int i = 0; i < QuizView::ChoiceCount; ++i)
-        m_view.showChoice(i + 1, question.choices[std::size_t(i)], true);
+    StatementQuestionDisplay::showNotices(m_dialogs, question);
+    StatementQuestionDisplay::show(m_window, question, m_state.QuestionNumber);
     m_correctChoice = question.CorrectChoice;
     m_selectedChoice = 0;
 }

@@ -36,6 +36,8 @@ inline const QString ChoicePrompt = QStringLiteral("Select the best match for th
 inline const QString FillInModeLabel = QStringLiteral("Fill in the Blank Quiz--");
 inline const QString SelectTermModeLabel = QStringLiteral("Multiple Choice Quiz (Simple)--");
 inline const QString StatementModeLabel = QStringLiteral("Multiple Choice Quiz (Advanced)--");
+// While a test file is written in the multiple-choice layout.
+inline const QString TestFileModeLabel = QStringLiteral("Automatic Quiz Generation In Progress--");
 
 // The fill-in correction of a wrong answer: the term's name, then the continue prompt.
 inline QString correctionLine(const QString &term)

@@ -1,12 +1,9 @@
 #include "setupdialog.h"
 
-#include "quizorder.h"
+#include "quizclasslist.h"
 #include "quizsizebox.h"
 
-#include "database/termdatabase.h"
-#include "platform/dialogs.h"
-#include "review/classcombinationdialog.h"
-#include "review/reviewwindow.h"
+#include "platform/formcontrols.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,11 +19,7 @@ SetupDialog::SetupDialog(TermDatabase &database, Session &session, ReviewWindow 
                          QList<QuizMode> servedModes, const char *objectName, const char *classLabelName,
                          const QString &classLabelText, int width, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_database(database)
-    , m_session(session)
     , m_window(window)
-    , m_dialogs(dialogs)
-    , m_servedModes(std::move(servedModes))
     , m_width(width)
 {
     setObjectName(QLatin1StringView(objectName));
@@ -36,48 +29,28 @@ SetupDialog::SetupDialog(TermDatabase &database, Session &session, ReviewWindow 
     dialogFont.setBold(true);
     setFont(dialogFont);
 
-    const auto makeLabel = [this](const char *name, const QString &text) {
-        auto *label = new QLabel(text, this);
-        label->setObjectName(QLatin1StringView(name));
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    };
-    const auto makeButton = [this](const char *name, const QString &text) {
-        auto *button = new QPushButton(text, this);
-        button->setObjectName(QLatin1StringView(name));
-        // Enter presses only the button that has the focus (keyPressEvent) or, in the size
-        // box, OK.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
-    };
-
-    Label1 = makeLabel("Label1", u"Number of Terms Available:"_s);
-    Label2 = makeLabel("Label2", u"0"_s);
-    Label3 = makeLabel("Label3", u"Desired Quiz Size:"_s);
+    Label1 = FormControls::label(this, "Label1", u"Number of Terms Available:"_s);
+    Label2 = FormControls::label(this, "Label2", u"0"_s);
+    Label3 = FormControls::label(this, "Label3", u"Desired Quiz Size:"_s);
     Text1 = new QuizSizeBox(this);
     Text1->setObjectName(u"Text1"_s);
     Check1 = new QCheckBox(u"Correct Wrong Answers"_s, this);
     Check1->setObjectName(u"Check1"_s);
     Check1->setChecked(true);
-    m_classLabel = makeLabel(classLabelName, classLabelText);
+    m_classLabel = FormControls::label(this, classLabelName, classLabelText);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(u"Combo1"_s);
     Combo1->setEditable(false);
-    Command1 = makeButton("Command1", u"OK"_s);
-    Command2 = makeButton("Command2", u"Cancel"_s);
-    Command3 = makeButton("Command3", u"Options..."_s);
+    Command1 = FormControls::button(this, "Command1", u"OK"_s);
+    Command2 = FormControls::button(this, "Command2", u"Cancel"_s);
+    Command3 = FormControls::button(this, "Command3", u"Options..."_s);
 
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Text1, &QuizSizeBox::enterPressed, Command1, &QPushButton::click);
-    connect(Combo1, &QComboBox::activated, this, &SetupDialog::classChosen);
 
-    m_window.addClassList(Combo1, m_classLabel);
-    // Built after a database was opened, with its classes: the counts as the lists left them.
-    if (Combo1->count() > 0)
-        fillCounts();
-    connect(&m_window, &ReviewWindow::classListsSet, this, &SetupDialog::fillCounts);
+    m_classList = new QuizClassList(database, session, window, dialogs, std::move(servedModes), Combo1, m_classLabel,
+                                    Label2, Text1, this);
 }
 
 void SetupDialog::placeSharedControls(int buttonsTop)
@@ -122,23 +95,19 @@ void SetupDialog::showEvent(QShowEvent *event)
 
 void SetupDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
-            button->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Enter presses only the button that has the focus or, in the size box, OK.
+    if (!FormControls::pressFocusedButton(*this, *event))
+        QDialog::keyPressEvent(event);
 }
 
 void SetupDialog::copyReviewClassChoice()
 {
-    Combo1->setCurrentIndex(qMin(m_window.classFilterPosition(), Combo1->count() - 1));
-    fillCounts();
+    m_classList->copyReviewClassChoice();
 }
 
 int SetupDialog::availableCount() const
 {
-    return Label2->text().toInt();
+    return m_classList->availableCount();
 }
 
 QString SetupDialog::sizeText() const
@@ -153,55 +122,15 @@ void SetupDialog::setSize(int size)
 
 ClassChoice SetupDialog::classChoice() const
 {
-    const int position = Combo1->currentIndex();
-    if (position <= ReviewWindow::AllClassesPosition)
-        return ClassChoice::allClasses();
-    if (position == ReviewWindow::CombinationPosition)
-        return ClassChoice::combination();
-    return ClassChoice::singleClass(Combo1->itemText(position));
+    return m_classList->classChoice();
 }
 
 QStringList SetupDialog::classCombination() const
 {
-    QStringList classes;
-    for (const ClassEntry &entry : m_window.classCombinationDialog().ClassCombination())
-        classes.append(entry.Class);
-    return classes;
+    return m_classList->classCombination();
 }
 
 bool SetupDialog::correctWrongAnswers() const
 {
     return Check1->isChecked();
-}
-
-void SetupDialog::classChosen(int position)
-{
-    if (position == ReviewWindow::CombinationPosition && m_servedModes.contains(m_session.QuizMode)) {
-        const int result = m_dialogs.runModal(m_window.classCombinationDialog());
-        m_window.applyCombinationDialog(result);
-        // Two or more classes leave this list on the combination: its count is written here.
-        fillCounts();
-        return;
-    }
-    fillCounts();
-}
-
-void SetupDialog::fillCounts()
-{
-    int available = 0;
-    const ClassChoice choice = classChoice();
-    switch (choice.kind) {
-    case ClassChoice::Kind::AllClasses:
-        available = m_database.TermCount;
-        break;
-    case ClassChoice::Kind::Combination:
-        available = m_window.classCombinationDialog().CombinationTermCount();
-        break;
-    case ClassChoice::Kind::SingleClass:
-        available = int(quizPool(m_database, choice, {}).size());
-        break;
-    }
-    Label2->setText(QString::number(available));
-    // Choosing an entry always replaces the typed size by the full count.
-    Text1->setText(QString::number(available));
 }

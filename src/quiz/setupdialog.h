@@ -9,9 +9,11 @@
 #include <QStringList>
 
 class Dialogs;
+class QuizClassList;
 class QuizSizeBox;
 class ReviewWindow;
 class TermDatabase;
+struct Session;
 
 class QCheckBox;
 class QComboBox;
@@ -61,8 +63,7 @@ protected:
     // `servedModes`: the QuizMode values this dialog serves; its class list opens the class
     // combination dialog only while one of them runs. The class label is named `classLabelName`.
     SetupDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
-                QList<QuizMode> servedModes,
-                const char *objectName, const char *classLabelName, const QString &classLabelText, int width,
+                QList<QuizMode> servedModes, const char *objectName, const char *classLabelName, const QString &classLabelText, int width,
                 QWidget *parent);
 
     // The class label (Label6 or Label4).
@@ -76,20 +77,12 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-    TermDatabase &m_database;
-    Session &m_session;
     ReviewWindow &m_window;
 
 private:
     void centreOnScreen();
-    // The user chose an entry of the class list.
-    void classChosen(int position);
-    // The available count and the size box from the class list's entry; also whenever the
-    // program has set the class list.
-    void fillCounts();
 
-    Dialogs &m_dialogs;
-    QList<QuizMode> m_servedModes;
     QLabel *m_classLabel = nullptr;
+    QuizClassList *m_classList = nullptr;
     int m_width = 0;
 };

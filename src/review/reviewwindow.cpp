@@ -1402,6 +1402,12 @@ void ReviewWindow::setQuizMenuState()
     mnu_EndQuiz->setEnabled(true);
 }
 
+void ReviewWindow::setTestFileMenuState()
+{
+    setQuizMenuState();
+    mnu_EndQuiz->setEnabled(false);
+}
+
 void ReviewWindow::setReviewMenuState()
 {
     setDatabaseCommandsEnabled(true);
@@ -1435,16 +1441,21 @@ void ReviewWindow::withdrawMissedTermsReview()
     mnu_TermsMissed->setEnabled(false);
 }
 
-void ReviewWindow::returnFromQuiz(int wrongCount)
+void ReviewWindow::showMissedTermsReview(bool missed)
 {
-    const bool missed = wrongCount > 0;
-    m_lastQuizWrongCount = wrongCount;
     mnu_TermsMissed->setEnabled(missed);
     mnu_TermsMissed->setChecked(missed);
     HScroll1->setPageStep(missed ? 50 : 5);
     Command3->setVisible(missed);
     Label22->setEnabled(!missed);
     Combo1->setEnabled(!missed);
+}
+
+void ReviewWindow::returnFromQuiz(int wrongCount)
+{
+    const bool missed = wrongCount > 0;
+    m_lastQuizWrongCount = wrongCount;
+    showMissedTermsReview(missed);
     m_session.QuizMode = QuizMode::Review;
 
     if (!missed)
@@ -1453,6 +1464,18 @@ void ReviewWindow::returnFromQuiz(int wrongCount)
     HScroll1->setMaximum(m_database.TermCount);
     HScroll1->setValue(m_firstMissedTerm);
     Option3->setChecked(true);
+    EnterDrillMode();
+    ShowCurrentTerm();
+}
+
+void ReviewWindow::returnFromTestFile()
+{
+    HideQuizControls();
+    m_lastQuizWrongCount = 0;
+    // Also out of a missed-terms review that was on when the test file was chosen.
+    showMissedTermsReview(false);
+    m_firstMissedTerm = 1;
+    // The scroll bar over every term, "&End Quiz" off and the other commands on.
     EnterDrillMode();
     ShowCurrentTerm();
 }

@@ -157,6 +157,9 @@ public:
 
     // The menus while a quiz runs: File, Edit and Learn off but "E&xit" and "&End Quiz".
     void setQuizMenuState();
+    // The menus while a test file is written: as in a quiz, but with "&End Quiz" off too, so
+    // nothing ends the writing half-way.
+    void setTestFileMenuState();
     // The menus of a database in review, as the editor leaves them: every command on, the
     // missed-terms review offered after a miss, "&End Quiz" off.
     void setReviewMenuState();
@@ -173,6 +176,9 @@ public:
     // missed-terms review from CurrentTerm, which the caller set to the first missed term;
     // otherwise every term from term 1.
     void returnFromQuiz(int wrongCount);
+    // Back to the review of all terms once a test file is written: no missed terms to review
+    // (a test answers no question), "&End Quiz" off, the term shown redrawn.
+    void returnFromTestFile();
     // A search starts from a known view: out of the missed-terms review, every class and
     // subcategory, term and definition shown, facts without labels; the box redrawn.
     void clearFiltersForSearch();
@@ -390,6 +396,9 @@ private:
     bool classChoiceMovesTerm(int position);
     // Selects `position` in the class filter and in every other class list.
     void selectInEveryClassList(int position);
+    // The missed-terms review after a quiz, on when `missed`: its menu item, the scroll bar's
+    // large step, the exit button and the class list that the review takes away.
+    void showMissedTermsReview(bool missed);
     void missedTermsItemChosen();
     void exitMissedTermsReview();
     void showOptionChosen(QRadioButton *option);

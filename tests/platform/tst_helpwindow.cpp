@@ -1,5 +1,7 @@
 #include "database/termdatabase.h"
 #include "documents/studyfiledialog.h"
+#include "documents/testfiledialog.h"
+#include "documents/testfilerun.h"
 #include "editor/editorwindow.h"
 #include "editor/facttextbox.h"
 #include "editor/subcategorymanagerdialog.h"
@@ -185,8 +187,7 @@ void tst_HelpWindow::opensTheTopicOfEachContextNumber_data()
     QTest::addRow("quiz results") << ScoreDialog::HelpContext << mainTopic;
     QTest::addRow("editor") << EditorWindow::HelpContext << u"The database editor"_s;
     QTest::addRow("subcategory manager") << SubcategoryManagerDialog::HelpContext << u"Defining subcategories"_s;
-    // No window opens it yet; the contents lead to it.
-    QTest::addRow("test file topic") << 500 << u"Generating a test file"_s;
+    QTest::addRow("test file dialog") << TestFileDialog::HelpContext << u"Generating a test file"_s;
     QTest::addRow("study file dialog") << StudyFileDialog::HelpContext << u"Generating a study file"_s;
     QTest::addRow("fill-in set-up") << QuizSetupDialog::HelpContext
                                     << u"Setting up a fill-in-the-blank or select-the-term quiz"_s;
@@ -384,6 +385,7 @@ void tst_HelpWindow::f1OpensTheTopicOfTheWindowInFront_data()
     QTest::addRow("class combination") << u"frm_comb"_s << u"context 10"_s;
     QTest::addRow("find dialog") << u"frm_find"_s << u"context 10"_s;
     QTest::addRow("study file dialog") << u"frm_StudyFile"_s << u"context 520"_s;
+    QTest::addRow("test file dialog") << u"frm_tfil"_s << u"context 500"_s;
 }
 
 void tst_HelpWindow::f1OpensTheTopicOfTheWindowInFront()
@@ -403,15 +405,16 @@ void tst_HelpWindow::f1OpensTheTopicOfTheWindowInFront()
         };
         if (window == u"frm_drill1"_s) {
             pressF1(program.window);
-        } else if (window == u"frm_Size1"_s || window == u"frm_Multi2"_s) {
-            // Through the Learn menu, as the user opens the set-up.
+        } else if (window == u"frm_Size1"_s || window == u"frm_Multi2"_s || window == u"frm_tfil"_s) {
+            // Through the menu, as the user opens the set-up.
             program.dialogs.onModal(window, [&](QDialog &dialog) {
                 pressF1(dialog);
                 return int(QDialog::Rejected);
             });
-            (window == u"frm_Size1"_s ? control<QAction>(program.window, "mnu_FillIn")
-                                      : control<QAction>(program.window, "mnu_SelectDefinition"))
-                ->trigger();
+            const char *item = window == u"frm_Size1"_s    ? "mnu_FillIn"
+                               : window == u"frm_Multi2"_s ? "mnu_SelectDefinition"
+                                                           : "mnu_FileTest";
+            control<QAction>(program.window, QLatin1StringView(item))->trigger();
         } else {
             program.buildEveryWindow();
             QDialog *dialog = program.window.findChild<QDialog *>(window);

@@ -39,6 +39,7 @@ HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent)
     backButton->setEnabled(false);
     helpText = new QTextBrowser(this);
     helpText->setObjectName(u"helpText"_s);
+    helpText->setAccessibleName(u"Help topic"_s);
     // Links are topics of this file; they are followed here, never handed to other programs.
     helpText->setOpenLinks(false);
 

@@ -3,6 +3,7 @@
 #include "quizmessages.h"
 
 #include "database/termdatabase.h"
+#include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@ MultipleChoiceSetupDialog::MultipleChoiceSetupDialog(TermDatabase &database, Rev
     HScroll1->setValue(10);
     // The labels follow the thumb while it is dragged.
     HScroll1->setTracking(true);
+    AccessibleNames::labelField(Label5, HScroll1);
     Label6 = new QLabel(this);
     Label6->setObjectName(u"Label6"_s);
     Label7 = new QLabel(this);

@@ -4,6 +4,7 @@
 #include "quizsizebox.h"
 
 #include "database/termdatabase.h"
+#include "platform/accessiblenames.h"
 #include "platform/dialogs.h"
 #include "review/classcombinationdialog.h"
 #include "review/reviewwindow.h"
@@ -66,6 +67,8 @@ SetupDialog::SetupDialog(TermDatabase &database, ReviewWindow &window, Dialogs &
     Command1 = makeButton("Command1", u"OK"_s);
     Command2 = makeButton("Command2", u"Cancel"_s);
     Command3 = makeButton("Command3", u"Options..."_s);
+    AccessibleNames::labelField(Label3, Text1);
+    AccessibleNames::labelField(m_classLabel, Combo1);
 
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);

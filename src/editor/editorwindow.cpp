@@ -14,6 +14,7 @@
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
+#include "platform/screenfit.h"
 #include "review/reviewwindow.h"
 
 #include <QAction>
@@ -126,6 +127,8 @@ EditorWindow::EditorWindow(TermDatabase &database, Dialogs &dialogs, FactBuffer 
     setBackgroundColour(m_window.backgroundColour().isValid() ? m_window.backgroundColour() : LightGray);
     placeControls(DesignWidth, DesignHeight);
     resize(DesignWidth, DesignHeight + menuBar->sizeHint().height());
+    // On a small screen it opens lower, with fewer fact rows: the fact scroll bar reaches the rest.
+    ScreenFit::fitOnFirstShow(this);
     connectProgram();
 }
 

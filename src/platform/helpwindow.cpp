@@ -1,5 +1,7 @@
 #include "helpwindow.h"
 
+#include "screenfit.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -51,6 +53,7 @@ HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent)
     layout->addLayout(buttons);
     layout->addWidget(helpText);
     resize(620, 520);
+    ScreenFit::fitOnFirstShow(this);
 
     connect(contentsButton, &QPushButton::clicked, this, &HelpWindow::showIndex);
     connect(backButton, &QPushButton::clicked, this, &HelpWindow::goBack);

@@ -13,6 +13,7 @@
 #include "platform/contexthelp.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
+#include "platform/screenfit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -187,6 +188,7 @@ ReviewWindow::ReviewWindow(TermDatabase &database, Dialogs &dialogs, Clock &cloc
     setMinimumSize(MinimumOuterWidth, MinimumOuterHeight);
     // 9330 x 6060 twips at 15 twips a pixel.
     resize(622, 404);
+    ScreenFit::fitOnFirstShow(this);
 }
 
 ReviewWindow::~ReviewWindow()

@@ -1,10 +1,5 @@
-#include "editor/editorprogram.h"
+#include "wholeprogram.h"
 
-#include "documents/studyfiledialog.h"
-#include "platform/helpwindow.h"
-#include "quiz/quizcontroller.h"
-#include "review/findcommands.h"
-#include "support/scriptedrandom.h"
 #include "support/testends.h"
 
 #include <QAccessible>
@@ -22,28 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Every window of the program as main() builds it: the editor's wiring plus the quizzes, find,
-// the study file dialog and the help window.
-struct WholeProgram : EditorProgram
-{
-    explicit WholeProgram(const QString &folder)
-        : EditorProgram(folder)
-        , quizzes(database, window, dialogs, random)
-        , find(database, window, dialogs)
-        , studyFile(database, window, dialogs, clock, &window)
-        , help(QStringLiteral(VOCABRIX_HELP_FILE))
-    {
-        window.setHelpEngine(&help);
-        editor.setHelpEngine(&help);
-    }
-
-    ScriptedRandom random;
-    QuizController quizzes;
-    FindCommands find;
-    StudyFileDialog studyFile;
-    HelpWindow help;
-};
 
 // What a screen reader reads as the control's name.
 QString spokenName(QWidget *control)
@@ -101,17 +74,6 @@ QString describe(QWidget *control)
     return u"%1 %2 (%3): \"%4\""_s.arg(control->window()->objectName(), control->objectName(),
                                         QLatin1StringView(control->metaObject()->className()),
                                         spokenName(control));
-}
-
-// The program's window with objectName `name`.
-QWidget *programWindow(const QString &name)
-{
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->objectName() == name)
-            return window;
-    }
-    return nullptr;
 }
 
 // The words of a label as said: "Class:" and "Classes--" name "Class" and "Classes".

@@ -6,6 +6,7 @@
 #include "files/filecommands.h"
 #include "platform/appfolders.h"
 #include "platform/contexthelp.h"
+#include "platform/desktopidentity.h"
 #include "platform/helpwindow.h"
 #include "platform/messageboxdialogs.h"
 #include "platform/systemclock.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vocabrix"));
+    DesktopIdentity::apply();
 
     TermDatabase database;
     MessageBoxDialogs dialogs;

@@ -100,6 +100,9 @@ private slots:
     void labelsAreReadWithTheirFields();
 
 private:
+    // Builds the program and returns its window named `name`.
+    QWidget *buildAndFind(const QString &name);
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<WholeProgram> m_program;
 };
@@ -114,6 +117,13 @@ void tst_Accessibility::cleanup()
     m_program.reset();
     m_dir.reset();
     verifyNoWindowLeftOpen();
+}
+
+QWidget *tst_Accessibility::buildAndFind(const QString &name)
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_program = std::make_unique<WholeProgram>(m_dir->path());
+    return programWindow(name);
 }
 
 void tst_Accessibility::everyControlHasASpokenName()
@@ -153,15 +163,19 @@ void tst_Accessibility::controlsWithoutWordsSayWhatTheyAre_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
+    // What a button shows on screen all the same.
+    QTest::addColumn<QString>("caption");
 
-    QTest::addRow("back arrow") << u"frm_drill1"_s << u"Command1"_s << u"Back"_s;
-    QTest::addRow("next arrow") << u"frm_drill1"_s << u"Command2"_s << u"Next"_s;
-    QTest::addRow("review term scroll bar") << u"frm_drill1"_s << u"HScroll1"_s << u"Terms"_s;
-    QTest::addRow("editor term scroll bar") << u"frm_edit2"_s << u"HScroll1"_s << u"Terms"_s;
-    QTest::addRow("editor fact scroll bar") << u"frm_edit2"_s << u"VScroll1"_s << u"Facts"_s;
+    QTest::addRow("back arrow") << u"frm_drill1"_s << u"Command1"_s << u"Back"_s << u"<----"_s;
+    QTest::addRow("next arrow") << u"frm_drill1"_s << u"Command2"_s << u"Next"_s << u"---->"_s;
+    QTest::addRow("fewer hint facts") << u"frm_Size1"_s << u"Command5"_s << u"Fewer facts"_s << u"-"_s;
+    QTest::addRow("more hint facts") << u"frm_Size1"_s << u"Command4"_s << u"More facts"_s << u"+"_s;
+    QTest::addRow("review term scroll bar") << u"frm_drill1"_s << u"HScroll1"_s << u"Terms"_s << QString();
+    QTest::addRow("editor term scroll bar") << u"frm_edit2"_s << u"HScroll1"_s << u"Terms"_s << QString();
+    QTest::addRow("editor fact scroll bar") << u"frm_edit2"_s << u"VScroll1"_s << u"Facts"_s << QString();
     for (int k = 0; k < EditorWindow::FactRowCount; ++k) {
-        const QString box = u"Text1(%1)"_s.arg(k);
-        QTest::addRow("%s", qPrintable(u"fact box %1"_s.arg(k + 1))) << u"frm_edit2"_s << box << u"Fact %1"_s.arg(k + 1);
+        QTest::addRow("%s", qPrintable(u"fact box %1"_s.arg(k + 1)))
+            << u"frm_edit2"_s << u"Text1(%1)"_s.arg(k) << u"Fact %1"_s.arg(k + 1) << QString();
     }
 }
 
@@ -170,16 +184,14 @@ void tst_Accessibility::controlsWithoutWordsSayWhatTheyAre()
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, name);
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_program = std::make_unique<WholeProgram>(m_dir->path());
-
-    QWidget *top = programWindow(window);
+    QFETCH(QString, caption);
+    QWidget *top = buildAndFind(window);
     QVERIFY2(top, qPrintable(window));
+
     QWidget *found = ::control<QWidget>(*top, control);
     QCOMPARE(spokenName(found), name);
-    // The arrows keep their captions on screen.
-    if (auto *button = qobject_cast<QPushButton *>(found))
-        QCOMPARE(button->text(), control == u"Command1"_s ? u"<----"_s : u"---->"_s);
+    if (!caption.isEmpty())
+        QCOMPARE(::control<QPushButton>(*top, control)->text(), caption);
 }
 
 void tst_Accessibility::labelsAreReadWithTheirFields_data()
@@ -218,11 +230,9 @@ void tst_Accessibility::labelsAreReadWithTheirFields()
     QFETCH(QString, window);
     QFETCH(QString, label);
     QFETCH(QString, field);
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_program = std::make_unique<WholeProgram>(m_dir->path());
-
-    QWidget *top = programWindow(window);
+    QWidget *top = buildAndFind(window);
     QVERIFY2(top, qPrintable(window));
+
     const QString words = labelWords(control<QLabel>(*top, label)->text());
     QVERIFY(!words.isEmpty());
     QWidget *box = control<QWidget>(*top, field);

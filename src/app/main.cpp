@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "platform/appfolders.h"
+#include "platform/desktopidentity.h"
 #include "platform/messageboxdialogs.h"
 #include "platform/systemclock.h"
 #include "platform/systemrandom.h"
@@ -70,6 +71,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vocabrix"));
     QApplication::setApplicationVersion(QStringLiteral(VOCABRIX_VERSION));
+    DesktopIdentity::apply();
 
     MessageBoxDialogs dialogs;
     SystemClock clock;

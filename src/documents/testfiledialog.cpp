@@ -4,6 +4,7 @@
 
 #include "database/session.h"
 #include "database/termdatabase.h"
+#include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
 #include "platform/formcontrols.h"
 #include "platform/helpengine.h"
@@ -54,6 +55,9 @@ TestFileDialog::TestFileDialog(TermDatabase &database, Session &session, ReviewW
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     HScroll1 = new DistributionScrollBar(Label10, Label11, this);
     HScroll1->setObjectName(u"HScroll1"_s);
+    AccessibleNames::labelField(Label7, Text1);
+    AccessibleNames::labelField(Label8, Combo1);
+    AccessibleNames::labelField(Label9, HScroll1);
     Command1 = FormControls::button(this, "Command1", u"OK"_s);
     Command2 = FormControls::button(this, "Command2", u"Cancel"_s);
     Command4 = FormControls::button(this, "Command4", u"Help"_s);

@@ -11,9 +11,11 @@
 #include "database/session.h"
 #include "database/termdatabase.h"
 #include "files/filecommands.h"
+#include "platform/accessiblenames.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
+#include "platform/screenfit.h"
 #include "review/reviewwindow.h"
 
 #include <QAction>
@@ -128,6 +130,8 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
     placeControls(DesignWidth, DesignHeight);
     resize(DesignWidth, DesignHeight + menuBar->sizeHint().height());
     connect(&m_window, &ReviewWindow::backgroundColourChanged, this, &EditorWindow::setBackgroundColour);
+    // On a small screen it opens lower, with fewer fact rows: the fact scroll bar reaches the rest.
+    ScreenFit::fitOnFirstShow(this);
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -155,6 +159,7 @@ void EditorWindow::createControls()
 
     HScroll1 = new QScrollBar(Qt::Horizontal, m_surface);
     HScroll1->setObjectName(u"HScroll1"_s);
+    HScroll1->setAccessibleName(u"Terms"_s);
     HScroll1->setRange(0, 0);
     Label1 = makeLabel(u"Label1"_s, u"Term:"_s);
     Label1->setFont(sansFont(8.25, true));
@@ -166,6 +171,7 @@ void EditorWindow::createControls()
     Combo1->setCompleter(nullptr);
     Combo1->setFont(sansFont(10, true));
     Combo1->setMaxVisibleItems(20);
+    AccessibleNames::labelField(Label1, Combo1);
     Label2 = makeLabel(u"Label2"_s, u"Class:"_s);
     Combo2 = new QComboBox(m_surface);
     Combo2->setObjectName(u"Combo2"_s);
@@ -174,9 +180,11 @@ void EditorWindow::createControls()
     Combo2->setCompleter(nullptr);
     Combo2->setFont(sansFont(10, false));
     Combo2->setMaxVisibleItems(20);
+    AccessibleNames::labelField(Label2, Combo2);
 
     VScroll1 = new QScrollBar(Qt::Vertical, m_surface);
     VScroll1->setObjectName(u"VScroll1"_s);
+    VScroll1->setAccessibleName(u"Facts"_s);
     VScroll1->setRange(0, 0);
     VScroll1->setEnabled(false);
     // Clicking a scroll bar or turning the wheel over it takes the focus, so the box that had
@@ -197,6 +205,10 @@ void EditorWindow::createControls()
         Text1[k] = new FactTextBox(m_surface);
         Text1[k]->setObjectName(rowName("Text1", k));
         Text1[k]->setFont(sansFont(FactFontLarge, false));
+        AccessibleNames::labelField(Label3[k], Text1[k]);
+        // Seven labels say "Subcategory:"; the name tells their boxes apart.
+        Label4[k]->setBuddy(Combo4[k]);
+        Combo4[k]->setAccessibleName(u"Subcategory of fact %1"_s.arg(k + 1));
     }
     Line1 = makeLine("Line1");
     Line2 = makeLine("Line2");

@@ -4,6 +4,7 @@
 #include "removesubcategoryreferences.h"
 
 #include "database/termdatabase.h"
+#include "platform/accessiblenames.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
@@ -55,10 +56,15 @@ SubcategoryManagerDialog::SubcategoryManagerDialog(TermDatabase &database, Dialo
     Label1 = makeLabel("Label1", QString());
     Text1 = new QLineEdit(this);
     Text1->setObjectName(u"Text1"_s);
+    // Its label is a prompt that may quote a subcategory's name, "&" and all, so it is no buddy.
+    Text1->setAccessibleName(u"Subcategory name"_s);
     Label3 = makeLabel("Label3", QString());
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_s);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The count above it ("3 subcategories--") changes; the name stays.
+    Label3->setBuddy(List1);
+    List1->setAccessibleName(u"Subcategories"_s);
     Command1 = makeButton("Command1", u"&New"_s);
     Command2 = makeButton("Command2", u"&Rename"_s);
     Command3 = makeButton("Command3", u"&Delete"_s);

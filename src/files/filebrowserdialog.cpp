@@ -3,6 +3,7 @@
 #include "database/filenamefrompath.h"
 #include "database/session.h"
 #include "database/termdatabase.h"
+#include "platform/accessiblenames.h"
 #include "platform/busycursor.h"
 #include "platform/contexthelp.h"
 #include "platform/dialogs.h"
@@ -106,6 +107,13 @@ FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Session &session, D
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setEditable(false);
+    AccessibleNames::labelField(Label1, Text1);
+    // The files are listed under the name box; "Directories:" names the folder list, not the
+    // path below it.
+    File1->setAccessibleName(QStringLiteral("Files"));
+    AccessibleNames::labelField(Label2, Dir1);
+    AccessibleNames::labelField(Label4, Combo1);
+    AccessibleNames::labelField(Label5, Drive1);
     Command1 = new QPushButton(QStringLiteral("Open"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);

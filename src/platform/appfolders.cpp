@@ -19,12 +19,21 @@ QString homeFolder()
 
 QString helpFilePath()
 {
+    return helpFilePath(QCoreApplication::applicationDirPath());
+}
+
+QString helpFilePath(const QString &programFolder)
+{
     const QString name = QStringLiteral("vocabrix-help.html");
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    const QString beside = programFolder + QLatin1Char('/') + name;
     if (QFileInfo::exists(beside))
         return beside;
-    const QString installed = QStandardPaths::locate(QStandardPaths::AppDataLocation, name);
-    return installed.isEmpty() ? beside : installed;
+    // Installed: PREFIX/bin/vocabrix reads PREFIX/share/vocabrix, wherever PREFIX is.
+    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/" VOCABRIX_DATA_FROM_PROGRAM "/") + name);
+    if (QFileInfo::exists(installed))
+        return installed;
+    const QString inDataFolders = QStandardPaths::locate(QStandardPaths::AppDataLocation, name);
+    return inDataFolders.isEmpty() ? beside : inDataFolders;
 }
 
 }

@@ -9,7 +9,10 @@ namespace AppFolders {
 QString settingsFilePath();
 // Where study and test files of an untitled database go.
 QString homeFolder();
-// The help file: beside the executable, else in the installed data folder.
+// The help file: beside the executable (the build tree), else in the data folder of the prefix
+// the program is installed in, else in the per-user or system data folders.
 QString helpFilePath();
+// The same for a program that runs from `programFolder`.
+QString helpFilePath(const QString &programFolder);
 
 }

@@ -1,5 +1,7 @@
 #include "helpwindow.h"
 
+#include "screenfit.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -39,6 +41,7 @@ HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent)
     backButton->setEnabled(false);
     helpText = new QTextBrowser(this);
     helpText->setObjectName(u"helpText"_s);
+    helpText->setAccessibleName(u"Help topic"_s);
     // Links are topics of this file; they are followed here, never handed to other programs.
     helpText->setOpenLinks(false);
 
@@ -50,6 +53,7 @@ HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent)
     layout->addLayout(buttons);
     layout->addWidget(helpText);
     resize(620, 520);
+    ScreenFit::fitOnFirstShow(this);
 
     connect(contentsButton, &QPushButton::clicked, this, &HelpWindow::showIndex);
     connect(backButton, &QPushButton::clicked, this, &HelpWindow::goBack);

@@ -3,6 +3,7 @@
 #include "distributionscrollbar.h"
 
 #include "database/termdatabase.h"
+#include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
 
 #include <QCheckBox>
@@ -30,6 +31,7 @@ MultipleChoiceSetupDialog::MultipleChoiceSetupDialog(TermDatabase &database, Ses
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     HScroll1 = new DistributionScrollBar(Label6, Label7, this);
     HScroll1->setObjectName(u"HScroll1"_s);
+    AccessibleNames::labelField(Label5, HScroll1);
 
     placeSharedControls(160);
     const int inner = Width - 24;

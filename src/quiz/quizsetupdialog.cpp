@@ -39,6 +39,8 @@ QuizSetupDialog::QuizSetupDialog(TermDatabase &database, Session &session, Revie
     Command5->setObjectName(u"Command5"_s);
     Command4 = new QPushButton(u"+"_s, Frame1);
     Command4->setObjectName(u"Command4"_s);
+    Command5->setAccessibleName(u"Fewer facts"_s);
+    Command4->setAccessibleName(u"More facts"_s);
     for (QPushButton *button : {Command4, Command5}) {
         button->setAutoDefault(false);
         button->setDefault(false);

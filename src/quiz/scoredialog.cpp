@@ -3,6 +3,7 @@
 #include "quizmessages.h"
 #include "quizscore.h"
 
+#include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ ScoreDialog::ScoreDialog(QWidget *parent)
     Label5 = makeLabel("Label5", u"Terms Missed:"_s);
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_s);
+    AccessibleNames::labelField(Label5, List1);
     Command1 = new QPushButton(u"OK"_s, this);
     Command1->setObjectName(u"Command1"_s);
     Command2 = new QPushButton(u"Details..."_s, this);

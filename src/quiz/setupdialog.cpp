@@ -3,6 +3,7 @@
 #include "quizclasslist.h"
 #include "quizsizebox.h"
 
+#include "platform/accessiblenames.h"
 #include "platform/formcontrols.h"
 
 #include <QApplication>
@@ -44,6 +45,8 @@ SetupDialog::SetupDialog(TermDatabase &database, Session &session, ReviewWindow 
     Command1 = FormControls::button(this, "Command1", u"OK"_s);
     Command2 = FormControls::button(this, "Command2", u"Cancel"_s);
     Command3 = FormControls::button(this, "Command3", u"Options..."_s);
+    AccessibleNames::labelField(Label3, Text1);
+    AccessibleNames::labelField(m_classLabel, Combo1);
 
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);

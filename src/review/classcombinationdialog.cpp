@@ -1,5 +1,6 @@
 #include "classcombinationdialog.h"
 
+#include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
 
 #include <QApplication>
@@ -89,6 +90,8 @@ ClassCombinationDialog::ClassCombinationDialog(QWidget *parent)
     List1 = makeList(u"List1"_s);
     Label2 = makeLabel(u"Label2"_s, u"Classes To Use:"_s);
     List2 = makeList(u"List2"_s);
+    AccessibleNames::labelField(Label1, List1);
+    AccessibleNames::labelField(Label2, List2);
     Command1 = makeButton(u"Command1"_s, u"Add --->"_s);
     Command2 = makeButton(u"Command2"_s, u"<--- Remove"_s);
     Label3 = makeLabel(u"Label3"_s, u"Total Terms Available:"_s);

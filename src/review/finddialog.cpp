@@ -1,5 +1,6 @@
 #include "finddialog.h"
 
+#include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@ FindDialog::FindDialog(QWidget *parent)
     Label1->setObjectName(u"Label1"_s);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(u"Text1"_s);
+    AccessibleNames::labelField(Label1, Text1);
     Check1 = new QCheckBox(u"Make Search Case Sensitive"_s, this);
     Check1->setObjectName(u"Check1"_s);
     Command1 = new QPushButton(u"OK"_s, this);

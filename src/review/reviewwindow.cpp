@@ -9,10 +9,12 @@
 
 #include "database/session.h"
 #include "database/termdatabase.h"
+#include "platform/accessiblenames.h"
 #include "platform/clock.h"
 #include "platform/contexthelp.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
+#include "platform/screenfit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -192,6 +194,7 @@ ReviewWindow::ReviewWindow(TermDatabase &database, Session &session, Dialogs &di
     setMinimumSize(MinimumOuterWidth, MinimumOuterHeight);
     // 9330 x 6060 twips at 15 twips a pixel.
     resize(622, 404);
+    ScreenFit::fitOnFirstShow(this);
 }
 
 ReviewWindow::~ReviewWindow()
@@ -223,6 +226,7 @@ void ReviewWindow::createControls()
     definitionFont.setBold(false);
     Text2->setFont(definitionFont);
     // For reading: typing changes nothing, but the text can be selected and copied.
+    Text2->setAccessibleName(u"Definition"_s);
     Text2->setReadOnly(true);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -243,9 +247,13 @@ void ReviewWindow::createControls()
     Label13->setAlignment(Qt::AlignCenter);
     Command1 = makeButton(surface, "Command1", u"<----"_s);
     Command2 = makeButton(surface, "Command2", u"---->"_s);
+    // The arrows are read out as the words above them.
+    Command1->setAccessibleName(Label12->text());
+    Command2->setAccessibleName(Label13->text());
 
     HScroll1 = new QScrollBar(Qt::Horizontal, surface);
     HScroll1->setObjectName(u"HScroll1"_s);
+    HScroll1->setAccessibleName(u"Terms"_s);
     HScroll1->setRange(1, 1);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(5);
@@ -272,9 +280,11 @@ void ReviewWindow::createControls()
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName(u"Combo1"_s);
     Combo1->setEditable(false);
+    AccessibleNames::labelField(Label22, Combo1);
 
     Text1 = new QLineEdit(surface);
     Text1->setObjectName(u"Text1"_s);
+    Text1->setAccessibleName(u"Answer"_s);
     Label2 = makeLabel(surface, "Label2", u"Incorrect!!"_s);
     Label5 = makeLabel(surface, "Label5", u"Press Enter to Continue..."_s);
 
@@ -295,6 +305,12 @@ void ReviewWindow::createControls()
     Label9 = makeLabel(Frame2, "Label9", u"3."_s);
     Label10 = makeLabel(Frame2, "Label10", u"4."_s);
     Label11 = makeLabel(Frame2, "Label11", u"5."_s);
+    // A choice is read by its caption, or by its number while it has none.
+    Label7->setBuddy(Option4);
+    Label8->setBuddy(Option5);
+    Label9->setBuddy(Option6);
+    Label10->setBuddy(Option7);
+    Label11->setBuddy(Option8);
 
     Label3 = makeLabel(surface, "Label3", u"Num. Right:"_s);
     Label4 = makeLabel(surface, "Label4", u"Num. Wrong:"_s);

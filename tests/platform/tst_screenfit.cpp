@@ -1,0 +1,113 @@
+#include "wholeprogram.h"
+
+#include "support/testends.h"
+
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace EditorDriving;
+
+// Run on a 1280 x 900 screen at scale factor 2 (see CMakeLists.txt): 640 x 450 for the windows,
+// lower than the editor and the help window are made.
+class tst_ScreenFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void noWindowOpensLargerThanTheScreen();
+    void editorShowsFewerFactRowsAndScrollsToTheRest();
+
+private:
+    QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WholeProgram> m_program;
+};
+
+void tst_ScreenFit::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCOMPARE(available().size(), QSize(640, 450));
+}
+
+void tst_ScreenFit::cleanup()
+{
+    m_program.reset();
+    m_dir.reset();
+    verifyNoWindowLeftOpen();
+}
+
+void tst_ScreenFit::noWindowOpensLargerThanTheScreen()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_program = std::make_unique<WholeProgram>(m_dir->path());
+    // The main window first, as the program starts; every other window opens over it.
+    m_program->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+
+    QStringList tooLarge;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->windowType() == Qt::Popup)
+            continue;
+        const bool opened = !window->isVisible();
+        if (opened)
+            window->show();
+        // Where a window stands is the desktop's choice; its size is the program's.
+        const QSize outer = window->frameGeometry().size();
+        if (outer.width() > available().width() || outer.height() > available().height())
+            tooLarge << u"%1 %2x%3"_s.arg(window->objectName()).arg(outer.width()).arg(outer.height());
+        // A window made smaller keeps its minimum size.
+        QVERIFY2(window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight(),
+                 qPrintable(window->objectName()));
+        if (opened)
+            window->hide();
+    }
+    QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join(u", "_s)));
+    m_program->window.hide();
+    verifyScriptPlayed(m_program->dialogs);
+}
+
+void tst_ScreenFit::editorShowsFewerFactRowsAndScrollsToTheRest()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_program = std::make_unique<WholeProgram>(m_dir->path());
+    const QStringList facts = {u"one"_s, u"two"_s, u"three"_s, u"four"_s, u"five"_s, u"six"_s, u"seven"_s};
+    TermDatabase content;
+    content.DatabaseDescription = u"Numbers"_s;
+    EditorTestDatabase::addTerm(content, u"count"_s, u"Numbers"_s, facts);
+    const QString path = m_dir->path() + u"/numbers.dtb"_s;
+    writeDatabaseFile(path, content);
+    load(*m_program, path);
+    m_program->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+
+    EditorWindow &editor = m_program->editor();
+    edit(*m_program, [&] {
+        QVERIFY(available().contains(editor.frameGeometry()));
+        QVERIFY(editor.frameGeometry().width() >= EditorWindow::MinimumOuterWidth);
+        QVERIFY(editor.frameGeometry().height() >= EditorWindow::MinimumOuterHeight);
+        const int rows = editor.state().VisibleFactRows;
+        QVERIFY(rows < EditorWindow::FactRowCount);
+        QCOMPARE(shownFacts(editor), facts.first(rows));
+        // The facts below the rows are a scroll away.
+        QVERIFY(editor.VScroll1->isEnabled());
+        QCOMPARE(editor.VScroll1->maximum(), facts.size() - rows);
+        editor.VScroll1->setValue(editor.VScroll1->maximum());
+        QCOMPARE(shownFacts(editor), facts.last(rows));
+        editor.mnu_Close->trigger();
+    });
+    m_program->window.hide();
+    verifyScriptPlayed(m_program->dialogs);
+}
+
+QTEST_MAIN(tst_ScreenFit)
+#include "tst_screenfit.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "editor/editorprogram.h"
+
+#include "documents/studyfiledialog.h"
+#include "documents/testfilerun.h"
+#include "platform/helpwindow.h"
+#include "quiz/quizcontroller.h"
+#include "review/findcommands.h"
+
+#include <QApplication>
+#include <QWidget>
+
+// Every window of the program, the ones it builds on first use included, over its own help
+// window.
+struct WholeProgram : ScriptedProgram
+{
+    explicit WholeProgram(const QString &folder)
+        : ScriptedProgram(folder, nullptr, QStringLiteral(VOCABRIX_HELP_FILE))
+    {
+        program.editor();
+        program.fileBrowser();
+        program.studyFileDialog();
+        program.testFile();
+        program.helpWindow();
+        program.quizzes().quizSetupDialog();
+        program.quizzes().multipleChoiceSetupDialog();
+        program.quizzes().scoreDialog();
+        window.classCombinationDialog();
+    }
+};
+
+// The program's window with objectName `name`.
+inline QWidget *programWindow(const QString &name)
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == name)
+            return window;
+    }
+    return nullptr;
+}

@@ -1,6 +1,7 @@
 #include "database/databasefile.h"
 #include "database/databasemessages.h"
 #include "database/textcodec.h"
+#include "exchangecommands.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -15,9 +16,13 @@ namespace {
 const char Usage[] =
     "Usage: vocabrix-cli dump FILE\n"
     "       vocabrix-cli rewrite IN OUT\n"
+    "       vocabrix-cli import IN OUT.dtb [--format csv|tsv|anki|kvtml] [--class NAME]\n"
+    "       vocabrix-cli export IN.dtb OUT [--format csv|tsv|anki|kvtml]\n"
     "\n"
     "  dump FILE      print the database in FILE as one JSON object\n"
     "  rewrite IN OUT read the database in IN and write it to OUT\n"
+    "  import IN OUT  read the terms of a CSV, TSV, Anki notes (.txt) or KVTML file into a database\n"
+    "  export IN OUT  write the terms of a database as a CSV, TSV, Anki notes (.txt) or KVTML file\n"
     "  --help         show this text\n";
 
 enum ExitCode { Success = 0, Failure = 1, WrongArguments = 2 };
@@ -107,6 +112,10 @@ int main(int argc, char *argv[])
         return dump(args[1]);
     if (args.size() == 3 && args[0] == QLatin1String("rewrite"))
         return rewrite(args[1], args[2]);
+    if (!args.isEmpty() && args[0] == QLatin1String("import"))
+        return ExchangeCommands::runImport(args.mid(1));
+    if (!args.isEmpty() && args[0] == QLatin1String("export"))
+        return ExchangeCommands::runExport(args.mid(1));
 
     std::fputs(Usage, stderr);
     return WrongArguments;

@@ -2,8 +2,9 @@
 # Installs what building and testing Vocabrix needs on a Debian machine, plus any packages named
 # as arguments; does nothing when all is there.
 set -euo pipefail
+# kdeedu-kvtml-data: real KVTML files in many languages, which the exchange tests import.
 packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
-  desktop-file-utils appstream "$@")
+  desktop-file-utils appstream kdeedu-kvtml-data "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

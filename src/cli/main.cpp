@@ -10,6 +10,7 @@
 #include "platform/systemrandom.h"
 #include "quiz/quizorder.h"
 #include "review/classfilter.h"
+#include "exchangecommands.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,11 +33,15 @@ const char Usage[] =
     "       vocabrix-cli study FILE [--class NAME]... [--labels] [--upper] [--out PATH]\n"
     "       vocabrix-cli test FILE [--size N] [--class NAME]... [--exhaustive]\n"
     "                              [--positive PERCENT] [--seed N] [--out PATH]\n"
+    "       vocabrix-cli import IN OUT.dtb [--format csv|tsv|anki|kvtml] [--class NAME]\n"
+    "       vocabrix-cli export IN.dtb OUT [--format csv|tsv|anki|kvtml]\n"
     "\n"
     "  dump FILE      print the database in FILE as one JSON object\n"
     "  rewrite IN OUT read the database in IN and write it to OUT\n"
     "  study FILE     write a study sheet of the database, STUDY_n.TXT beside it\n"
     "  test FILE      write a multiple-choice test with its answer key, TEST_n.TXT beside it\n"
+    "  import IN OUT  read the terms of a CSV, TSV, Anki notes (.txt) or KVTML file into a database\n"
+    "  export IN OUT  write the terms of a database as a CSV, TSV, Anki notes (.txt) or KVTML file\n"
     "  --help         show this text\n"
     "\n"
     "  --class NAME        only the terms of class NAME; several make a combination\n"
@@ -333,6 +338,10 @@ int main(int argc, char *argv[])
         return study(args);
     if (!args.isEmpty() && args[0] == QLatin1String("test"))
         return test(args);
+    if (!args.isEmpty() && args[0] == QLatin1String("import"))
+        return ExchangeCommands::runImport(args.mid(1));
+    if (!args.isEmpty() && args[0] == QLatin1String("export"))
+        return ExchangeCommands::runExport(args.mid(1));
 
     std::fputs(Usage, stderr);
     return WrongArguments;

@@ -83,14 +83,8 @@ QByteArray write(const TermDatabase &db, TextEncoding *used)
         appendLine(text, term.Term);
         if (!leavesOutClassLine(term, t))
             appendIndented(text, term.Class);
-        if (term.LineCount > 1)
-            appendIndented(text, term.Fact1);
-        if (term.LineCount > 2)
-            appendIndented(text, term.Fact2);
-        if (term.LineCount > 3) {
-            for (QStringView fact : splitFactTail(term))
-                appendIndented(text, fact);
-        }
+        for (QStringView fact : writtenFacts(term))
+            appendIndented(text, fact);
     }
 
     return TextCodec::encode(text, db.Encoding, used);

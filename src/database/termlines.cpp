@@ -29,3 +29,15 @@ TermLines ExpandTerm(const TermRecord &term)
     lines.entries.resize(TermLines::Size);
     return lines;
 }
+
+QList<QStringView> writtenFacts(const TermRecord &term)
+{
+    QList<QStringView> facts;
+    if (term.LineCount > 1)
+        facts.append(term.Fact1);
+    if (term.LineCount > 2)
+        facts.append(term.Fact2);
+    if (term.LineCount > 3)
+        facts.append(splitFactTail(term));
+    return facts;
+}

@@ -25,3 +25,8 @@ TermLines ExpandTerm(const TermRecord &term);
 // the rest when it is not empty. The cutting stops at the end of FactTail whatever LineCount
 // says, and after `maxParts` parts when that is not negative. The views point into FactTail.
 QList<QStringView> splitFactTail(const TermRecord &term, qsizetype maxParts = -1);
+
+// Every fact of the term that a .dtb file holds for it, in order, as the writer writes them:
+// Fact1 when LineCount is above 1, Fact2 when above 2, then the facts of FactTail. The views
+// point into the term.
+QList<QStringView> writtenFacts(const TermRecord &term);

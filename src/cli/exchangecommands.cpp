@@ -1,0 +1,183 @@
+#include "exchangecommands.h"
+
+#include "database/databasefile.h"
+#include "database/databasemessages.h"
+#include "exchange/exchange.h"
+#include "platform/safewrite.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace ExchangeCommands {
+
+namespace {
+
+enum ExitCode { Success = 0, Failure = 1, WrongArguments = 2 };
+
+const char ImportUsage[] =
+    "Usage: vocabrix-cli import IN OUT.dtb [--format csv|tsv|anki|kvtml] [--class NAME]\n";
+const char ExportUsage[] = "Usage: vocabrix-cli export IN.dtb OUT [--format csv|tsv|anki|kvtml]\n";
+
+void print(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+struct Arguments
+{
+    QStringList files;
+    std::optional<QString> format;
+    std::optional<QString> className;
+};
+
+// Two file names and the options, "--name value" or "--name=value", in any order; nothing when
+// an option is unknown, given twice or without its value, or a file name is missing or extra.
+std::optional<Arguments> parse(const QStringList &args, bool withClass)
+{
+    Arguments parsed;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (!arg.startsWith(QLatin1String("--"))) {
+            parsed.files.append(arg);
+            continue;
+        }
+        const qsizetype equals = arg.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? arg : arg.first(equals);
+        std::optional<QString> *option = nullptr;
+        if (name == QLatin1String("--format"))
+            option = &parsed.format;
+        else if (withClass && name == QLatin1String("--class"))
+            option = &parsed.className;
+        if (!option || option->has_value())
+            return std::nullopt;
+        if (equals >= 0)
+            *option = arg.sliced(equals + 1);
+        else if (i + 1 < args.size())
+            *option = args[++i];
+        else
+            return std::nullopt;
+    }
+    if (parsed.files.size() != 2)
+        return std::nullopt;
+    return parsed;
+}
+
+QString unknownFormat(const Arguments &arguments, const QString &otherFile)
+{
+    if (arguments.format)
+        return QStringLiteral("Unknown format \"%1\": use csv, tsv, anki or kvtml.").arg(*arguments.format);
+    return QStringLiteral("The format of \"%1\" is not known by its name: use --format csv, tsv, anki or kvtml.")
+        .arg(otherFile);
+}
+
+struct Command
+{
+    QString in;
+    QString out;
+    Exchange::Format format;
+    std::optional<QString> className;
+};
+
+// The files, the format (named by the option, else by the other program's file name) and the
+// class of an import or an export; nothing, with the reason printed, for wrong arguments.
+std::optional<Command> command(const QStringList &args, bool import)
+{
+    const std::optional<Arguments> arguments = parse(args, import);
+    if (!arguments) {
+        std::fputs(import ? ImportUsage : ExportUsage, stderr);
+        return std::nullopt;
+    }
+    const QString &otherFile = import ? arguments->files[0] : arguments->files[1];
+    const std::optional<Exchange::Format> format = arguments->format ? Exchange::formatFromName(*arguments->format)
+                                                                     : Exchange::formatFromFileName(otherFile);
+    if (!format) {
+        print(unknownFormat(*arguments, otherFile));
+        return std::nullopt;
+    }
+    return Command{arguments->files[0], arguments->files[1], *format, arguments->className};
+}
+
+QString counted(int count, const char *one, const char *many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+QString countedRecords(int count, Exchange::Format format)
+{
+    switch (format) {
+    case Exchange::Format::Csv:
+    case Exchange::Format::Tsv:
+        return counted(count, "row", "rows");
+    case Exchange::Format::Anki:
+        return counted(count, "note", "notes");
+    case Exchange::Format::Kvtml:
+        return counted(count, "entry", "entries");
+    }
+    return {};
+}
+
+// False, with the reason printed, when the file was not written.
+bool reportSave(SafeWrite::Status status, const QString &path)
+{
+    switch (status) {
+    case SafeWrite::Status::Saved:
+        return true;
+    case SafeWrite::Status::CannotCreate:
+        print(DatabaseMessages::createFailed(path));
+        return false;
+    case SafeWrite::Status::WriteFailed:
+        print(DatabaseMessages::writeFailed());
+        return false;
+    }
+    return false;
+}
+
+}
+
+int runImport(const QStringList &args)
+{
+    const std::optional<Command> import = command(args, true);
+    if (!import)
+        return WrongArguments;
+
+    const ImportResult imported = Exchange::importFile(import->in, import->format, {import->className});
+    if (imported.error) {
+        print(*imported.error);
+        return Failure;
+    }
+    for (const QString &line : imported.report)
+        print(line);
+    if (!reportSave(DatabaseFile::save(import->out, imported.database), import->out))
+        return Failure;
+    print(QStringLiteral("Imported %1 from %2 into %3; %4 skipped.")
+              .arg(counted(imported.database.TermCount, "term", "terms"), import->in, import->out,
+                   countedRecords(imported.skipped, import->format)));
+    return Success;
+}
+
+int runExport(const QStringList &args)
+{
+    const std::optional<Command> exportTo = command(args, false);
+    if (!exportTo)
+        return WrongArguments;
+
+    const DatabaseFile::LoadOutcome loaded = DatabaseFile::load(exportTo->in);
+    if (!loaded.ok) {
+        print(DatabaseMessages::loadFailed(exportTo->in));
+        return Failure;
+    }
+    // The terms beyond the limit are not in the export; say so, as the program does.
+    if (loaded.limitReached)
+        print(DatabaseMessages::limitReached(TermDatabase::TermLimit));
+    const ExportResult exported = Exchange::exportDatabase(loaded.database, exportTo->format);
+    for (const QString &line : exported.report)
+        print(line);
+    if (!reportSave(SafeWrite::writeFile(exportTo->out, exported.bytes).status, exportTo->out))
+        return Failure;
+    print(QStringLiteral("Exported %1 from %2 to %3.")
+              .arg(counted(loaded.database.TermCount, "term", "terms"), exportTo->in, exportTo->out));
+    return Success;
+}
+
+}

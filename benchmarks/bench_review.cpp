@@ -55,7 +55,7 @@ void redraw(benchmark::State &state, const SubcategoryFilter &filter, bool hasSu
     DisplayOptions options;
     options.SpaceBetweenDefinitions = true;
     for (auto _ : state) {
-        QString text = DefinitionText::termDefinition(*db, 1, options, filter, 0);
+        QString text = DefinitionText::termDefinition(*db, 1, options, filter, QuizMode::Review);
         benchmark::DoNotOptimize(text.data());
     }
 }

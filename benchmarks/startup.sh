@@ -5,12 +5,19 @@
 # the two programs for N rounds (which one goes first alternates too) under one Xvfb, after one
 # warm-up round of each. Prints both medians and their ratio, and the same for the processor
 # time each program had used by then (steadier than the elapsed time on a busy machine).
-# Not part of the test suite.
+# A bare window draws no text, so it loads none of the desktop's fonts before it is mapped;
+# --bare-with-text adds a second floor, the bare window with a menu bar and a label, which
+# loads them as vocabrix's menu bar must. Not part of the test suite.
 #
 #   benchmarks/startup.sh                  # 21 rounds, started in an empty folder
 #   benchmarks/startup.sh -n 41            # 41 rounds
 #   benchmarks/startup.sh --many-folders   # started in a folder of 2,000 sub-folders
+#   benchmarks/startup.sh --bare-with-text # also against the bare window with text
 #   benchmarks/startup.sh --build-dir DIR  # use (and build) the programs in DIR
+#
+# Where the instructions go until the first window is mapped: callgrind under the same watch,
+# which ends the program at its first map (inside one xvfb-run):
+#   build-bench/bin/mapwatch /usr/bin/valgrind --tool=callgrind build-bench/bin/vocabrix
 #
 # It installs what is missing (Qt, Xvfb, the X11 headers) with apt-get, then configures and
 # builds vocabrix, barewindow and mapwatch in build-bench (Release, benchmarks on).
@@ -21,6 +28,7 @@ rounds=21
 folders=0
 build_dir=build-bench
 under_xvfb=no
+with_text=no
 args=("$@")
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -28,7 +36,8 @@ while [ $# -gt 0 ]; do
     --many-folders) folders=2000; shift ;;
     --build-dir) build_dir="$2"; shift 2 ;;
     --under-xvfb) under_xvfb=yes; shift ;;
-    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    --bare-with-text) with_text=yes; shift ;;
+    -h|--help) sed -n '2,24p' "$0"; exit 0 ;;
     *) echo "startup.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -58,10 +67,11 @@ unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 log="$work/programs.log"
 
-# "elapsed processor" milliseconds to the first mapped window of one start of program $1.
+# "elapsed processor" milliseconds to the first mapped window of one start of program $1 (with
+# the arguments that follow).
 time_start() {
   local ms
-  if ! ms="$(cd "$start" && "$bin/mapwatch" "$1" 2>>"$log")"; then
+  if ! ms="$(cd "$start" && "$bin/mapwatch" "$@" 2>>"$log")"; then
     echo "startup.sh: no window from $1" >&2
     cat "$log" >&2
     exit 1
@@ -75,12 +85,14 @@ median() {
     awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# One line of figures: name, the medians of both programs, their ratio.
+# One line of figures: name, the medians of vocabrix and of a floor, their ratio.
+# report NAME FIELD FLOOR-NAME FLOOR-TIMES...
 report() {
-  local app bare
-  app="$(printf '%s\n' "${app_times[@]}" | median "$2")"
-  bare="$(printf '%s\n' "${bare_times[@]}" | median "$2")"
-  printf 'median %-26s vocabrix %6.1f ms, barewindow %6.1f ms, ratio %.2f\n' "$1:" "$app" "$bare" \
+  local name="$1" field="$2" floor="$3" app bare
+  shift 3
+  app="$(printf '%s\n' "${app_times[@]}" | median "$field")"
+  bare="$(printf '%s\n' "$@" | median "$field")"
+  printf 'median %-26s vocabrix %6.1f ms, %-14s %6.1f ms, ratio %.2f\n' "$name:" "$app" "$floor" "$bare" \
     "$(awk -v a="$app" -v b="$bare" 'BEGIN { print a / b }')"
 }
 
@@ -93,13 +105,19 @@ fields() {
 
 time_start "$bin/vocabrix" >/dev/null
 time_start "$bin/barewindow" >/dev/null
+if [ "$with_text" = yes ]; then
+  time_start "$bin/barewindow" --with-text >/dev/null
+fi
 app_times=()
 bare_times=()
+text_times=()
 for ((round = 1; round <= rounds; ++round)); do
   if ((round % 2)); then
     app_times+=("$(time_start "$bin/vocabrix")")
     bare_times+=("$(time_start "$bin/barewindow")")
+    if [ "$with_text" = yes ]; then text_times+=("$(time_start "$bin/barewindow" --with-text)"); fi
   else
+    if [ "$with_text" = yes ]; then text_times+=("$(time_start "$bin/barewindow" --with-text)"); fi
     bare_times+=("$(time_start "$bin/barewindow")")
     app_times+=("$(time_start "$bin/vocabrix")")
   fi
@@ -108,7 +126,13 @@ done
 echo "start folder: $folders sub-folders; $rounds rounds, alternated"
 echo "vocabrix   elapsed ms: $(fields 1 "${app_times[@]}")"
 echo "barewindow elapsed ms: $(fields 1 "${bare_times[@]}")"
+if [ "$with_text" = yes ]; then echo "with text  elapsed ms: $(fields 1 "${text_times[@]}")"; fi
 echo "vocabrix   processor ms: $(fields 2 "${app_times[@]}")"
 echo "barewindow processor ms: $(fields 2 "${bare_times[@]}")"
-report "to first mapped window" 1
-report "processor time by then" 2
+if [ "$with_text" = yes ]; then echo "with text  processor ms: $(fields 2 "${text_times[@]}")"; fi
+report "to first mapped window" 1 barewindow "${bare_times[@]}"
+report "processor time by then" 2 barewindow "${bare_times[@]}"
+if [ "$with_text" = yes ]; then
+  report "to first mapped window" 1 "bare with text" "${text_times[@]}"
+  report "processor time by then" 2 "bare with text" "${text_times[@]}"
+fi

@@ -26,11 +26,12 @@ class TestFileRun;
 
 // The whole program, built and wired in the order of its members, which own what they hold:
 // the database and the session, the fact buffer, the review window, and the commands and
-// windows that answer its menus. The windows that start hidden (the file browser, the study
-// file dialog, the help window, the editor) are built the first time they are needed, through
-// one accessor each, and kept from then on, so they keep the user's choices. The platform
-// (boxes, clock, random numbers, where files are) comes from outside, so tests build the same
-// program over scripted pieces.
+// windows that answer its menus. The windows that start hidden are built the first time they
+// are needed, through one accessor each, and kept from then on, so they keep the user's
+// choices: the file browser, the study file dialog, the help window and the editor here, the
+// quiz, find and class combination dialogs in the parts that use them. Only the main window
+// is built before it is shown. The platform (boxes, clock, random numbers, where files are)
+// comes from outside, so tests build the same program over scripted pieces.
 class Program : public QObject, private HelpEngine
 {
     Q_OBJECT
@@ -66,7 +67,8 @@ public:
     FindCommands &find() { return m_find; }
     StudyFileDialog &studyFileDialog();
     TestFileRun &testFile();
-    // The program's own help window; never built while a help engine was passed in.
+    // The program's own help window, which answers help when no help engine was passed in;
+    // built at the first request.
     HelpWindow &helpWindow();
     EditorWindow &editor();
 

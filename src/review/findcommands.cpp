@@ -23,42 +23,51 @@ FindCommands::FindCommands(TermDatabase &database, Session &session, ReviewWindo
     , m_window(window)
     , m_dialogs(dialogs)
 {
-    // Created once and only hidden afterwards; the window owns it.
-    m_dialog = new FindDialog(&window);
-    connect(m_dialog, &QDialog::accepted, this, [this] {
-        if (!m_waitingForText)
-            startNewSearch();
-    });
-    connect(m_dialog, &QDialog::rejected, this, &FindCommands::cancelled);
     connect(&m_window, &ReviewWindow::findChosen, this, &FindCommands::Find);
     connect(&m_window, &ReviewWindow::findNextChosen, this, &FindCommands::FindNext);
 }
 
+FindDialog &FindCommands::findDialog()
+{
+    // Created once and only hidden afterwards; the window owns it.
+    if (!m_dialog) {
+        m_dialog = new FindDialog(&m_window);
+        connect(m_dialog, &QDialog::accepted, this, [this] {
+            if (!m_waitingForText)
+                startNewSearch();
+        });
+        connect(m_dialog, &QDialog::rejected, this, &FindCommands::cancelled);
+    }
+    return *m_dialog;
+}
+
 void FindCommands::Find()
 {
-    m_dialog->show();
-    m_dialog->raise();
-    m_dialog->activateWindow();
+    FindDialog &dialog = findDialog();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
 }
 
 void FindCommands::FindNext()
 {
-    if (!m_dialog->searchText().isEmpty()) {
-        FindText(m_dialog->searchText());
+    FindDialog &dialog = findDialog();
+    if (!dialog.searchText().isEmpty()) {
+        FindText(dialog.searchText());
         return;
     }
     m_waitingForText = true;
-    const int result = m_dialogs.runModal(*m_dialog);
+    const int result = m_dialogs.runModal(dialog);
     m_waitingForText = false;
-    if (result == QDialog::Accepted && !m_dialog->searchText().isEmpty())
+    if (result == QDialog::Accepted && !dialog.searchText().isEmpty())
         startNewSearch();
 }
 
 void FindCommands::startNewSearch()
 {
     m_state.reset();
-    m_dialog->hide();
-    FindText(m_dialog->searchText());
+    findDialog().hide();
+    FindText(findDialog().searchText());
 }
 
 void FindCommands::cancelled()
@@ -76,7 +85,7 @@ void FindCommands::FindText(const QString &text)
         const BusyCursor busy;
         m_window.clearFiltersForSearch();
         m_window.setCaptionColour(Qt::black);
-        hit = FindText::search(m_database, m_session.CurrentTerm, text, m_dialog->caseSensitive(),
+        hit = FindText::search(m_database, m_session.CurrentTerm, text, findDialog().caseSensitive(),
                                m_window.displayOptions(), m_session.QuizMode, m_state);
         if (hit.found()) {
             m_session.CurrentTerm = hit.term;
@@ -99,7 +108,7 @@ void FindCommands::showHit(int phase, const QString &text)
         return;
     }
     const QString boxText = m_window.shownDefinition();
-    const qsizetype position = FindText::highlightPosition(boxText, text, m_dialog->caseSensitive(),
+    const qsizetype position = FindText::highlightPosition(boxText, text, findDialog().caseSensitive(),
                                                            m_state);
     if (position < 0) {
         // The box shows the found line differently (its class line): nothing to select.

@@ -36,7 +36,8 @@ public:
     void FindText(const QString &text);
 
     const FindState &state() const { return m_state; }
-    FindDialog &findDialog() { return *m_dialog; }
+    // Built on first use and kept, so it keeps the last search text and options.
+    FindDialog &findDialog();
 
 private:
     // OK with a text: a new search from the name of the term shown.

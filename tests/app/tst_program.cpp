@@ -27,7 +27,8 @@ namespace {
 
 // The windows the program builds when they are first needed, by objectName.
 const QStringList HiddenWindows = {u"frm_edit2"_s,  u"frm_FileBrowser"_s, u"frm_StudyFile"_s, u"frm_Size1"_s,
-                                   u"frm_Multi2"_s, u"frm_Score"_s,       u"frm_comb"_s,      u"helpWindow"_s};
+                                   u"frm_Multi2"_s, u"frm_Score"_s,       u"frm_comb"_s,      u"frm_find"_s,
+                                   u"helpWindow"_s};
 
 QStringList windowsBuilt()
 {
@@ -118,6 +119,7 @@ void tst_Program::hiddenWindowsWaitForTheirFirstUse_data()
     QTest::addRow("fill-in set-up") << u"frm_Size1"_s << u"mnu_FillIn"_s;
     QTest::addRow("statement set-up") << u"frm_Multi2"_s << u"mnu_SelectDefinition"_s;
     QTest::addRow("class combination") << u"frm_comb"_s << u"Combo1"_s;
+    QTest::addRow("find dialog, asking for a text") << u"frm_find"_s << u"mnu_EditFindNext"_s;
 }
 
 // Nothing but the main window is built at start-up; a window waiting for its first use is

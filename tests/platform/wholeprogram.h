@@ -27,6 +27,7 @@ struct WholeProgram : ScriptedProgram
         program.quizzes().multipleChoiceSetupDialog();
         program.quizzes().scoreDialog();
         window.classCombinationDialog();
+        program.find().findDialog();
     }
 };
 

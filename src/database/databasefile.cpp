@@ -3,24 +3,22 @@
 #include "databasereader.h"
 #include "databasewriter.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/saferead.h"
+
+#include <new>
 
 namespace DatabaseFile {
 
 LoadOutcome load(const QString &path)
 {
-    LoadOutcome outcome;
-    // Only regular files: a directory, a device or a pipe could never be read to its end.
-    if (!QFileInfo(path).isFile())
-        return outcome;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return outcome;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return outcome;
-    return DatabaseReader::read(bytes);
+    const std::optional<QByteArray> bytes = SafeRead::readFile(path);
+    if (!bytes)
+        return {};
+    try {
+        return DatabaseReader::read(*bytes);
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
 }
 
 SaveStatus save(const QString &path, const TermDatabase &db, TextEncoding *used)

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/contexthelp.h"
 #include "platform/dialogs.h"
+#include "platform/screentext.h"
 #include "review/classcombinationdialog.h"
 #include "review/reviewwindow.h"
 
@@ -93,8 +94,8 @@ void StudyFileDialog::GenerateStudyFile()
     // The test file takes its folder from here.
     m_database.LastFilePath = startPath;
     m_location = StudyFile::chooseLocation(startPath, home);
-    Label3->setText(m_location.fileName);
-    Label4->setText(m_location.folder);
+    Label3->setText(ScreenText::cut(m_location.fileName));
+    Label4->setText(ScreenText::cut(m_location.folder));
 
     const bool subcategories = m_database.SubcategoryCount() > 0;
     Check1->setEnabled(subcategories);

@@ -7,6 +7,7 @@
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
+#include "platform/screentext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,7 +114,7 @@ void SubcategoryManagerDialog::fillList(int selectedRow)
 {
     List1->clear();
     for (const SubcategoryRecord &entry : m_list.entries()) {
-        auto *item = new QListWidgetItem(entry.Name, List1);
+        auto *item = new QListWidgetItem(ScreenText::cut(entry.Name), List1);
         item->setData(CodeRole, int(entry.Code.unicode()));
     }
     if (selectedRow >= 0 && selectedRow < List1->count())
@@ -195,7 +196,7 @@ void SubcategoryManagerDialog::nameEntered()
             return;
         }
         if (change.changed)
-            List1->item(row)->setText(m_list.entries().at(row).Name);
+            List1->item(row)->setText(ScreenText::cut(m_list.entries().at(row).Name));
         endEntry();
         return;
     }
@@ -206,7 +207,7 @@ void SubcategoryManagerDialog::nameEntered()
     }
     if (change.changed) {
         const SubcategoryRecord &added = m_list.entries().last();
-        auto *item = new QListWidgetItem(added.Name, List1);
+        auto *item = new QListWidgetItem(ScreenText::cut(added.Name), List1);
         item->setData(CodeRole, int(added.Code.unicode()));
         showCount();
     }

@@ -2,10 +2,11 @@
 
 #include "database/filenamefrompath.h"
 #include "database/textcodec.h"
+#include "database/textlinereader.h"
+#include "platform/saferead.h"
 #include "platform/safewrite.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -14,6 +15,8 @@ namespace SettingsFile {
 namespace {
 
 const QString Header = QStringLiteral("[Recent Files]");
+// The header is ASCII, which is the same bytes in either encoding of the file.
+const QByteArrayView HeaderBytes("[Recent Files]");
 
 bool holdsLineBreak(const QString &text)
 {
@@ -26,23 +29,20 @@ RecentFiles read(const QString &settingsPath)
 {
     RecentFiles recentFiles;
     // Only a plain file: a folder or a device at that place is no settings file.
-    if (!QFileInfo(settingsPath).isFile())
+    const std::optional<QByteArray> bytes = SafeRead::readFile(settingsPath);
+    if (!bytes)
         return recentFiles;
-    QFile file(settingsPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return recentFiles;
-    const QString text = TextCodec::decode(file.readAll()).text;
-    file.close();
 
-    const QList<QStringView> lines = TextCodec::splitLines(text);
-    const qsizetype header = lines.indexOf(QStringView(Header));
-    if (header < 0)
+    TextLineReader lines(*bytes);
+    bool headerFound = false;
+    while (!headerFound && lines.next())
+        headerFound = lines.line() == HeaderBytes;
+    if (!headerFound)
         return recentFiles;
-    for (int position = 0; position < RecentFiles::EntryCount; ++position) {
-        const qsizetype line = header + 1 + position;
-        if (line >= lines.size())
-            break;
-        recentFiles.setEntry(position, {QString(), lines.at(line).toString()});
+    for (int position = 0; position < RecentFiles::EntryCount && lines.next(); ++position) {
+        // No path is that long: such a line is not taken, and its entry stays empty.
+        if (lines.line().size() <= MostPathBytes)
+            recentFiles.setEntry(position, {QString(), lines.text(lines.line())});
     }
 
     // An empty first path line stands for an empty list, whatever follows it. A path line

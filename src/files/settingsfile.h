@@ -8,8 +8,12 @@
 // the paths of the four entries, most recent first, an empty line for an empty entry.
 namespace SettingsFile {
 
-// The list the file at `settingsPath` holds; an empty list when there is no such file or it
-// has no "[Recent Files]" line.
+// The longest path the system accepts (PATH_MAX), in bytes.
+inline constexpr qsizetype MostPathBytes = 4096;
+
+// The list the file at `settingsPath` holds; an empty list when there is no such file, it
+// cannot be read (see SafeRead) or it has no "[Recent Files]" line. A path line longer than
+// MostPathBytes is not taken: its entry stays empty.
 RecentFiles read(const QString &settingsPath);
 // Replaces the file at `settingsPath` with the list; false on any failure, which leaves the
 // old file whole (the caller shows the message).

@@ -153,7 +153,7 @@ ClassChoice SetupDialog::classChoice() const
         return ClassChoice::allClasses();
     if (position == ReviewWindow::CombinationPosition)
         return ClassChoice::combination();
-    return ClassChoice::singleClass(Combo1->itemText(position));
+    return ClassChoice::singleClass(m_window.classAt(position));
 }
 
 QStringList SetupDialog::classCombination() const

@@ -12,6 +12,7 @@
 #include "platform/contexthelp.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
+#include "platform/screentext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -192,6 +193,9 @@ ReviewWindow::~ReviewWindow()
 {
     if (m_keyPreview)
         qApp->removeEventFilter(this);
+    // Its event filters look at this window's controls, which are being taken down with it.
+    delete m_quizView;
+    m_quizView = nullptr;
 }
 
 void ReviewWindow::createControls()
@@ -587,7 +591,7 @@ void ReviewWindow::BuildSubcategoryMenu()
         const bool used = k < subcategoryCount;
         // The names as stored: an ampersand marks the item's access key.
         if (used)
-            items[k]->setText(m_database.SubcategoryTable[k].Name);
+            items[k]->setText(ScreenText::cut(m_database.SubcategoryTable[k].Name));
         items[k]->setVisible(used);
         items[k]->setEnabled(used);
     }
@@ -943,7 +947,7 @@ ClassFilter ReviewWindow::classFilter() const
         return ClassFilter::allClasses();
     if (position == CombinationPosition)
         return ClassFilter::combination(m_combinationDialog->ClassCombination());
-    return ClassFilter::oneClass(Combo1->itemText(position));
+    return ClassFilter::oneClass(classAt(position));
 }
 
 void ReviewWindow::ShowCurrentTerm()
@@ -963,7 +967,7 @@ void ReviewWindow::ShowCurrentTerm()
 
     const bool review = m_database.QuizMode == QuizModes::QuizModeReview;
     if (review && (Option1->isChecked() || Option3->isChecked()))
-        Label1->setText(QString::number(current) + u".  "_s + m_database.TermTable[current].Term);
+        Label1->setText(QString::number(current) + u".  "_s + ScreenText::cut(m_database.TermTable[current].Term));
     // "Term" alone keeps the box as it is; a quiz always builds its definition.
     if (review && Option1->isChecked())
         return;
@@ -980,7 +984,7 @@ void ReviewWindow::AppendDefinitionLine(QStringView text)
 void ReviewWindow::writeDefinitionText()
 {
     // The box breaks lines at "\n"; the lines keep their CR LF in DefinitionText.
-    Text2->setPlainText(QString(m_definitionText).replace(u"\r\n"_s, u"\n"_s));
+    Text2->setPlainText(ScreenText::cutLines(QString(m_definitionText).replace(u"\r\n"_s, u"\n"_s)));
 }
 
 void ReviewWindow::ShowPartialDefinition(int quizTerm, int hintFactCount, bool showClassFirst,
@@ -1157,7 +1161,7 @@ void ReviewWindow::scrollBarDragged(int value)
     ShowCurrentTerm();
     // The caption follows the thumb also while only the definition is shown.
     Label1->setText(QString::number(m_database.CurrentTerm) + u".  "_s
-                    + m_database.TermTable[m_database.CurrentTerm].Term);
+                    + ScreenText::cut(m_database.TermTable[m_database.CurrentTerm].Term));
 }
 
 void ReviewWindow::scrollBarChanged(int value)
@@ -1185,27 +1189,32 @@ void ReviewWindow::scrollBarChanged(int value)
 void ReviewWindow::BuildClassLists()
 {
     m_classEntries = distinctClasses(m_database);
-    Combo1->clear();
-    Combo1->addItem(AllClassesEntry);
-    Combo1->addItem(CombinationEntry);
-    for (const ClassEntry &entry : m_classEntries)
-        Combo1->addItem(entry.Class, entry.TermCount);
-    Combo1->setCurrentIndex(AllClassesPosition);
+    fillClassList(Combo1);
     UpdateModeLabel();
     m_combinationDialog->setClasses(m_classEntries, m_database.TermCount);
 
     for (const OtherClassList &other : std::as_const(m_otherClassLists)) {
-        other.list->clear();
-        other.list->addItem(AllClassesEntry);
-        other.list->addItem(CombinationEntry);
-        for (const ClassEntry &entry : std::as_const(m_classEntries))
-            other.list->addItem(entry.Class, entry.TermCount);
+        fillClassList(other.list);
         if (other.caption)
             other.caption->setText(u"Quiz by Class (%1 total):"_s.arg(m_classEntries.size()));
-        other.list->setCurrentIndex(AllClassesPosition);
         if (other.positionSet)
             other.positionSet();
     }
+}
+
+void ReviewWindow::fillClassList(QComboBox *list) const
+{
+    list->clear();
+    list->addItem(AllClassesEntry);
+    list->addItem(CombinationEntry);
+    for (const ClassEntry &entry : m_classEntries)
+        list->addItem(ScreenText::cut(entry.Class), entry.TermCount);
+    list->setCurrentIndex(AllClassesPosition);
+}
+
+QString ReviewWindow::classAt(int position) const
+{
+    return m_classEntries.value(position - CombinationPosition - 1).Class;
 }
 
 void ReviewWindow::addClassList(QComboBox *list, QLabel *caption, std::function<void()> positionSet)
@@ -1236,7 +1245,7 @@ bool ReviewWindow::classChoiceMovesTerm(int position)
     const bool currentIsTerm = current >= 1 && current <= m_database.TermCount;
     if (position <= AllClassesPosition
         || (position > CombinationPosition && currentIsTerm
-            && Combo1->itemText(position) == m_database.TermTable[current].Class)) {
+            && classAt(position) == m_database.TermTable[current].Class)) {
         UpdateModeLabel();
         return false;
     }
@@ -1277,7 +1286,7 @@ void ReviewWindow::applyCombinationDialog(int result)
         // A combination of one class becomes that class.
         int position = AllClassesPosition;
         for (int i = CombinationPosition + 1; i < Combo1->count(); ++i) {
-            if (Combo1->itemText(i) == combination.first().Class) {
+            if (classAt(i) == combination.first().Class) {
                 position = i;
                 break;
             }

@@ -95,6 +95,9 @@ public:
     void applyCombinationDialog(int result);
     // The classes of the last BuildClassLists, sorted as the lists show them.
     const QList<ClassEntry> &classEntries() const { return m_classEntries; }
+    // The class at `position` of a class list, whole (a list shows a long class cut short);
+    // empty for the two heading entries.
+    QString classAt(int position) const;
     ClassCombinationDialog &classCombinationDialog() { return *m_combinationDialog; }
 
     // Redraws the caption and the definition box for CurrentTerm, first bringing it into range.
@@ -344,6 +347,8 @@ private:
     // The menu commands and the definition box's double-click, passed on as signals.
     void connectCommandSignals();
     std::array<QAction *, 4> recentFileItems() const;
+    // The two heading entries, then the classes of m_classEntries as a screen shows them.
+    void fillClassList(QComboBox *list) const;
     std::array<QAction *, 10> subcategoryItems() const;
     // Every command of File, Edit and Learn that needs a database, with the recent files;
     // "E&xit", the missed-terms review and "&End Quiz" are set apart.

@@ -1,6 +1,8 @@
 #include "database/termdatabase.h"
 #include "files/filebrowserdialog.h"
 #include "files/filecommands.h"
+#include "platform/saferead.h"
+#include "platform/screentext.h"
 #include "review/reviewwindow.h"
 #include "support/controls.h"
 #include "support/scriptedclock.h"
@@ -9,10 +11,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -83,6 +87,7 @@ private slots:
     void loadThroughTheBrowser();
     void failedLoadKeepsTheOpenDatabase_data();
     void failedLoadKeepsTheOpenDatabase();
+    void longTextsAreCutWhereShown();
     void loadForgetsTheMissesOfTheLastQuiz();
     void limitMessageAfterOneThousandTerms();
     void saveQuestionDecidesWhetherCallersGoOn_data();
@@ -173,6 +178,8 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addRow("an empty file") << QStringLiteral("empty.dtb") << QByteArray();
     QTest::addRow("a folder") << QStringLiteral("folder.dtb") << QByteArray();
+    // A database in its first bytes, then zeros up to one byte over the size limit.
+    QTest::addRow("a file over the size limit") << QStringLiteral("oversize.dtb") << QByteArray("Big\r\nterm\r\n");
 }
 
 void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
@@ -183,6 +190,9 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
         QVERIFY(QDir(m_dir->path()).mkdir(name));
     else
         writeFile(name, bytes);
+    // Sparse, so it takes no room on the disk.
+    if (name.startsWith(QLatin1String("oversize")))
+        QVERIFY(QFile::resize(path(name), SafeRead::MostBytes + 1));
 
     Program &p = *m_program;
     loadSpanish(p);
@@ -203,6 +213,45 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
     QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
     QVERIFY(!p.database.DatabaseSaved);
     QVERIFY(p.window.printedLines().isEmpty());
+}
+
+// A description, term, class and subcategory of 17 MiB each: the window shows them cut, the
+// database keeps them whole, and the class filter still finds the term by its whole class.
+void tst_FileCommands::longTextsAreCutWhereShown()
+{
+    const qsizetype size = qsizetype(17) << 20;
+    const QByteArray description(size, 'd');
+    const QByteArray term(size, 't');
+    const QByteArray className(size, 'c');
+    const QByteArray subcategory(size, 's');
+    writeFile(QStringLiteral("long.dtb"), description + "\r\n[Subcategories]\r\n" + subcategory
+                                              + ", S\r\n[End]\r\n" + term + "\r\n\t" + className
+                                              + "\r\n\t;S; tagged\r\n\tplain fact\r\n");
+    Program &p = *m_program;
+    p.window.show();
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("long.dtb")));
+    control<QAction>(p.window, "mnu_FileLoad")->trigger();
+
+    QCOMPARE(p.database.TermCount, 1);
+    QCOMPARE(p.database.DatabaseDescription.size(), size);
+    QCOMPARE(p.database.TermTable[1].Class.size(), size);
+    const auto cut = [](char c) { return QString(ScreenText::MostCharacters - 3, QLatin1Char(c)) + u"..."_qs; };
+    QCOMPARE(p.window.windowTitle(), u"Vocabrix:  "_qs + cut('d') + u" (long.dtb--1 terms)"_qs);
+    QCOMPARE(control<QLabel>(p.window, "Label1")->text(), u"1.  "_qs + cut('t'));
+    auto *classes = control<QComboBox>(p.window, "Combo1");
+    QCOMPARE(classes->itemText(2), cut('c'));
+    QCOMPARE(control<QAction>(p.window, "mnu_sub1")->text(), cut('s'));
+
+    classes->setCurrentIndex(2);
+    emit classes->activated(2);
+    QCOMPARE(control<QLabel>(p.window, "Label14")->text(), u"Drill Mode (Class:  "_qs + cut('c') + u")--"_qs);
+    QCOMPARE(p.database.CurrentTerm, 1);
+    // The definition box cuts its lines too, and shows the fact after them.
+    const QStringList shownLines = control<QPlainTextEdit>(p.window, "Text2")->toPlainText().split(u"\n"_qs);
+    for (const QString &line : shownLines)
+        QVERIFY(line.size() <= ScreenText::MostLineCharacters);
+    QVERIFY(!shownLines.filter(u"plain fact"_qs).isEmpty());
+    p.window.hide();
 }
 
 // Misses of the last quiz belong to the database they were made in.

@@ -101,6 +101,19 @@ void tst_SettingsFile::read_data()
     QTest::addRow("a path ending in a slash names no file")
         << QByteArray("[Recent Files]\r\n/data/A.dtb\r\n/data/\r\n/data/C.dtb\r\n")
         << "A.dtb=/data/A.dtb, C.dtb=/data/C.dtb, -, -";
+    const QByteArray pathOfMostBytes = "/" + QByteArray(SettingsFile::MostPathBytes - 6, 'p') + "/L.db";
+    QTest::addRow("a path of the most bytes a path can have is read")
+        << "[Recent Files]\r\n" + pathOfMostBytes + "\r\n"
+        << "L.db=" + QString::fromLatin1(pathOfMostBytes) + ", -, -, -";
+    QTest::addRow("a line longer than a path can be is not taken, and its entry stays empty")
+        << "[Recent Files]\r\n/data/A.dtb\r\n/" + QByteArray(50 << 20, 'x') + "/B.dtb\r\n/data/C.dtb\r\n"
+        << "A.dtb=/data/A.dtb, C.dtb=/data/C.dtb, -, -";
+    QTest::addRow("a long line before the header is skipped")
+        << QByteArray(SettingsFile::MostPathBytes + 1, 'h') + "\r\n[Recent Files]\r\n/data/A.dtb\r\n"
+        << "A.dtb=/data/A.dtb, -, -, -";
+    QTest::addRow("a long first path line leaves the list empty, as an empty one does")
+        << "[Recent Files]\r\n" + QByteArray(SettingsFile::MostPathBytes + 1, 'p') + "\r\n/data/B.dtb\r\n"
+        << "-, -, -, -";
 }
 
 void tst_SettingsFile::read()

@@ -1,3 +1,4 @@
+#include "database/databasemessages.h"
 #include "database/termdatabase.h"
 #include "files/filebrowserdialog.h"
 #include "files/filecommands.h"
@@ -7,6 +8,7 @@
 #include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
+#include "support/smallfilesystem.h"
 #include "support/testends.h"
 
 #include <QAction>
@@ -99,6 +101,8 @@ private slots:
     void saveAsMovesTheDatabaseToTheNewName();
     void untitledSaveCancelledWritesNothing();
     void failedSaveReportsAndStaysUnsaved();
+    void saveFaultsKeepTheOldFile_data();
+    void saveFaultsKeepTheOldFile();
     void recentFileItemsReopenAndForgetMissingFiles();
     void createNewDatabase_data();
     void createNewDatabase();
@@ -495,6 +499,85 @@ void tst_FileCommands::failedSaveReportsAndStaysUnsaved()
     QCOMPARE(p.dialogs.boxes().last().title, QStringLiteral("Error Saving File..."));
     QCOMPARE(p.window.windowTitle(), caption);
     QCOMPARE(p.commands.recentFiles().menuCaptions()[0], QStringLiteral("&1:  spanish.dtb"));
+}
+
+// Saves that fail as a user's saves do: the box says so, the file on the disk is the one
+// loaded, no temporary file is left beside it, and the database stays unsaved.
+void tst_FileCommands::saveFaultsKeepTheOldFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("writeFailed");
+    QTest::addRow("the disk is full") << QStringLiteral("full") << true;
+    QTest::addRow("the folder is not writable") << QStringLiteral("read-only") << false;
+    QTest::addRow("a folder stands in the file's place") << QStringLiteral("folder") << false;
+    QTest::addRow("the folder is gone") << QStringLiteral("gone") << false;
+}
+
+void tst_FileCommands::saveFaultsKeepTheOldFile()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, writeFailed);
+
+    // A filesystem of its own where the fault is the filesystem's.
+    std::unique_ptr<SmallFilesystem> filesystem;
+    QString folder = path(QStringLiteral("databases"));
+    if (fault == QLatin1String("full") || fault == QLatin1String("read-only")) {
+        filesystem = std::make_unique<SmallFilesystem>(64 * 1024);
+        if (!filesystem->isMounted())
+            QSKIP(qPrintable(filesystem->whyNot()));
+        folder = filesystem->path();
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+    }
+    const QString file = folder + QStringLiteral("/spanish.dtb");
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(SpanishBytes), SpanishBytes.size());
+    }
+
+    Program &p = *m_program;
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(file));
+    control<QAction>(p.window, "mnu_FileLoad")->trigger();
+    QCOMPARE(p.database.DatabasePath, file);
+    const QString caption = p.window.windowTitle();
+    // Larger than the file, so a full disk cannot take it.
+    p.database.TermTable[1].setFacts({QString(20000, QLatin1Char('f'))});
+    p.database.DatabaseSaved = false;
+
+    if (fault == QLatin1String("full")) {
+        QVERIFY(filesystem->fill(QStringLiteral("filler")));
+    } else if (fault == QLatin1String("read-only")) {
+        QVERIFY(filesystem->makeReadOnly());
+    } else if (fault == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+
+    p.dialogs.answer(MessageAnswer::Ok);
+    control<QAction>(p.window, "mnu_FileSave")->trigger();
+
+    QCOMPARE(p.dialogs.boxes().size(), 1);
+    const ScriptedDialogs::Box box = p.dialogs.boxes().first();
+    QCOMPARE(box.text, writeFailed ? DatabaseMessages::writeFailed() : DatabaseMessages::createFailed(file));
+    QCOMPARE(box.title, QStringLiteral("Error Saving File..."));
+    QCOMPARE(box.icon, MessageIcon::Exclamation);
+    QVERIFY(!p.database.DatabaseSaved);
+    QCOMPARE(p.window.windowTitle(), caption);
+    QCOMPARE(p.database.TermTable[1].Fact1.size(), 20000);
+
+    if (fault == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(file).isDir());
+    } else if (fault == QLatin1String("gone")) {
+        QVERIFY(!QFileInfo::exists(folder));
+    } else {
+        QCOMPARE(contentsOf(file), SpanishBytes);
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.removeOne(QStringLiteral("filler"));
+        QCOMPARE(left, QStringList{QStringLiteral("spanish.dtb")});
+    }
 }
 
 void tst_FileCommands::recentFileItemsReopenAndForgetMissingFiles()

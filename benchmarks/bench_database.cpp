@@ -1,6 +1,7 @@
 #include "database/databasereader.h"
 #include "database/databasewriter.h"
 #include "database/textcodec.h"
+#include "database/textlinereader.h"
 
 #include "largestdatabase.h"
 
@@ -32,15 +33,15 @@ void BM_Read(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-// The floor of reading: decoding the bytes, a plain split into lines and a QString per line.
+// The floor of reading: a plain split into lines and a QString decoded from each.
 void BM_ReadFloorPlainSplit(benchmark::State &state)
 {
     const QByteArray &bytes = fileBytes();
     for (auto _ : state) {
-        const TextCodec::DecodedText decoded = TextCodec::decode(bytes);
+        TextLineReader reader(bytes);
         QStringList lines;
-        for (QStringView line : TextCodec::splitLines(decoded.text))
-            lines.append(line.toString());
+        while (reader.next())
+            lines.append(reader.text(reader.line()));
         benchmark::DoNotOptimize(lines.size());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());

@@ -3,16 +3,22 @@
 #include "databasereader.h"
 #include "databasewriter.h"
 
-#include "platform/wholefile.h"
+#include "platform/saferead.h"
+
+#include <new>
 
 namespace DatabaseFile {
 
 LoadOutcome load(const QString &path)
 {
-    const std::optional<QByteArray> bytes = WholeFile::read(path);
+    const std::optional<QByteArray> bytes = SafeRead::readFile(path);
     if (!bytes)
-        return LoadOutcome();
-    return DatabaseReader::read(*bytes);
+        return {};
+    try {
+        return DatabaseReader::read(*bytes);
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
 }
 
 SaveStatus save(const QString &path, const TermDatabase &db, TextEncoding *used)

@@ -11,7 +11,8 @@
 // Reading and writing .dtb files on disk. No boxes are shown here: the caller reports failures.
 namespace DatabaseFile {
 
-// ok is false when the path is not a readable file or holds no description line.
+// ok is false when the path is not a readable regular file of at most SafeRead::MostBytes,
+// holds no description line, or memory ran out while reading it.
 using LoadOutcome = DatabaseReader::ReadResult;
 
 LoadOutcome load(const QString &path);

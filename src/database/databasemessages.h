@@ -1,9 +1,21 @@
 #pragma once
 
+#include "platform/screentext.h"
+
 #include <QString>
 
 // The texts and titles of the boxes that loading and saving a database show.
 namespace DatabaseMessages {
+
+// The main window's caption for an open database, for example
+// "Vocabrix:  Spanish verbs (SPANISH.DTB--120 terms)"; the description and the file name as a
+// screen shows them.
+inline QString windowCaption(const QString &description, const QString &fileName, int termCount)
+{
+    return QStringLiteral("Vocabrix:  ") + ScreenText::cut(description) + QStringLiteral(" (")
+           + ScreenText::cut(fileName) + QStringLiteral("--") + QString::number(termCount)
+           + QStringLiteral(" terms)");
+}
 
 inline QString loadFailed(const QString &path)
 {

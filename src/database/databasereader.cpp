@@ -1,54 +1,87 @@
 #include "databasereader.h"
 
-#include "textcodec.h"
+#include "textlinereader.h"
+
+#include <algorithm>
 
 namespace DatabaseReader {
 
 namespace {
 
-const QChar Blank = QLatin1Char(' ');
-const QChar Tab = QLatin1Char('\t');
+// Blanks and TABs are the same in characters and in the bytes of either encoding, so a line is
+// trimmed as bytes before any of it is decoded.
+bool isBlank(QChar c) { return c == QLatin1Char(' '); }
+bool isBlank(char c) { return c == ' '; }
+bool isTab(QChar c) { return c == QLatin1Char('\t'); }
+bool isTab(char c) { return c == '\t'; }
 
-QStringView trimBlanks(QStringView line)
+template <typename View>
+View trimBlanks(View line)
 {
     qsizetype start = 0;
     qsizetype end = line.size();
-    while (start < end && line[start] == Blank)
+    while (start < end && isBlank(line[start]))
         ++start;
-    while (end > start && line[end - 1] == Blank)
+    while (end > start && isBlank(line[end - 1]))
         --end;
     return line.sliced(start, end - start);
 }
 
-bool isComment(QStringView line)
+template <typename View>
+View normalised(View line)
 {
-    return line.startsWith(QLatin1Char('\''));
+    line = trimBlanks(line);
+    qsizetype start = 0;
+    while (start < line.size() && isTab(line[start])) {
+        ++start;
+        while (start < line.size() && isBlank(line[start]))
+            ++start;
+    }
+    return line.sliced(start);
 }
 
-bool isSectionStart(QStringView line)
+bool isComment(QByteArrayView line)
 {
-    return line.compare(QLatin1String("[Subcategories]"), Qt::CaseInsensitive) == 0;
+    return line.startsWith('\'');
 }
 
-bool isSectionEnd(QStringView line)
+// The section markers are compared as characters, without regard to case; the bytes of a line
+// that equals one are few (a character whose case folds to a letter of a marker takes at most
+// three bytes), so a longer line is no marker and is not decoded for the test.
+bool isMarker(const TextLineReader &lines, QByteArrayView line, QLatin1String marker)
 {
-    return line.compare(QLatin1String("[End]"), Qt::CaseInsensitive) == 0;
+    constexpr qsizetype MostBytesPerCharacter = 3;
+    if (line.isEmpty() || line.size() > marker.size() * MostBytesPerCharacter)
+        return false;
+    return QStringView(lines.text(line)).compare(marker, Qt::CaseInsensitive) == 0;
+}
+
+bool isSectionStart(const TextLineReader &lines, QByteArrayView line)
+{
+    return isMarker(lines, line, QLatin1String("[Subcategories]"));
+}
+
+bool isSectionEnd(const TextLineReader &lines, QByteArrayView line)
+{
+    return isMarker(lines, line, QLatin1String("[End]"));
 }
 
 // "Name, C": the name is what stands before the last comma; the code is the first character
 // after it, or a blank. A line without a comma is all name.
-SubcategoryRecord parseSubcategory(QStringView line)
+SubcategoryRecord parseSubcategory(const TextLineReader &lines, QByteArrayView line)
 {
     SubcategoryRecord record;
-    const qsizetype comma = line.lastIndexOf(QLatin1Char(','));
+    const qsizetype comma = line.lastIndexOf(',');
     if (comma < 0) {
-        record.Name = trimBlanks(line).toString();
+        record.Name = lines.text(trimBlanks(line));
         return record;
     }
-    record.Name = trimBlanks(line.first(comma)).toString();
-    const QStringView code = trimBlanks(line.sliced(comma + 1));
+    record.Name = lines.text(trimBlanks(line.first(comma)));
+    const QByteArrayView code = trimBlanks(line.sliced(comma + 1));
+    // A character takes at most four bytes: they are all the first character needs.
+    constexpr qsizetype MostBytesPerCharacter = 4;
     if (!code.isEmpty())
-        record.Code = code.front();
+        record.Code = lines.text(code.first(std::min(code.size(), MostBytesPerCharacter))).front();
     return record;
 }
 
@@ -57,52 +90,48 @@ const QChar SeparatorStandIn = QLatin1Char('/');
 
 // A fact never holds the backslash that separates the facts of FactTail: one typed into a
 // fact line by hand is read as "/", or the record would shift its facts when shown or saved.
-QString factValue(QStringView line)
+void appendFact(const TextLineReader &lines, QString &text, QByteArrayView line)
 {
-    QString fact = line.toString();
-    fact.replace(FactSeparator, SeparatorStandIn);
-    return fact;
+    const qsizetype start = text.size();
+    lines.appendText(text, line);
+    if (!line.contains('\\'))
+        return;
+    QChar *chars = text.data();
+    for (qsizetype i = start; i < text.size(); ++i) {
+        if (chars[i] == FactSeparator)
+            chars[i] = SeparatorStandIn;
+    }
 }
 
-QString joinTail(const QList<QStringView> &facts)
+QString factValue(const TextLineReader &lines, QByteArrayView line)
 {
-    qsizetype size = facts.size() - 1;
-    for (QStringView fact : facts)
-        size += fact.size();
-    QString tail;
-    tail.reserve(size);
-    for (qsizetype k = 0; k < facts.size(); ++k) {
-        if (k > 0)
-            tail.append(FactSeparator);
-        const qsizetype start = tail.size();
-        tail.append(facts[k]);
-        if (facts[k].contains(FactSeparator)) {
-            QChar *chars = tail.data();
-            for (qsizetype i = start; i < tail.size(); ++i) {
-                if (chars[i] == FactSeparator)
-                    chars[i] = SeparatorStandIn;
-            }
-        }
-    }
-    return tail;
+    QString fact;
+    appendFact(lines, fact, line);
+    return fact;
 }
 
 class Reader
 {
 public:
-    explicit Reader(ReadResult &result) : m_result(result), m_db(result.database) {}
-
-    void run(const QList<QStringView> &lines)
+    Reader(ReadResult &result, TextLineReader &lines)
+        : m_result(result)
+        , m_db(result.database)
+        , m_lines(lines)
     {
-        m_db.DatabaseDescription = lines.front().toString();
-        qsizetype i = 1;
-        while (i < lines.size()) {
-            const QStringView line = normalisedLine(lines[i++]);
+    }
+
+    // Lines are taken one at a time and nothing looks back, so the reader holds no more of
+    // the text than the values it keeps. The line reader stands on the description line.
+    void run()
+    {
+        m_db.DatabaseDescription = m_lines.text(m_lines.line());
+        while (m_lines.next()) {
+            const QByteArrayView line = normalised(m_lines.line());
             if (isComment(line))
                 continue;
-            if (isSectionStart(line)) {
+            if (isSectionStart(m_lines, line)) {
                 m_db.HasSubcategories = true;
-                i = readSection(lines, i);
+                readSection();
                 continue;
             }
             if (!line.isEmpty()) {
@@ -110,6 +139,7 @@ public:
                 continue;
             }
             closeRecord();
+            // Nothing after this blank line is read, so the rest of the file is never decoded.
             if (m_term == TermDatabase::TermLimit) {
                 m_result.limitReached = true;
                 break;
@@ -120,25 +150,29 @@ public:
     }
 
 private:
-    void addRecordLine(QStringView line)
+    void addRecordLine(QByteArrayView line)
     {
         if (m_position == 1) {
             ++m_term;
-            current().Term = line.toString();
+            current().Term = m_lines.text(line);
             m_lineCount = 0;
         } else {
             switch (m_position) {
             case 2:
-                current().Class = line.toString();
+                current().Class = m_lines.text(line);
                 break;
             case 3:
-                current().Fact1 = factValue(line);
+                current().Fact1 = factValue(m_lines, line);
                 break;
             case 4:
-                current().Fact2 = factValue(line);
+                current().Fact2 = factValue(m_lines, line);
+                break;
+            case 5:
+                current().FactTail = factValue(m_lines, line);
                 break;
             default:
-                m_tail.append(line);
+                current().FactTail.append(FactSeparator);
+                appendFact(m_lines, current().FactTail, line);
                 break;
             }
             ++m_lineCount;
@@ -152,64 +186,51 @@ private:
         if (!m_insideRecord)
             return;
         current().LineCount = m_lineCount;
-        if (!m_tail.isEmpty())
-            current().FactTail = joinTail(m_tail);
-        m_tail.clear();
         m_position = 1;
         m_insideRecord = false;
     }
 
-    // Reads the definitions after a section header; returns the index of the line after the
-    // section's end line (or the end of the file).
-    qsizetype readSection(const QList<QStringView> &lines, qsizetype i)
+    // Reads the definitions after a section header, up to and with the section's end line (or
+    // to the end of the file).
+    void readSection()
     {
         QList<SubcategoryRecord> &table = m_db.SubcategoryTable;
-        while (i < lines.size()) {
-            const QStringView line = normalisedLine(lines[i++]);
-            if (isSectionEnd(line))
+        while (m_lines.next()) {
+            const QByteArrayView line = normalised(m_lines.line());
+            if (isSectionEnd(m_lines, line))
                 break;
             if (table.size() >= TermDatabase::SubcategoryLimit || line.isEmpty() || isComment(line))
                 continue;
-            table.append(parseSubcategory(line));
+            table.append(parseSubcategory(m_lines, line));
         }
-        return i;
     }
 
     TermRecord &current() { return m_db.TermTable[m_term]; }
 
     ReadResult &m_result;
     TermDatabase &m_db;
+    TextLineReader &m_lines;
     int m_term = 0;
     int m_position = 1;
     int m_lineCount = 0;
     bool m_insideRecord = false;
-    // Facts 3 onward of the open record, joined when the record closes.
-    QList<QStringView> m_tail;
 };
 
 }
 
 QStringView normalisedLine(QStringView line)
 {
-    line = trimBlanks(line);
-    qsizetype start = 0;
-    while (start < line.size() && line[start] == Tab) {
-        ++start;
-        while (start < line.size() && line[start] == Blank)
-            ++start;
-    }
-    return line.sliced(start);
+    return normalised(line);
 }
 
 ReadResult read(const QByteArray &bytes)
 {
     ReadResult result;
-    const TextCodec::DecodedText decoded = TextCodec::decode(bytes);
-    result.database.Encoding = decoded.encoding;
-    const QList<QStringView> lines = TextCodec::splitLines(decoded.text);
-    if (lines.isEmpty())
+    TextLineReader lines(bytes);
+    result.database.Encoding = lines.encoding();
+    if (!lines.next())
         return result;
-    Reader(result).run(lines);
+    Reader(result, lines).run();
     result.ok = true;
     return result;
 }

@@ -3,7 +3,6 @@
 #include <QStringDecoder>
 
 #include <array>
-#include <optional>
 
 namespace TextCodec {
 
@@ -31,17 +30,6 @@ int windows1252Byte(char16_t c)
     return -1;
 }
 
-QString decodeWindows1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *out++ = QChar(u >= 0x80 && u <= 0x9F ? HighControls[u - 0x80] : char16_t(u));
-    }
-    return text;
-}
-
 bool hasHighByte(QByteArrayView bytes)
 {
     for (char b : bytes) {
@@ -51,19 +39,11 @@ bool hasHighByte(QByteArrayView bytes)
     return false;
 }
 
-// The reader's rule: bytes that are valid UTF-8 and hold a byte above 127 are UTF-8, and this
-// is their text; any other bytes are Windows-1252. Every U+FEFF stays in the text: only the
-// one that starts a file is a signature, and the caller takes that one off.
-std::optional<QString> readAsUtf8(QByteArrayView bytes)
+// The reader's rule: bytes that are valid UTF-8 and hold a byte above 127 are UTF-8; any other
+// bytes are Windows-1252. The check decodes nothing, so it costs no memory.
+bool isUtf8(QByteArrayView bytes)
 {
-    if (!hasHighByte(bytes))
-        return std::nullopt;
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
+    return hasHighByte(bytes) && bytes.isValidUtf8();
 }
 
 QByteArray encodeWindows1252(QStringView text)
@@ -77,14 +57,44 @@ QByteArray encodeWindows1252(QStringView text)
 
 }
 
+TextEncoding encodingOf(QByteArrayView bytes)
+{
+    if (!isUtf8(bytes))
+        return TextEncoding::Windows1252;
+    return bytes.startsWith(Utf8Bom) ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+}
+
+qsizetype signatureSize(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8WithBom ? Utf8Bom.size() : 0;
+}
+
+void appendDecoded(QString &text, QByteArrayView bytes, TextEncoding encoding)
+{
+    // Windows-1252 gives one character per byte, UTF-8 never more characters than bytes.
+    const qsizetype start = text.size();
+    text.resize(start + bytes.size());
+    QChar *out = text.data() + start;
+    if (encoding == TextEncoding::Windows1252) {
+        for (char b : bytes) {
+            const auto u = static_cast<unsigned char>(b);
+            *out++ = QChar(u >= 0x80 && u <= 0x9F ? HighControls[u - 0x80] : char16_t(u));
+        }
+        return;
+    }
+    // Every U+FEFF stays in the text: only the one that starts a file is a signature, and
+    // the caller steps over that one (signatureSize()).
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    text.truncate(decoder.appendToBuffer(out, bytes) - text.constData());
+}
+
 DecodedText decode(const QByteArray &bytes)
 {
-    if (std::optional<QString> text = readAsUtf8(bytes)) {
-        if (bytes.startsWith(Utf8Bom))
-            return {text->sliced(1), TextEncoding::Utf8WithBom};
-        return {*text, TextEncoding::Utf8};
-    }
-    return {decodeWindows1252(bytes), TextEncoding::Windows1252};
+    DecodedText decoded;
+    decoded.encoding = encodingOf(bytes);
+    appendDecoded(decoded.text, QByteArrayView(bytes).sliced(signatureSize(decoded.encoding)), decoded.encoding);
+    return decoded;
 }
 
 bool fitsWindows1252(QStringView text)
@@ -104,7 +114,7 @@ QByteArray encode(const QString &text, TextEncoding preferred, TextEncoding *use
     // mark always reads back as written.
     if (preferred == TextEncoding::Windows1252 && fitsWindows1252(text)) {
         QByteArray bytes = encodeWindows1252(text);
-        if (!readAsUtf8(bytes)) {
+        if (!isUtf8(bytes)) {
             if (used)
                 *used = TextEncoding::Windows1252;
             return bytes;
@@ -116,33 +126,13 @@ QByteArray encode(const QString &text, TextEncoding preferred, TextEncoding *use
             // Without a byte above 127 UTF-8 and Windows-1252 are the same bytes, and the reader
             // takes them for Windows-1252.
             if (used)
-                *used = readAsUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+                *used = isUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
             return bytes;
         }
     }
     if (used)
         *used = TextEncoding::Utf8WithBom;
     return Utf8Bom + text.toUtf8();
-}
-
-QList<QStringView> splitLines(QStringView text)
-{
-    QList<QStringView> lines;
-    const qsizetype size = text.size();
-    const QChar *data = text.data();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.sliced(start, i - start));
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(text.sliced(start));
-    return lines;
 }
 
 QString encodingName(TextEncoding encoding)

@@ -10,6 +10,7 @@
 #include "platform/contexthelp.h"
 #include "platform/formcontrols.h"
 #include "platform/dialogs.h"
+#include "platform/screentext.h"
 #include "review/classcombinationdialog.h"
 #include "review/reviewwindow.h"
 
@@ -91,8 +92,8 @@ void StudyFileDialog::GenerateStudyFile()
     // The test file takes its folder from here.
     m_session.LastFilePath = startPath;
     m_location = StudyFile::chooseLocation(startPath, home);
-    Label3->setText(m_location.fileName);
-    Label4->setText(m_location.folder);
+    Label3->setText(ScreenText::cut(m_location.fileName));
+    Label4->setText(ScreenText::cut(m_location.folder));
 
     const bool subcategories = m_database.SubcategoryCount() > 0;
     Check1->setEnabled(subcategories);

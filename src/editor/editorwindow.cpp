@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
 #include "platform/screenfit.h"
+#include "platform/screentext.h"
 #include "review/reviewwindow.h"
 
 #include <QAction>
@@ -412,7 +413,7 @@ void EditorWindow::OpenEditor()
     if (m_database.TermCount <= 0) {
         prepareEmptyDatabase();
     } else {
-        setWindowTitle(u"Editor -- "_s + m_database.DatabaseFileName);
+        setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
         m_state.FactOffset.reset();
         m_state.FactSlots.clear();
         setTermScrollRange(m_database.TermCount - 1, true);
@@ -1077,7 +1078,7 @@ void EditorWindow::rebuildBufferItems()
 {
     for (int n = 0; n < int(mnu_bfact1.size()); ++n) {
         const QString caption = m_buffer.itemCaption(n, m_database.SubcategoryTable);
-        mnu_bfact1[n]->setText(caption);
+        mnu_bfact1[n]->setText(ScreenText::cut(caption));
         mnu_bfact1[n]->setVisible(!caption.isEmpty());
     }
     mnu_PopBar->setVisible(mnu_bfact1[0]->isVisible());
@@ -1103,7 +1104,7 @@ void EditorWindow::RefreshEditorSubcategoryLists()
         QComboBox *box = Combo4[k];
         box->clear();
         for (const SubcategoryRecord &subcategory : sorted)
-            box->addItem(subcategory.Name, int(subcategory.Code.unicode()));
+            box->addItem(ScreenText::cut(subcategory.Name), int(subcategory.Code.unicode()));
         box->insertItem(0, NoneItem);
         box->setCurrentIndex(0);
         box->setEnabled(enabled);
@@ -1392,14 +1393,14 @@ void EditorWindow::Save()
             m_fileCommands.showSaveBrowser(false);
         }
     });
-    setWindowTitle(u"Editor -- "_s + m_database.DatabaseFileName);
+    setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
 }
 
 void EditorWindow::SaveAs()
 {
     StoreEditorTerm();
     writeDatabase([this] { m_fileCommands.showSaveBrowser(true); });
-    setWindowTitle(u"Editor -- "_s + m_database.DatabaseFileName);
+    setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
 }
 
 void EditorWindow::CloseEditWindow()
@@ -1466,8 +1467,8 @@ void EditorWindow::bringReviewWindowUpToDate()
 {
     const QString count = QString::number(m_database.TermCount);
     if (!m_database.DatabaseFileName.isEmpty())
-        m_window.setWindowTitle(u"Vocabrix:  "_s + m_database.DatabaseDescription + u" ("_s
-                                + m_database.DatabaseFileName + u"--"_s + count + u" terms)"_s);
+        m_window.setWindowTitle(DatabaseMessages::windowCaption(m_database.DatabaseDescription,
+                                                                m_database.DatabaseFileName, m_database.TermCount));
     else
         m_window.setWindowTitle(u"Vocabrix:  Untitled -- "_s + count + u" facts"_s);
 

@@ -8,6 +8,7 @@
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
+#include "platform/screentext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,7 +120,7 @@ void SubcategoryManagerDialog::fillList(int selectedRow)
 {
     List1->clear();
     for (const SubcategoryRecord &entry : m_list.entries()) {
-        auto *item = new QListWidgetItem(entry.Name, List1);
+        auto *item = new QListWidgetItem(ScreenText::cut(entry.Name), List1);
         item->setData(CodeRole, int(entry.Code.unicode()));
     }
     if (selectedRow >= 0 && selectedRow < List1->count())
@@ -201,7 +202,7 @@ void SubcategoryManagerDialog::nameEntered()
             return;
         }
         if (change.changed)
-            List1->item(row)->setText(m_list.entries().at(row).Name);
+            List1->item(row)->setText(ScreenText::cut(m_list.entries().at(row).Name));
         endEntry();
         return;
     }
@@ -212,7 +213,7 @@ void SubcategoryManagerDialog::nameEntered()
     }
     if (change.changed) {
         const SubcategoryRecord &added = m_list.entries().last();
-        auto *item = new QListWidgetItem(added.Name, List1);
+        auto *item = new QListWidgetItem(ScreenText::cut(added.Name), List1);
         item->setData(CodeRole, int(added.Code.unicode()));
         showCount();
     }

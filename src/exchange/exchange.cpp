@@ -5,7 +5,7 @@
 #include "exchangemessages.h"
 #include "kvtmldocument.h"
 
-#include "platform/wholefile.h"
+#include "platform/saferead.h"
 
 #include <QFileInfo>
 
@@ -84,7 +84,7 @@ ImportResult importData(const QByteArray &bytes, Format format, const QString &f
 
 ImportResult importFile(const QString &path, Format format, const ImportOptions &options)
 {
-    const std::optional<QByteArray> bytes = WholeFile::read(path);
+    const std::optional<QByteArray> bytes = SafeRead::readFile(path);
     if (!bytes) {
         ImportResult failed;
         failed.error = ExchangeMessages::readFailed(path);

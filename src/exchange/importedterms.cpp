@@ -10,6 +10,25 @@
 
 namespace {
 
+// The lines of a value, cut at CR LF, a lone CR or a lone LF: each line of a cell is a fact.
+QList<QStringView> linesOf(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start));
+    return lines;
+}
+
 // What stands for the apostrophe that would begin a comment line: the typographic one, which
 // reads the same.
 const QChar ApostropheStandIn(0x2019);
@@ -68,7 +87,7 @@ QStringList ImportedTerms::factLines(const QStringList &facts, const QString &wh
     QStringList lines;
     bool backslash = false;
     for (const QString &fact : facts) {
-        for (QStringView piece : TextCodec::splitLines(fact)) {
+        for (QStringView piece : linesOf(fact)) {
             backslash = backslash || piece.contains(QLatin1Char('\\'));
             QString line = FactBoxText::composeFact(piece, std::nullopt);
             if (line.isEmpty())

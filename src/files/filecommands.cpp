@@ -241,7 +241,6 @@ void FileCommands::showSaveBrowser(bool withFileName)
 
 void FileCommands::showCaption()
 {
-    m_window.setWindowTitle(QStringLiteral("Vocabrix:  ") + m_database.DatabaseDescription + QStringLiteral(" (")
-                            + m_database.DatabaseFileName + QStringLiteral("--")
-                            + QString::number(m_database.TermCount) + QStringLiteral(" terms)"));
+    m_window.setWindowTitle(DatabaseMessages::windowCaption(m_database.DatabaseDescription,
+                                                            m_database.DatabaseFileName, m_database.TermCount));
 }

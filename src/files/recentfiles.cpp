@@ -1,5 +1,7 @@
 #include "recentfiles.h"
 
+#include "platform/screentext.h"
+
 #include <utility>
 
 namespace {
@@ -63,7 +65,7 @@ QString RecentFiles::menuCaption(int position) const
     if (record.isEmpty())
         return {};
     // A menu takes "&" for the access key; doubled, an ampersand in a file name shows as itself.
-    QString name = record.FileName;
+    QString name = ScreenText::cut(record.FileName);
     name.replace(QLatin1Char('&'), QLatin1String("&&"));
     return QLatin1Char('&') + QString::number(position + 1) + QLatin1String(":  ") + name;
 }

@@ -31,7 +31,8 @@ public:
     // Empties both fields.
     void clearEntry(int position);
 
-    // "&1:  SPANISH.DTB" for position 0 and so on; empty when the entry is empty.
+    // "&1:  SPANISH.DTB" for position 0 and so on, the name as a screen shows it; empty when
+    // the entry is empty.
     QString menuCaption(int position) const;
     QStringList menuCaptions() const;
 

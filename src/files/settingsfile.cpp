@@ -2,10 +2,11 @@
 
 #include "database/filenamefrompath.h"
 #include "database/textcodec.h"
+#include "database/textlinereader.h"
+#include "platform/saferead.h"
 #include "platform/safewrite.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -14,6 +15,8 @@ namespace SettingsFile {
 namespace {
 
 const QString Header = QStringLiteral("[Recent Files]");
+// The header is ASCII, which is the same bytes in either encoding of the file.
+const QByteArrayView HeaderBytes("[Recent Files]");
 
 bool holdsLineBreak(const QString &text)
 {
@@ -22,27 +25,35 @@ bool holdsLineBreak(const QString &text)
 
 }
 
+bool isPathLength(const QString &path)
+{
+    return path.toUtf8().size() <= MostPathBytes;
+}
+
 RecentFiles read(const QString &settingsPath)
 {
-    RecentFiles recentFiles;
     // Only a plain file: a folder or a device at that place is no settings file.
-    if (!QFileInfo(settingsPath).isFile())
-        return recentFiles;
-    QFile file(settingsPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return recentFiles;
-    const QString text = TextCodec::decode(file.readAll()).text;
-    file.close();
+    const std::optional<QByteArray> bytes = SafeRead::readFile(settingsPath);
+    return bytes ? parse(*bytes) : RecentFiles();
+}
 
-    const QList<QStringView> lines = TextCodec::splitLines(text);
-    const qsizetype header = lines.indexOf(QStringView(Header));
-    if (header < 0)
+RecentFiles parse(const QByteArray &bytes)
+{
+    RecentFiles recentFiles;
+    TextLineReader lines(bytes);
+    bool headerFound = false;
+    while (!headerFound && lines.next())
+        headerFound = lines.line() == HeaderBytes;
+    if (!headerFound)
         return recentFiles;
-    for (int position = 0; position < RecentFiles::EntryCount; ++position) {
-        const qsizetype line = header + 1 + position;
-        if (line >= lines.size())
-            break;
-        recentFiles.setEntry(position, {QString(), lines.at(line).toString()});
+    for (int position = 0; position < RecentFiles::EntryCount && lines.next(); ++position) {
+        // No path is that long: such a line is not taken, and its entry stays empty. A line
+        // of more bytes than a path can have is not even decoded.
+        if (lines.line().size() > MostPathBytes)
+            continue;
+        const QString path = lines.text(lines.line());
+        if (isPathLength(path))
+            recentFiles.setEntry(position, {QString(), path});
     }
 
     // An empty first path line stands for an empty list, whatever follows it. A path line
@@ -68,12 +79,21 @@ RecentFiles read(const QString &settingsPath)
 
 bool write(const QString &settingsPath, const RecentFiles &recentFiles)
 {
+    const QString folder = QFileInfo(settingsPath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    return SafeWrite::writeFile(settingsPath, bytesOf(recentFiles)).ok();
+}
+
+QByteArray bytesOf(const RecentFiles &recentFiles)
+{
     // A path holding a line break would split into two lines and shift the entries below it,
-    // so such an entry is left out and the rest close up.
+    // and one longer than a path can be would not be read back, so such an entry is left out
+    // and the rest close up.
     QStringList paths;
     for (int position = 0; position < RecentFiles::EntryCount; ++position) {
         const RecentFileRecord &record = recentFiles.entry(position);
-        if (!record.isEmpty() && !holdsLineBreak(record.Path))
+        if (!record.isEmpty() && !holdsLineBreak(record.Path) && isPathLength(record.Path))
             paths.append(record.Path);
     }
     while (paths.size() < RecentFiles::EntryCount)
@@ -82,12 +102,7 @@ bool write(const QString &settingsPath, const RecentFiles &recentFiles)
     QString text = Header + QLatin1String(TextCodec::LineEnd);
     for (const QString &path : paths)
         text += path + QLatin1String(TextCodec::LineEnd);
-    const QByteArray bytes = TextCodec::encode(text, TextEncoding::Windows1252);
-
-    const QString folder = QFileInfo(settingsPath).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
-    return SafeWrite::writeFile(settingsPath, bytes).ok();
+    return TextCodec::encode(text, TextEncoding::Windows1252);
 }
 
 }

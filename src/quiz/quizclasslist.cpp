@@ -51,7 +51,7 @@ ClassChoice QuizClassList::classChoice() const
         return ClassChoice::allClasses();
     if (position == ReviewWindow::CombinationPosition)
         return ClassChoice::combination();
-    return ClassChoice::singleClass(m_list->itemText(position));
+    return ClassChoice::singleClass(m_window.classAt(position));
 }
 
 QStringList QuizClassList::classCombination() const

@@ -5,6 +5,7 @@
 
 #include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
+#include "platform/screentext.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -87,7 +88,8 @@ void ScoreDialog::showResults(int right, int wrong, const QStringList &missedTer
     Label9->setText(finalScoreLabel(right, wrong));
     Label11->setText(finalGradeLabel(right, wrong));
     List1->clear();
-    List1->addItems(missedTerms);
+    for (const QString &term : missedTerms)
+        List1->addItem(ScreenText::cut(term));
     setDialogWidth(NarrowWidth);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
+#include "platform/screentext.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -23,6 +24,13 @@ constexpr int DialogWidth = 420;
 constexpr int DialogHeight = 280;
 
 constexpr int TermCountRole = Qt::UserRole;
+// The class whole; the entry shows it as a screen can.
+constexpr int ClassRole = Qt::UserRole + 1;
+
+QString classOf(const QListWidgetItem *item)
+{
+    return item->data(ClassRole).toString();
+}
 
 // The class lists sort without regard to case; two classes that differ only in case keep a
 // fixed order between them.
@@ -35,9 +43,10 @@ bool sortsBefore(const QString &a, const QString &b)
 void insertSorted(QListWidget *list, const QString &name, int termCount)
 {
     int row = 0;
-    while (row < list->count() && !sortsBefore(name, list->item(row)->text()))
+    while (row < list->count() && !sortsBefore(name, classOf(list->item(row))))
         ++row;
-    auto *item = new QListWidgetItem(name);
+    auto *item = new QListWidgetItem(ScreenText::cut(name));
+    item->setData(ClassRole, name);
     item->setData(TermCountRole, termCount);
     list->insertItem(row, item);
 }
@@ -160,7 +169,7 @@ QList<ClassEntry> ClassCombinationDialog::ClassCombination() const
     combination.reserve(List2->count());
     for (int row = 0; row < List2->count(); ++row) {
         const QListWidgetItem *item = List2->item(row);
-        combination.append({item->text(), item->data(TermCountRole).toInt()});
+        combination.append({classOf(item), item->data(TermCountRole).toInt()});
     }
     return combination;
 }
@@ -228,7 +237,7 @@ int ClassCombinationDialog::moveEntry(QListWidget *from, QListWidget *to)
     const int row = selected.isEmpty() ? 0 : from->row(selected.first());
     QListWidgetItem *item = from->takeItem(row);
     const int termCount = item->data(TermCountRole).toInt();
-    insertSorted(to, item->text(), termCount);
+    insertSorted(to, classOf(item), termCount);
     delete item;
     // The list moved from has no selected entry left: its next move takes the first entry
     // unless the user picks another.

@@ -2,6 +2,8 @@
 
 #include "reviewwindow.h"
 
+#include "platform/screentext.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -65,7 +67,7 @@ QLabel *QuizView::choiceNumber(int choice) const
 void QuizView::showPrompt(const QString &prompt)
 {
     m_window.setCaptionColour(Qt::black);
-    m_window.Label1->setText(prompt);
+    m_window.Label1->setText(ScreenText::cut(prompt));
     m_window.Label1->show();
 }
 
@@ -122,13 +124,13 @@ void QuizView::showQuestionNumber(int number)
 
 void QuizView::showQuestionLine(const QString &line)
 {
-    m_window.Label1->setText(line);
+    m_window.Label1->setText(ScreenText::cut(line));
 }
 
 void QuizView::showChoice(int choice, const QString &caption, bool available)
 {
     QRadioButton *button = choiceButton(choice);
-    button->setText(caption);
+    button->setText(ScreenText::cut(caption));
     // A choice that no suitable term could fill cannot be picked.
     button->setEnabled(available);
     choiceNumber(choice)->setEnabled(available);
@@ -156,7 +158,7 @@ void QuizView::focusAnswer()
 
 void QuizView::showCorrection(const QString &correction, const QString &continuePrompt)
 {
-    m_window.Label2->setText(correction);
+    m_window.Label2->setText(ScreenText::cut(correction));
     m_window.Label5->setText(continuePrompt);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/helpengine.h"
 #include "platform/screenfit.h"
+#include "platform/screentext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -201,6 +202,9 @@ ReviewWindow::~ReviewWindow()
 {
     if (m_keyPreview)
         qApp->removeEventFilter(this);
+    // Its event filters look at this window's controls, which are being taken down with it.
+    delete m_quizView;
+    m_quizView = nullptr;
 }
 
 void ReviewWindow::createControls()
@@ -609,7 +613,7 @@ void ReviewWindow::BuildSubcategoryMenu()
         const bool used = k < subcategoryCount;
         // The names as stored: an ampersand marks the item's access key.
         if (used)
-            items[k]->setText(m_database.SubcategoryTable[k].Name);
+            items[k]->setText(ScreenText::cut(m_database.SubcategoryTable[k].Name));
         items[k]->setVisible(used);
         items[k]->setEnabled(used);
     }
@@ -996,7 +1000,7 @@ ClassFilter ReviewWindow::classFilter() const
     if (position == CombinationPosition)
         return ClassFilter::combination(m_combinationDialog ? m_combinationDialog->ClassCombination()
                                                             : QList<ClassEntry>());
-    return ClassFilter::oneClass(Combo1->itemText(position));
+    return ClassFilter::oneClass(classAt(position));
 }
 
 void ReviewWindow::ShowCurrentTerm()
@@ -1016,7 +1020,7 @@ void ReviewWindow::ShowCurrentTerm()
 
     const bool review = m_session.QuizMode == QuizMode::Review;
     if (review && (Option1->isChecked() || Option3->isChecked()))
-        Label1->setText(QString::number(current) + u".  "_s + m_database.TermTable[current].Term);
+        Label1->setText(QString::number(current) + u".  "_s + ScreenText::cut(m_database.TermTable[current].Term));
     // "Term" alone keeps the box as it is; a quiz always builds its definition.
     if (review && Option1->isChecked())
         return;
@@ -1033,7 +1037,7 @@ void ReviewWindow::AppendDefinitionLine(QStringView text)
 void ReviewWindow::writeDefinitionText()
 {
     // The box breaks lines at "\n"; the lines keep their CR LF in DefinitionText.
-    Text2->setPlainText(QString(m_definitionText).replace(u"\r\n"_s, u"\n"_s));
+    Text2->setPlainText(ScreenText::cutLines(QString(m_definitionText).replace(u"\r\n"_s, u"\n"_s)));
 }
 
 void ReviewWindow::ShowPartialDefinition(int quizTerm, int hintFactCount, bool showClassFirst,
@@ -1206,7 +1210,7 @@ void ReviewWindow::scrollBarDragged(int value)
     ShowCurrentTerm();
     // The caption follows the thumb also while only the definition is shown.
     Label1->setText(QString::number(m_session.CurrentTerm) + u".  "_s
-                    + m_database.TermTable[m_session.CurrentTerm].Term);
+                    + ScreenText::cut(m_database.TermTable[m_session.CurrentTerm].Term));
 }
 
 void ReviewWindow::scrollBarChanged(int value)
@@ -1256,7 +1260,12 @@ void ReviewWindow::fillClassList(QComboBox *list) const
     list->addItem(AllClassesEntry);
     list->addItem(CombinationEntry);
     for (const ClassEntry &entry : m_classEntries)
-        list->addItem(entry.Class, entry.TermCount);
+        list->addItem(ScreenText::cut(entry.Class), entry.TermCount);
+}
+
+QString ReviewWindow::classAt(int position) const
+{
+    return m_classEntries.value(position - CombinationPosition - 1).Class;
 }
 
 void ReviewWindow::addClassList(QComboBox *list, QLabel *caption)
@@ -1313,7 +1322,7 @@ bool ReviewWindow::classChoiceMovesTerm(int position)
     const bool currentIsTerm = current >= 1 && current <= m_database.TermCount;
     if (position <= AllClassesPosition
         || (position > CombinationPosition && currentIsTerm
-            && Combo1->itemText(position) == m_database.TermTable[current].Class)) {
+            && classAt(position) == m_database.TermTable[current].Class)) {
         UpdateModeLabel();
         return false;
     }
@@ -1350,7 +1359,7 @@ void ReviewWindow::applyCombinationDialog(int result)
         // A combination of one class becomes that class.
         int position = AllClassesPosition;
         for (int i = CombinationPosition + 1; i < Combo1->count(); ++i) {
-            if (Combo1->itemText(i) == combination.first().Class) {
+            if (classAt(i) == combination.first().Class) {
                 position = i;
                 break;
             }

@@ -102,6 +102,9 @@ public:
     void applyCombinationDialog(int result);
     // The classes of the last BuildClassLists, sorted as the lists show them.
     const QList<ClassEntry> &classEntries() const { return m_classEntries; }
+    // The class at `position` of a class list, whole (a list shows a long class cut short);
+    // empty for the two heading entries.
+    QString classAt(int position) const;
     // Built on first use, with the classes of the last BuildClassLists, and kept.
     ClassCombinationDialog &classCombinationDialog();
 
@@ -409,7 +412,8 @@ private:
     void filterItemChosen(QAction *item, int filterItem);
     bool redrawsOnFilterChange() const;
 
-    // Fills `list` from the classes of the last BuildClassLists, as BuildClassLists does.
+    // Fills `list` from the classes of the last BuildClassLists, as BuildClassLists does: the
+    // two heading entries, then the classes as a screen shows them.
     void fillClassList(QComboBox *list) const;
     // Puts every other class list on `position` and tells so.
     void selectInOtherClassLists(int position);

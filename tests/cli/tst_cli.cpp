@@ -4,6 +4,7 @@
 #include "documents/studyfile.h"
 #include "documents/testfile.h"
 #include "platform/systemrandom.h"
+#include "platform/saferead.h"
 #include "support/filesizelimit.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
 
 class tst_Cli : public QObject
 {
@@ -37,6 +40,8 @@ private slots:
     void testFileIsTheCoreWritersFile();
     void seedMakesTheTestReproducible();
     void filesGoBesideTheDatabaseUnderFreeNames();
+    void loadTooLargeToHoldFails_data();
+    void loadTooLargeToHoldFails();
 
 private:
     struct Run
@@ -450,6 +455,47 @@ void tst_Cli::filesGoBesideTheDatabaseUnderFreeNames()
     QCOMPARE(r.out, m_dir->filePath("STUDY_1.TXT").toLocal8Bit() + '\n');
     QVERIFY(readFile(m_dir->filePath("STUDY_1.TXT")).contains("** Vocabrix Study File **"));
     QCOMPARE(readFile(m_dir->filePath("TEST_1.TXT")), "kept");
+}
+
+// A file that may not or cannot be held in memory: the load failure message and exit code 1,
+// never an abort.
+void tst_Cli::loadTooLargeToHoldFails_data()
+{
+    QTest::addColumn<qint64>("fileSize");
+    QTest::addColumn<rlim_t>("addressSpace");
+    // Sparse: the file takes no room on the disk.
+    QTest::addRow("a file over the size limit") << SafeRead::MostBytes + 1 << rlim_t(RLIM_INFINITY);
+    // The text of a 100 MiB line alone is 200 MiB.
+    QTest::addRow("a file larger than the memory allows") << (qint64(100) << 20) << (rlim_t(300) << 20);
+}
+
+void tst_Cli::loadTooLargeToHoldFails()
+{
+    QFETCH(qint64, fileSize);
+    QFETCH(rlim_t, addressSpace);
+#if defined(__SANITIZE_ADDRESS__)
+    if (addressSpace != RLIM_INFINITY)
+        QSKIP("AddressSanitizer needs far more address space than the limit leaves");
+#endif
+    const QString in = m_dir->filePath("large.dtb");
+    {
+        QFile file(in);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (fileSize <= SafeRead::MostBytes)
+            QCOMPARE(file.write(QByteArray(fileSize - 5, 'd') + "\r\nt\r\n"), fileSize);
+        else
+            QVERIFY(file.resize(fileSize));
+    }
+
+    QProcess process;
+    process.setChildProcessModifier([addressSpace] {
+        const rlimit limit{addressSpace, addressSpace};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    const Run r = run({"dump", in}, &process);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(r.err).contains(DatabaseMessages::loadFailed(in)), r.err.constData());
 }
 
 QTEST_APPLESS_MAIN(tst_Cli)

@@ -14,8 +14,6 @@ private slots:
     void encodedTextDecodesAsWritten_data();
     void encodedTextDecodesAsWritten();
     void everyByteSurvivesWindows1252();
-    void splitLines_data();
-    void splitLines();
 };
 
 void tst_TextCodec::decodeChoosesEncoding_data()
@@ -148,29 +146,6 @@ void tst_TextCodec::everyByteSurvivesWindows1252()
     TextEncoding used;
     QCOMPARE(TextCodec::encode(decoded.text, decoded.encoding, &used), all);
     QCOMPARE(used, TextEncoding::Windows1252);
-}
-
-void tst_TextCodec::splitLines_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("lines");
-
-    QTest::addRow("CR LF, lone CR and lone LF all end a line")
-        << u"a\r\nb\rc\nd"_qs << QStringList{"a", "b", "c", "d"};
-    QTest::addRow("a final line end adds no line") << u"a\r\n"_qs << QStringList{"a"};
-    QTest::addRow("LF CR is two line ends") << u"a\n\rb"_qs << QStringList{"a", "", "b"};
-    QTest::addRow("empty lines are kept") << u"\r\n\r\nx"_qs << QStringList{"", "", "x"};
-    QTest::addRow("no text, no lines") << QString() << QStringList{};
-}
-
-void tst_TextCodec::splitLines()
-{
-    QFETCH(QString, text);
-    QFETCH(QStringList, lines);
-    QStringList got;
-    for (QStringView line : TextCodec::splitLines(text))
-        got.append(line.toString());
-    QCOMPARE(got, lines);
 }
 
 QTEST_APPLESS_MAIN(tst_TextCodec)

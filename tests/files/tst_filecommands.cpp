@@ -1,17 +1,23 @@
+#include "database/databasemessages.h"
 #include "database/termdatabase.h"
 #include "files/filebrowserdialog.h"
 #include "files/filecommands.h"
+#include "platform/saferead.h"
+#include "platform/screentext.h"
 #include "review/reviewwindow.h"
 #include "support/controls.h"
 #include "support/scriptedprogram.h"
+#include "support/smallfilesystem.h"
 #include "support/testends.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -63,6 +69,7 @@ private slots:
     void loadThroughTheBrowser();
     void failedLoadKeepsTheOpenDatabase_data();
     void failedLoadKeepsTheOpenDatabase();
+    void longTextsAreCutWhereShown();
     void loadForgetsTheMissesOfTheLastQuiz();
     void limitMessageAfterOneThousandTerms();
     void saveQuestionDecidesWhetherCallersGoOn_data();
@@ -74,6 +81,8 @@ private slots:
     void saveAsMovesTheDatabaseToTheNewName();
     void untitledSaveCancelledWritesNothing();
     void failedSaveReportsAndStaysUnsaved();
+    void saveFaultsKeepTheOldFile_data();
+    void saveFaultsKeepTheOldFile();
     void recentFileItemsReopenAndForgetMissingFiles();
     void createNewDatabase_data();
     void createNewDatabase();
@@ -152,6 +161,8 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addRow("an empty file") << QStringLiteral("empty.dtb") << QByteArray();
     QTest::addRow("a folder") << QStringLiteral("folder.dtb") << QByteArray();
+    // A database in its first bytes, then zeros up to one byte over the size limit.
+    QTest::addRow("a file over the size limit") << QStringLiteral("oversize.dtb") << QByteArray("Big\r\nterm\r\n");
 }
 
 void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
@@ -162,6 +173,9 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
         QVERIFY(QDir(m_dir->path()).mkdir(name));
     else
         writeFile(name, bytes);
+    // Sparse, so it takes no room on the disk.
+    if (name.startsWith(QLatin1String("oversize")))
+        QVERIFY(QFile::resize(path(name), SafeRead::MostBytes + 1));
 
     ScriptedProgram &p = *m_program;
     loadSpanish(p);
@@ -182,6 +196,45 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
     QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
     QVERIFY(!p.database.DatabaseSaved);
     QVERIFY(p.window.printedLines().isEmpty());
+}
+
+// A description, term, class and subcategory of 17 MiB each: the window shows them cut, the
+// database keeps them whole, and the class filter still finds the term by its whole class.
+void tst_FileCommands::longTextsAreCutWhereShown()
+{
+    const qsizetype size = qsizetype(17) << 20;
+    const QByteArray description(size, 'd');
+    const QByteArray term(size, 't');
+    const QByteArray className(size, 'c');
+    const QByteArray subcategory(size, 's');
+    writeFile(QStringLiteral("long.dtb"), description + "\r\n[Subcategories]\r\n" + subcategory
+                                              + ", S\r\n[End]\r\n" + term + "\r\n\t" + className
+                                              + "\r\n\t;S; tagged\r\n\tplain fact\r\n");
+    ScriptedProgram &p = *m_program;
+    p.window.show();
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("long.dtb")));
+    control<QAction>(p.window, "mnu_FileLoad")->trigger();
+
+    QCOMPARE(p.database.TermCount, 1);
+    QCOMPARE(p.database.DatabaseDescription.size(), size);
+    QCOMPARE(p.database.TermTable[1].Class.size(), size);
+    const auto cut = [](char c) { return QString(ScreenText::MostCharacters - 3, QLatin1Char(c)) + u"..."_qs; };
+    QCOMPARE(p.window.windowTitle(), u"Vocabrix:  "_qs + cut('d') + u" (long.dtb--1 terms)"_qs);
+    QCOMPARE(control<QLabel>(p.window, "Label1")->text(), u"1.  "_qs + cut('t'));
+    auto *classes = control<QComboBox>(p.window, "Combo1");
+    QCOMPARE(classes->itemText(2), cut('c'));
+    QCOMPARE(control<QAction>(p.window, "mnu_sub1")->text(), cut('s'));
+
+    classes->setCurrentIndex(2);
+    emit classes->activated(2);
+    QCOMPARE(control<QLabel>(p.window, "Label14")->text(), u"Drill Mode (Class:  "_qs + cut('c') + u")--"_qs);
+    QCOMPARE(p.session.CurrentTerm, 1);
+    // The definition box cuts its lines too, and shows the fact after them.
+    const QStringList shownLines = control<QPlainTextEdit>(p.window, "Text2")->toPlainText().split(u"\n"_qs);
+    for (const QString &line : shownLines)
+        QVERIFY(line.size() <= ScreenText::MostLineCharacters);
+    QVERIFY(!shownLines.filter(u"plain fact"_qs).isEmpty());
+    p.window.hide();
 }
 
 // Misses of the last quiz belong to the database they were made in.
@@ -425,6 +478,85 @@ void tst_FileCommands::failedSaveReportsAndStaysUnsaved()
     QCOMPARE(p.dialogs.boxes().last().title, QStringLiteral("Error Saving File..."));
     QCOMPARE(p.window.windowTitle(), caption);
     QCOMPARE(p.commands.recentFiles().menuCaptions()[0], QStringLiteral("&1:  spanish.dtb"));
+}
+
+// Saves that fail as a user's saves do: the box says so, the file on the disk is the one
+// loaded, no temporary file is left beside it, and the database stays unsaved.
+void tst_FileCommands::saveFaultsKeepTheOldFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("writeFailed");
+    QTest::addRow("the disk is full") << QStringLiteral("full") << true;
+    QTest::addRow("the folder is not writable") << QStringLiteral("read-only") << false;
+    QTest::addRow("a folder stands in the file's place") << QStringLiteral("folder") << false;
+    QTest::addRow("the folder is gone") << QStringLiteral("gone") << false;
+}
+
+void tst_FileCommands::saveFaultsKeepTheOldFile()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, writeFailed);
+
+    // A filesystem of its own where the fault is the filesystem's.
+    std::unique_ptr<SmallFilesystem> filesystem;
+    QString folder = path(QStringLiteral("databases"));
+    if (fault == QLatin1String("full") || fault == QLatin1String("read-only")) {
+        filesystem = std::make_unique<SmallFilesystem>(64 * 1024);
+        if (!filesystem->isMounted())
+            QSKIP(qPrintable(filesystem->whyNot()));
+        folder = filesystem->path();
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+    }
+    const QString file = folder + QStringLiteral("/spanish.dtb");
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(SpanishBytes), SpanishBytes.size());
+    }
+
+    ScriptedProgram &p = *m_program;
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(file));
+    control<QAction>(p.window, "mnu_FileLoad")->trigger();
+    QCOMPARE(p.database.DatabasePath, file);
+    const QString caption = p.window.windowTitle();
+    // Larger than the file, so a full disk cannot take it.
+    p.database.TermTable[1].setFacts({QString(20000, QLatin1Char('f'))});
+    p.database.DatabaseSaved = false;
+
+    if (fault == QLatin1String("full")) {
+        QVERIFY(filesystem->fill(QStringLiteral("filler")));
+    } else if (fault == QLatin1String("read-only")) {
+        QVERIFY(filesystem->makeReadOnly());
+    } else if (fault == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+
+    p.dialogs.answer(MessageAnswer::Ok);
+    control<QAction>(p.window, "mnu_FileSave")->trigger();
+
+    QCOMPARE(p.dialogs.boxes().size(), 1);
+    const ScriptedDialogs::Box box = p.dialogs.boxes().first();
+    QCOMPARE(box.text, writeFailed ? DatabaseMessages::writeFailed() : DatabaseMessages::createFailed(file));
+    QCOMPARE(box.title, QStringLiteral("Error Saving File..."));
+    QCOMPARE(box.icon, MessageIcon::Exclamation);
+    QVERIFY(!p.database.DatabaseSaved);
+    QCOMPARE(p.window.windowTitle(), caption);
+    QCOMPARE(p.database.TermTable[1].Fact1.size(), 20000);
+
+    if (fault == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(file).isDir());
+    } else if (fault == QLatin1String("gone")) {
+        QVERIFY(!QFileInfo::exists(folder));
+    } else {
+        QCOMPARE(contentsOf(file), SpanishBytes);
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.removeOne(QStringLiteral("filler"));
+        QCOMPARE(left, QStringList{QStringLiteral("spanish.dtb")});
+    }
 }
 
 void tst_FileCommands::recentFileItemsReopenAndForgetMissingFiles()

@@ -124,6 +124,13 @@ void tst_RecentFiles::menuCaptions_data()
     QTest::addRow("no entries, no captions") << Entries{} << QStringList{"", "", "", ""};
     QTest::addRow("an ampersand in a name is shown, not taken for the access key")
         << Entries{file("R&D.DTB")} << QStringList{"&1:  R&&D.DTB", "", "", ""};
+    // A name from a hand-edited settings file can be as long as a path.
+    const QString longName = QString(4000, QLatin1Char('n')) + QStringLiteral(".dtb");
+    QTest::addRow("a long name is cut to what a menu can show")
+        << Entries{file(longName)} << QStringList{"&1:  " + QString(253, QLatin1Char('n')) + "...", "", "", ""};
+    QTest::addRow("an ampersand at the cut is doubled whole")
+        << Entries{file(QString(252, QLatin1Char('n')) + "&" + longName)}
+        << QStringList{"&1:  " + QString(252, QLatin1Char('n')) + "&&...", "", "", ""};
 }
 
 void tst_RecentFiles::menuCaptions()

@@ -101,6 +101,22 @@ void tst_SettingsFile::read_data()
     QTest::addRow("a path ending in a slash names no file")
         << QByteArray("[Recent Files]\r\n/data/A.dtb\r\n/data/\r\n/data/C.dtb\r\n")
         << "A.dtb=/data/A.dtb, C.dtb=/data/C.dtb, -, -";
+    const QByteArray pathOfMostBytes = "/" + QByteArray(SettingsFile::MostPathBytes - 6, 'p') + "/L.db";
+    QTest::addRow("a path of the most bytes a path can have is read")
+        << "[Recent Files]\r\n" + pathOfMostBytes + "\r\n"
+        << "L.db=" + QString::fromLatin1(pathOfMostBytes) + ", -, -, -";
+    QTest::addRow("a line longer than a path can be is not taken, and its entry stays empty")
+        << "[Recent Files]\r\n/data/A.dtb\r\n/" + QByteArray(50 << 20, 'x') + "/B.dtb\r\n/data/C.dtb\r\n"
+        << "A.dtb=/data/A.dtb, C.dtb=/data/C.dtb, -, -";
+    QTest::addRow("a long line before the header is skipped")
+        << QByteArray(SettingsFile::MostPathBytes + 1, 'h') + "\r\n[Recent Files]\r\n/data/A.dtb\r\n"
+        << "A.dtb=/data/A.dtb, -, -, -";
+    QTest::addRow("a path of Windows-1252 bytes longer than a path can be in UTF-8 is not taken")
+        << "[Recent Files]\r\n/data/A.dtb\r\n/" + QByteArray(2048, '\xE9') + "\r\n/data/C.dtb\r\n"
+        << "A.dtb=/data/A.dtb, C.dtb=/data/C.dtb, -, -";
+    QTest::addRow("a long first path line leaves the list empty, as an empty one does")
+        << "[Recent Files]\r\n" + QByteArray(SettingsFile::MostPathBytes + 1, 'p') + "\r\n/data/B.dtb\r\n"
+        << "-, -, -, -";
 }
 
 void tst_SettingsFile::read()
@@ -134,6 +150,10 @@ void tst_SettingsFile::write_data()
         << QByteArray("\xEF\xBB\xBF[Recent Files]\r\n/data/\xCE\xA9mega.dtb\r\n\r\n\r\n\r\n");
     QTest::addRow("a path holding a line break is left out, the rest close up")
         << QStringList{"/data/A.dtb", "/data/bad\nname.dtb", "/data/C.dtb"}
+        << QByteArray("[Recent Files]\r\n/data/A.dtb\r\n/data/C.dtb\r\n\r\n\r\n");
+    // 2048 é are 4096 bytes of UTF-8, the most a path can have; one more is too many.
+    QTest::addRow("a path longer than a path can be is left out, the rest close up")
+        << QStringList{"/data/A.dtb", u"/"_qs + QString(2048, QChar(0xE9)), "/data/C.dtb"}
         << QByteArray("[Recent Files]\r\n/data/A.dtb\r\n/data/C.dtb\r\n\r\n\r\n");
 }
 
@@ -224,11 +244,14 @@ void tst_SettingsFile::failedWriteLeavesWhatWasThere()
     const QString path = folder.filePath("short/vocabrx.ini");
     QVERIFY(SettingsFile::write(path, listOf({"/path/A.dtb"})));
     const QByteArray old = readBytes(path);
-    const QString longPath = QLatin1Char('/') + QString(6000, QLatin1Char('p')) + QStringLiteral(".dtb");
+    // Four paths of 1500 bytes each, more than the limit lets through.
+    QStringList longPaths;
+    for (const QString name : {"A", "B", "C", "D"})
+        longPaths.append(QLatin1Char('/') + QString(1500, QLatin1Char('p')) + QLatin1Char('/') + name);
     bool written = true;
     {
         const FileSizeLimit limit(4096);
-        written = SettingsFile::write(path, listOf({longPath, "/path/B.dtb"}));
+        written = SettingsFile::write(path, listOf(longPaths));
     }
     QVERIFY(!written);
     QCOMPARE(readBytes(path), old);

@@ -41,6 +41,8 @@ FileBrowserDialog &Program::fileBrowser()
         m_fileBrowser->initialise(m_startFolder);
         connect(m_fileBrowser.get(), &FileBrowserDialog::openChosen, &m_fileCommands, &FileCommands::ReadDatabase);
         connect(m_fileBrowser.get(), &FileBrowserDialog::saveChosen, &m_fileCommands, &FileCommands::WriteDatabase);
+        connect(m_fileBrowser.get(), &FileBrowserDialog::importChosen, &m_fileCommands, &FileCommands::ImportTerms);
+        connect(m_fileBrowser.get(), &FileBrowserDialog::exportChosen, &m_fileCommands, &FileCommands::ExportTerms);
     }
     return *m_fileBrowser;
 }

@@ -17,6 +17,12 @@ inline QString windowCaption(const QString &description, const QString &fileName
            + QStringLiteral(" terms)");
 }
 
+// The caption of a database that has no file yet.
+inline QString untitledCaption(int termCount)
+{
+    return QStringLiteral("Vocabrix:  Untitled -- ") + QString::number(termCount) + QStringLiteral(" facts");
+}
+
 inline QString loadFailed(const QString &path)
 {
     return QStringLiteral("There was a problem loading the File.\n\nPlease ensure that\n   '%1'\nis a valid database file.").arg(path);

@@ -1465,12 +1465,11 @@ void EditorWindow::leaveNewTermState()
 
 void EditorWindow::bringReviewWindowUpToDate()
 {
-    const QString count = QString::number(m_database.TermCount);
     if (!m_database.DatabaseFileName.isEmpty())
         m_window.setWindowTitle(DatabaseMessages::windowCaption(m_database.DatabaseDescription,
                                                                 m_database.DatabaseFileName, m_database.TermCount));
     else
-        m_window.setWindowTitle(u"Vocabrix:  Untitled -- "_s + count + u" facts"_s);
+        m_window.setWindowTitle(DatabaseMessages::untitledCaption(m_database.TermCount));
 
     m_window.setReviewMenuState();
 

@@ -32,6 +32,56 @@ constexpr int DialogHeight = 232;
 
 const QString DatabasePattern = QStringLiteral("*.dtb");
 const QString AllFilesPattern = QStringLiteral("*.*");
+
+struct FileType
+{
+    QString caption;
+    QString pattern;
+    std::optional<Exchange::Format> format;
+};
+
+const QList<FileType> &databaseTypes()
+{
+    static const QList<FileType> types = {
+        {QStringLiteral("Database Files (*.dtb)"), DatabasePattern, std::nullopt},
+        {QStringLiteral("All Files (*.*)"), AllFilesPattern, std::nullopt},
+    };
+    return types;
+}
+
+const QList<FileType> &exchangeTypes()
+{
+    static const QList<FileType> types = {
+        {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("*.csv"), Exchange::Format::Csv},
+        {QStringLiteral("TSV Files (*.tsv)"), QStringLiteral("*.tsv"), Exchange::Format::Tsv},
+        {QStringLiteral("Anki Notes (*.txt)"), QStringLiteral("*.txt"), Exchange::Format::Anki},
+        {QStringLiteral("KVTML Files (*.kvtml)"), QStringLiteral("*.kvtml"), Exchange::Format::Kvtml},
+        {QStringLiteral("All Files (*.*)"), AllFilesPattern, std::nullopt},
+    };
+    return types;
+}
+
+// ".csv" for CSV: the pattern of its type without the "*".
+QString extensionOf(Exchange::Format format)
+{
+    for (const FileType &type : exchangeTypes()) {
+        if (type.format == format)
+            return type.pattern.sliced(1);
+    }
+    return {};
+}
+
+bool isExchange(FileBrowserDialog::Mode mode)
+{
+    return mode == FileBrowserDialog::Mode::Import || mode == FileBrowserDialog::Mode::Export;
+}
+
+void fillTypeList(QComboBox *list, const QList<FileType> &types)
+{
+    list->clear();
+    for (const FileType &type : types)
+        list->addItem(type.caption);
+}
 constexpr int FolderPathRole = Qt::UserRole;
 
 QString childPath(const QString &folder, const QString &name)
@@ -163,11 +213,13 @@ FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Session &session, D
 
 void FileBrowserDialog::initialise(const QString &startFolder)
 {
-    Combo1->clear();
-    Combo1->addItems({QStringLiteral("Database Files (*.dtb)"), QStringLiteral("All Files (*.*)")});
+    fillTypeList(Combo1, databaseTypes());
     Combo1->setCurrentIndex(0);
     Text1->setText(DatabasePattern);
     m_pattern = DatabasePattern;
+    m_mode = Mode::Open;
+    const QString exchangePattern = exchangeTypes().constFirst().pattern;
+    m_otherTypeChoice = {0, exchangePattern, exchangePattern};
     // Listing the folder and looking up its icons wait for the first show: at start-up the
     // dialog is not on the screen, and a large start folder would hold up the main window.
     m_listsFilled = false;
@@ -185,17 +237,35 @@ void FileBrowserDialog::initialise(const QString &startFolder)
 int FileBrowserDialog::showFor(Mode mode, std::optional<QString> nameText)
 {
     prepare(mode, std::move(nameText));
-    if (mode == Mode::Open)
+    if (mode == Mode::Open || mode == Mode::Import)
         refreshLists();
     return m_dialogs.runModal(*this);
 }
 
 void FileBrowserDialog::prepare(Mode mode, std::optional<QString> nameText)
 {
+    if (isExchange(mode) != isExchange(m_mode))
+        switchTypeList(isExchange(mode));
     m_mode = mode;
-    const bool opening = mode == Mode::Open;
-    setWindowTitle(opening ? QStringLiteral("Load Database...") : QStringLiteral("Save Database As..."));
-    Command1->setText(opening ? QStringLiteral("Open") : QStringLiteral("Save"));
+    switch (mode) {
+    case Mode::Open:
+        setWindowTitle(QStringLiteral("Load Database..."));
+        Command1->setText(QStringLiteral("Open"));
+        break;
+    case Mode::SaveAs:
+        setWindowTitle(QStringLiteral("Save Database As..."));
+        Command1->setText(QStringLiteral("Save"));
+        break;
+    case Mode::Import:
+        setWindowTitle(QStringLiteral("Import Terms..."));
+        Command1->setText(QStringLiteral("Import"));
+        break;
+    case Mode::Export:
+        setWindowTitle(QStringLiteral("Export Terms..."));
+        Command1->setText(QStringLiteral("Export"));
+        break;
+    }
+    ContextHelp::setContextNumber(this, isExchange(mode) ? ExchangeHelpContext : HelpContext);
     if (nameText)
         Text1->setText(*nameText);
 }
@@ -276,28 +346,103 @@ void FileBrowserDialog::runAction()
         focusNameBox();
         return;
     }
-    if (m_mode == Mode::Open)
+    switch (m_mode) {
+    case Mode::Open:
         openDatabase(fullName);
-    else
+        break;
+    case Mode::SaveAs:
         saveDatabase(fullName);
+        break;
+    case Mode::Import:
+        importFrom(fullName);
+        break;
+    case Mode::Export:
+        exportTo(fullName);
+        break;
+    }
 }
 
 void FileBrowserDialog::openDatabase(const QString &fullName)
 {
-    {
-        BusyCursor busy;
-        m_session.LastFilePath = fullName;
-        // Only a plain file counts: a device or a pipe of that name is no database.
-        if (QFileInfo(fullName).isFile()) {
-            done(QDialog::Accepted);
-            emit openChosen(fullName);
+    m_session.LastFilePath = fullName;
+    if (notFound(fullName, QStringLiteral("Error Loading File...")))
+        return;
+    BusyCursor busy;
+    done(QDialog::Accepted);
+    emit openChosen(fullName);
+}
+
+bool FileBrowserDialog::notFound(const QString &fullName, const QString &errorTitle)
+{
+    // Only a plain file counts: a device or a pipe of that name holds no terms.
+    if (QFileInfo(fullName).isFile())
+        return false;
+    m_dialogs.message(QStringLiteral("File '") + fullName + QStringLiteral("' not found."), errorTitle,
+                      MessageIcon::Exclamation, MessageButtons::Ok);
+    focusNameBox();
+    return true;
+}
+
+void FileBrowserDialog::importFrom(const QString &fullName)
+{
+    const QString errorTitle = QStringLiteral("Error Importing File...");
+    if (notFound(fullName, errorTitle))
+        return;
+    const std::optional<Exchange::Format> format = chosenFormat(fullName, errorTitle);
+    if (!format)
+        return;
+    done(QDialog::Accepted);
+    emit importChosen(fullName, *format);
+}
+
+void FileBrowserDialog::exportTo(QString fullName)
+{
+    const std::optional<Exchange::Format> format = chosenFormat(fullName, QStringLiteral("Error Exporting File..."));
+    if (!format)
+        return;
+    // A name typed without an extension gets the one of its format.
+    if (QFileInfo(fullName).suffix().isEmpty())
+        fullName += extensionOf(*format);
+    if (QFileInfo::exists(fullName)) {
+        const MessageAnswer answer = m_dialogs.message(
+            QStringLiteral("The File '") + fullName + QStringLiteral("'\nalready exists.\n\nDo you wish to overwrite it?"),
+            QStringLiteral("Export Terms..."), MessageIcon::Question, MessageButtons::OkCancel,
+            MessageAnswer::Cancel);
+        if (answer != MessageAnswer::Ok) {
+            focusNameBox();
             return;
         }
     }
-    m_dialogs.message(QStringLiteral("File '") + fullName + QStringLiteral("' not found."),
-                      QStringLiteral("Error Loading File..."), MessageIcon::Exclamation,
-                      MessageButtons::Ok);
-    focusNameBox();
+    done(QDialog::Accepted);
+    emit exportChosen(fullName, *format);
+}
+
+std::optional<Exchange::Format> FileBrowserDialog::chosenFormat(const QString &fullName, const QString &errorTitle)
+{
+    std::optional<Exchange::Format> format = Exchange::formatFromFileName(fullName);
+    const int index = Combo1->currentIndex();
+    if (!format && index >= 0 && index < exchangeTypes().size())
+        format = exchangeTypes().at(index).format;
+    if (!format) {
+        m_dialogs.message(QStringLiteral("The format of '") + FileNameFromPath(fullName)
+                              + QStringLiteral("' is not known by its extension.\n\n"
+                                               "Choose CSV, TSV, Anki notes or KVTML in the list of types."),
+                          errorTitle, MessageIcon::Exclamation, MessageButtons::Ok);
+        focusNameBox();
+    }
+    return format;
+}
+
+void FileBrowserDialog::switchTypeList(bool exchange)
+{
+    const TypeChoice shown{Combo1->currentIndex(), m_pattern, Text1->text()};
+    fillTypeList(Combo1, exchange ? exchangeTypes() : databaseTypes());
+    const TypeChoice restored = std::exchange(m_otherTypeChoice, shown);
+    Combo1->setCurrentIndex(restored.index);
+    Text1->setText(restored.nameText);
+    m_pattern = restored.pattern;
+    if (m_listsFilled)
+        fillFileList();
 }
 
 void FileBrowserDialog::saveDatabase(const QString &fullName)
@@ -340,7 +485,10 @@ void FileBrowserDialog::cancel()
 
 void FileBrowserDialog::chooseType(int index)
 {
-    const QString pattern = index == 1 ? AllFilesPattern : DatabasePattern;
+    const QList<FileType> &types = isExchange(m_mode) ? exchangeTypes() : databaseTypes();
+    if (index < 0 || index >= types.size())
+        return;
+    const QString pattern = types.at(index).pattern;
     Text1->setText(pattern);
     setPattern(pattern);
 }

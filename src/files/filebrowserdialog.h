@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/exchange.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,7 +17,8 @@ class QPushButton;
 class TermDatabase;
 struct Session;
 
-// The program's own dialog for choosing a database file to open or a name to save under.
+// The program's own dialog for choosing a database file to open or a name to save under, and
+// another program's file to import or export terms.
 // Created once and shown again for every use, so its folder, pattern and name text stay from
 // one use to the next. Its lists are read from the disk when it is shown, never before.
 class FileBrowserDialog : public QDialog
@@ -24,9 +27,11 @@ class FileBrowserDialog : public QDialog
 
 public:
     static constexpr int HelpContext = 10;
+    // F1 while importing or exporting.
+    static constexpr int ExchangeHelpContext = 550;
 
     // What the action button does with the name chosen.
-    enum class Mode { Open, SaveAs };
+    enum class Mode { Open, SaveAs, Import, Export };
 
     FileBrowserDialog(TermDatabase &database, Session &session, Dialogs &dialogs, QWidget *parent = nullptr);
 
@@ -37,6 +42,8 @@ public:
     void initialise(const QString &startFolder);
     // Shows the dialog modally for `mode`, with its title and action caption ("Open"/"Save")
     // and the name box set to `nameText` when given; for opening, the lists are read afresh.
+    // Importing and exporting have a type list of their own (CSV, TSV, Anki notes, KVTML, all
+    // files); the databases' list, its pattern and name text come back for the next open or save.
     // The dialog's result.
     int showFor(Mode mode, std::optional<QString> nameText = std::nullopt);
     // What showFor sets before it shows the dialog.
@@ -54,6 +61,12 @@ signals:
     // file to write. The dialog reads database.DatabaseSaved as soon as the signal returns
     // (the listener writes through a direct connection) and hides itself when it is true.
     void saveChosen(const QString &fullName);
+    // In import mode, after the dialog has hidden itself: the file to import and its format,
+    // by its extension or else by the type chosen in the list.
+    void importChosen(const QString &fullName, Exchange::Format format);
+    // In export mode, after the dialog has hidden itself: the file to write, the format as for
+    // an import. A file there already has been allowed to be overwritten.
+    void exportChosen(const QString &fullName, Exchange::Format format);
 
 public slots:
     // Escape and a request to close act as the Cancel button.
@@ -73,6 +86,14 @@ private:
     void enterFolder(QListWidgetItem *item);
     void openDatabase(const QString &fullName);
     void saveDatabase(const QString &fullName);
+    void importFrom(const QString &fullName);
+    void exportTo(QString fullName);
+    // The format of `fullName` by its extension, else the type chosen in the list; nothing,
+    // with a message, when neither names one.
+    std::optional<Exchange::Format> chosenFormat(const QString &fullName, const QString &errorTitle);
+    // Swaps the type list, its pattern and the name text for the other kind of files.
+    void switchTypeList(bool exchange);
+    bool notFound(const QString &fullName, const QString &errorTitle);
 
     bool changeFolder(const QString &folder);
     void setPattern(const QString &pattern);
@@ -91,6 +112,14 @@ private:
     bool m_listsFilled = false;
     QString m_currentFolder;
     QString m_pattern;
+    // What the type list, the pattern and the name box held for the kind of file not shown.
+    struct TypeChoice
+    {
+        int index = 0;
+        QString pattern;
+        QString nameText;
+    };
+    TypeChoice m_otherTypeChoice;
 
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr;

@@ -8,11 +8,13 @@
 #include "files/filebrowserdialog.h"
 #include "files/settingsfile.h"
 #include "platform/busycursor.h"
+#include "platform/safewrite.h"
 #include "review/reviewwindow.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 FileCommands::FileCommands(TermDatabase &database, Session &session, ReviewWindow &window, BrowserAccess browser,
@@ -29,6 +31,8 @@ FileCommands::FileCommands(TermDatabase &database, Session &session, ReviewWindo
     connect(&m_window, &ReviewWindow::newDatabaseChosen, this, &FileCommands::CreateNewDatabase);
     connect(&m_window, &ReviewWindow::saveDatabaseChosen, this, &FileCommands::SaveDatabase);
     connect(&m_window, &ReviewWindow::saveDatabaseAsChosen, this, &FileCommands::SaveDatabaseAs);
+    connect(&m_window, &ReviewWindow::importChosen, this, &FileCommands::ImportFile);
+    connect(&m_window, &ReviewWindow::exportChosen, this, &FileCommands::ExportFile);
     connect(&m_window, &ReviewWindow::exitChosen, this, &FileCommands::Exit);
     connect(&m_window, &ReviewWindow::recentFileChosen, this, &FileCommands::OpenRecentFile);
     m_window.setCloseGuard([this] { return confirmClose(); });
@@ -178,6 +182,96 @@ void FileCommands::SaveDatabaseAs()
     showSaveBrowser(true);
 }
 
+void FileCommands::ImportFile()
+{
+    if (SavePrompt(QStringLiteral("Import File...")) == MessageAnswer::Cancel)
+        return;
+    m_window.clearPrintedText();
+    m_browser().showFor(FileBrowserDialog::Mode::Import);
+    if (m_database.DatabaseLoaded)
+        m_window.DrillTerms();
+}
+
+void FileCommands::ExportFile()
+{
+    const QString baseName = QFileInfo(m_database.DatabaseFileName).completeBaseName();
+    m_browser().showFor(FileBrowserDialog::Mode::Export,
+                        baseName.isEmpty() ? std::nullopt : std::optional<QString>(baseName));
+}
+
+bool FileCommands::ImportTerms(const QString &path, Exchange::Format format)
+{
+    ImportResult imported;
+    {
+        BusyCursor busy;
+        imported = Exchange::importFile(path, format, {});
+    }
+    const QString errorTitle = QStringLiteral("Error Importing File...");
+    if (imported.error) {
+        m_dialogs.notice(*imported.error, errorTitle, MessageIcon::Exclamation);
+        return false;
+    }
+    if (imported.database.TermCount <= 0) {
+        showReport(imported.report, QStringLiteral("Import File..."));
+        m_dialogs.notice(QStringLiteral("No terms were found in '") + path + QStringLiteral("'."), errorTitle,
+                         MessageIcon::Exclamation);
+        return false;
+    }
+    m_window.HideQuizControls();
+    m_window.clearPrintedText();
+    m_window.resetSubcategoryMenu();
+    m_database.adoptContent(std::move(imported.database));
+    // No file holds these terms yet: the next save asks for a name.
+    m_database.DatabasePath.clear();
+    m_database.DatabaseFileName.clear();
+    m_database.DatabaseLoaded = true;
+    m_database.DatabaseSaved = false;
+    m_window.setLastQuizWrongCount(0);
+    showCaption();
+    m_session.QuizMode = QuizMode::Review;
+    m_window.BuildClassLists();
+    if (m_database.SubcategoryCount() > 0)
+        m_window.BuildSubcategoryMenu();
+    showReport(imported.report, QStringLiteral("Import File..."));
+    return true;
+}
+
+void FileCommands::ExportTerms(const QString &path, Exchange::Format format)
+{
+    SafeWrite::Status status;
+    ExportResult exported;
+    {
+        BusyCursor busy;
+        exported = Exchange::exportDatabase(m_database, format);
+        status = SafeWrite::writeFile(path, exported.bytes).status;
+    }
+    const QString errorTitle = QStringLiteral("Error Exporting File...");
+    switch (status) {
+    case SafeWrite::Status::CannotCreate:
+        m_dialogs.notice(DatabaseMessages::createFailed(path), errorTitle, MessageIcon::Exclamation);
+        return;
+    case SafeWrite::Status::WriteFailed:
+        m_dialogs.notice(DatabaseMessages::writeFailed(), errorTitle, MessageIcon::Exclamation);
+        return;
+    case SafeWrite::Status::Saved:
+        break;
+    }
+    showReport(exported.report, QStringLiteral("Export Terms..."));
+}
+
+void FileCommands::showReport(const QStringList &report, const QString &title)
+{
+    if (report.isEmpty())
+        return;
+    // A long report would make a box taller than the screen.
+    constexpr qsizetype ShownLines = 20;
+    QStringList lines = report.first(std::min(ShownLines, report.size()));
+    if (report.size() > ShownLines)
+        lines.append(QStringLiteral("... and %1 more").arg(report.size() - ShownLines));
+    m_dialogs.notice(QStringLiteral("Changed or left out:\n\n") + lines.join(QLatin1Char('\n')), title,
+                     MessageIcon::Information);
+}
+
 void FileCommands::OpenRecentFile(int position)
 {
     // The file the user picked, even when saving from the question below moves it down the list.
@@ -241,6 +335,10 @@ void FileCommands::showSaveBrowser(bool withFileName)
 
 void FileCommands::showCaption()
 {
+    if (m_database.DatabaseFileName.isEmpty()) {
+        m_window.setWindowTitle(DatabaseMessages::untitledCaption(m_database.TermCount));
+        return;
+    }
     m_window.setWindowTitle(DatabaseMessages::windowCaption(m_database.DatabaseDescription,
                                                             m_database.DatabaseFileName, m_database.TermCount));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/exchange.h"
 #include "files/recentfiles.h"
 #include "platform/dialogs.h"
 
@@ -50,6 +51,15 @@ public:
     void CreateNewDatabase();
     void SaveDatabase();
     void SaveDatabaseAs();
+    // "&Import...": the save question, then the file browser in import mode.
+    void ImportFile();
+    // "Ex&port...": the file browser in export mode, named after the database.
+    void ExportFile();
+    // The terms of another program's file replace the open database, untitled and unsaved;
+    // false, with the reason shown, when nothing was imported and the open one stays.
+    bool ImportTerms(const QString &path, Exchange::Format format);
+    // Writes the open database for another program; the database keeps its file and state.
+    void ExportTerms(const QString &path, Exchange::Format format);
     void OpenRecentFile(int position);
     void Exit();
     // The close box: asks as "E&xit" does; false keeps the program running.
@@ -68,6 +78,8 @@ signals:
 private:
     void UpdateRecentFiles();
     void showCaption();
+    // What an import or export changed or left out, when it did.
+    void showReport(const QStringList &report, const QString &title);
     // Whether a save question answered Yes or No lets an ending of the program go ahead.
     bool exitMayGoOn(MessageAnswer answer) const;
 

@@ -353,6 +353,8 @@ void ReviewWindow::createMenus()
     mnu_File->addSeparator();
     mnu_FileSave = addItem(mnu_File, "mnu_FileSave", u"&Save Database"_s, Qt::CTRL | Qt::Key_S);
     mnu_FileSaveAs = addItem(mnu_File, "mnu_FileSaveAs", u"Save Database &As..."_s, Qt::CTRL | Qt::Key_A);
+    mnu_FileImport = addItem(mnu_File, "mnu_FileImport", u"&Import..."_s);
+    mnu_FileExport = addItem(mnu_File, "mnu_FileExport", u"Ex&port..."_s);
     mnu_File->addSeparator();
     mnu_FileStudy = addItem(mnu_File, "mnu_FileStudy", u"&Generate Study File..."_s, Qt::CTRL | Qt::Key_G);
     mnu_FileTest = addItem(mnu_File, "mnu_FileTest", u"Generate &Test File..."_s, Qt::CTRL | Qt::Key_T);
@@ -458,6 +460,8 @@ void ReviewWindow::connectCommandSignals()
         {mnu_FileNew, &ReviewWindow::newDatabaseChosen},
         {mnu_FileSave, &ReviewWindow::saveDatabaseChosen},
         {mnu_FileSaveAs, &ReviewWindow::saveDatabaseAsChosen},
+        {mnu_FileImport, &ReviewWindow::importChosen},
+        {mnu_FileExport, &ReviewWindow::exportChosen},
         {mnu_FileExit, &ReviewWindow::exitChosen},
         {mnu_FileStudy, &ReviewWindow::studyFileChosen},
         {mnu_FileTest, &ReviewWindow::testFileChosen},
@@ -535,7 +539,7 @@ void ReviewWindow::HideQuizControls()
 
 void ReviewWindow::setNoDatabaseMenuState()
 {
-    for (QAction *item : {mnu_FileSave, mnu_FileSaveAs, mnu_FileStudy, mnu_FileTest,
+    for (QAction *item : {mnu_FileSave, mnu_FileSaveAs, mnu_FileExport, mnu_FileStudy, mnu_FileTest,
                           mnu_EditDatabase, mnu_EditFind, mnu_EditFindNext, mnu_Drill,
                           mnu_TermsMissed, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition,
                           mnu_EndQuiz, mnu_ShowClass, mnu_Space})
@@ -549,7 +553,7 @@ void ReviewWindow::setNoDatabaseMenuState()
     mnu_SubLabel->setVisible(false);
     mnu_SubUpper->setVisible(false);
 
-    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileExit, mnu_HelpContents, mnu_About})
+    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileImport, mnu_FileExit, mnu_HelpContents, mnu_About})
         item->setEnabled(true);
     for (QAction *item : recentFileItems())
         item->setEnabled(true);
@@ -1412,9 +1416,9 @@ void ReviewWindow::exitMissedTermsReview()
 
 void ReviewWindow::setDatabaseCommandsEnabled(bool enabled)
 {
-    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileSave, mnu_FileSaveAs, mnu_FileStudy,
-                          mnu_FileTest, mnu_EditDatabase, mnu_EditFind, mnu_EditFindNext, mnu_Drill,
-                          mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition})
+    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileSave, mnu_FileSaveAs, mnu_FileImport,
+                          mnu_FileExport, mnu_FileStudy, mnu_FileTest, mnu_EditDatabase, mnu_EditFind,
+                          mnu_EditFindNext, mnu_Drill, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition})
         item->setEnabled(enabled);
     for (QAction *item : recentFileItems())
         item->setEnabled(enabled);

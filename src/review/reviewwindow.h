@@ -222,6 +222,8 @@ signals:
     void newDatabaseChosen();
     void saveDatabaseChosen();
     void saveDatabaseAsChosen();
+    void importChosen();
+    void exportChosen();
     // One of the four recent-file items, 0 for the most recent.
     void recentFileChosen(int position);
     void exitChosen();
@@ -306,6 +308,8 @@ private:
     QAction *mnu_FileNew = nullptr;
     QAction *mnu_FileSave = nullptr;
     QAction *mnu_FileSaveAs = nullptr;
+    QAction *mnu_FileImport = nullptr;
+    QAction *mnu_FileExport = nullptr;
     QAction *mnu_FileStudy = nullptr;
     QAction *mnu_FileTest = nullptr;
     QAction *mnu_FileRecent1 = nullptr;

@@ -183,6 +183,8 @@ void tst_HelpWindow::opensTheTopicOfEachContextNumber_data()
     QTest::addRow("main window") << ReviewWindow::HelpContext << mainTopic;
     QTest::addRow("find dialog") << FindDialog::HelpContext << mainTopic;
     QTest::addRow("file browser") << FileBrowserDialog::HelpContext << mainTopic;
+    QTest::addRow("file browser importing or exporting") << FileBrowserDialog::ExchangeHelpContext
+                                                          << u"Importing and exporting terms"_s;
     QTest::addRow("class combination") << ClassCombinationDialog::HelpContext << mainTopic;
     QTest::addRow("quiz results") << ScoreDialog::HelpContext << mainTopic;
     QTest::addRow("editor") << EditorWindow::HelpContext << u"The database editor"_s;

@@ -643,6 +643,7 @@ void tst_QuizPlay::menusDuringAQuiz()
     const QList<QAction *> quizOff = {
         control<QAction>(w, "mnu_FileLoad"),        control<QAction>(w, "mnu_FileNew"),
         control<QAction>(w, "mnu_FileSave"),        control<QAction>(w, "mnu_FileSaveAs"),
+        control<QAction>(w, "mnu_FileImport"),      control<QAction>(w, "mnu_FileExport"),
         control<QAction>(w, "mnu_FileStudy"),       control<QAction>(w, "mnu_FileTest"),
         control<QAction>(w, "mnu_FileRecent1"),     control<QAction>(w, "mnu_EditDatabase"),
         control<QAction>(w, "mnu_EditFind"),        control<QAction>(w, "mnu_EditFindNext"),

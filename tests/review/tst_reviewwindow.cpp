@@ -147,6 +147,8 @@ const QList<MenuItem> &menuTable()
             {u"mnu_File"_s, u"mnu_FileNew"_s, u"&Create New Database"_s, {}, {}},
             {u"mnu_File"_s, u"mnu_FileSave"_s, u"&Save Database"_s, u"Ctrl+S"_s, u"-"_s},
             {u"mnu_File"_s, u"mnu_FileSaveAs"_s, u"Save Database &As..."_s, u"Ctrl+A"_s, {}},
+            {u"mnu_File"_s, u"mnu_FileImport"_s, u"&Import..."_s, {}, {}},
+            {u"mnu_File"_s, u"mnu_FileExport"_s, u"Ex&port..."_s, {}, {}},
             {u"mnu_File"_s, u"mnu_FileStudy"_s, u"&Generate Study File..."_s, u"Ctrl+G"_s, u"-"_s},
             {u"mnu_File"_s, u"mnu_FileTest"_s, u"Generate &Test File..."_s, u"Ctrl+T"_s, {}},
             {u"mnu_File"_s, u"mnu_FileRecent1"_s, {}, {}, u"-"_s},
@@ -429,6 +431,8 @@ void tst_ReviewWindow::commandItemsSignalTheirCommand_data()
         {"mnu_FileNew", "newDatabaseChosen()"},
         {"mnu_FileSave", "saveDatabaseChosen()"},
         {"mnu_FileSaveAs", "saveDatabaseAsChosen()"},
+        {"mnu_FileImport", "importChosen()"},
+        {"mnu_FileExport", "exportChosen()"},
         {"mnu_FileStudy", "studyFileChosen()"},
         {"mnu_FileTest", "testFileChosen()"},
         {"mnu_FileRecent1", "recentFileChosen(int)"},
@@ -506,6 +510,8 @@ void tst_ReviewWindow::startUpMenuState_data()
     row(u"mnu_FileNew"_s, true, true);
     row(u"mnu_FileSave"_s, false, true);
     row(u"mnu_FileSaveAs"_s, false, true);
+    row(u"mnu_FileImport"_s, true, true);
+    row(u"mnu_FileExport"_s, false, true);
     row(u"mnu_FileStudy"_s, false, true);
     row(u"mnu_FileTest"_s, false, true);
     for (int i = 1; i <= 4; ++i)
@@ -600,8 +606,9 @@ void tst_ReviewWindow::enterDrillModeMenuState_data()
 
     const QStringList enabledItems = {
         u"mnu_FileLoad"_s, u"mnu_FileNew"_s, u"mnu_FileSave"_s, u"mnu_FileSaveAs"_s,
-        u"mnu_FileStudy"_s, u"mnu_FileTest"_s, u"mnu_FileRecent1"_s, u"mnu_FileRecent2"_s,
-        u"mnu_FileRecent3"_s, u"mnu_FileRecent4"_s, u"mnu_FileExit"_s, u"mnu_EditDatabase"_s,
+        u"mnu_FileImport"_s, u"mnu_FileExport"_s, u"mnu_FileStudy"_s, u"mnu_FileTest"_s,
+        u"mnu_FileRecent1"_s, u"mnu_FileRecent2"_s, u"mnu_FileRecent3"_s, u"mnu_FileRecent4"_s,
+        u"mnu_FileExit"_s, u"mnu_EditDatabase"_s,
         u"mnu_EditFind"_s, u"mnu_EditFindNext"_s, u"mnu_Drill"_s, u"mnu_FillIn"_s,
         u"mnu_SelectTerm"_s, u"mnu_SelectDefinition"_s, u"mnu_ShowClass"_s, u"mnu_Space"_s,
         u"mnu_Color"_s, u"mnu_FontSize"_s, u"mnu_About"_s,

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/contexthelp.h"
 #include "platform/formcontrols.h"
+#include "platform/windowplacement.h"
 #include "platform/dialogs.h"
 #include "review/classcombinationdialog.h"
 #include "review/reviewwindow.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -154,9 +154,5 @@ void StudyFileDialog::showEvent(QShowEvent *event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    if (const QScreen *target = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(target->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    WindowPlacement::centreOnScreen(*this);
 }

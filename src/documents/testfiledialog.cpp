@@ -7,6 +7,7 @@
 #include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
 #include "platform/formcontrols.h"
+#include "platform/windowplacement.h"
 #include "platform/helpengine.h"
 #include "quiz/distributionscrollbar.h"
 #include "quiz/quizclasslist.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -159,11 +159,7 @@ void TestFileDialog::showEvent(QShowEvent *event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    if (const QScreen *target = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(target->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    WindowPlacement::centreOnScreen(*this);
 }
 
 void TestFileDialog::keyPressEvent(QKeyEvent *event)

@@ -7,6 +7,7 @@
 #include "platform/busycursor.h"
 #include "platform/contexthelp.h"
 #include "platform/dialogs.h"
+#include "platform/formcontrols.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -77,21 +78,15 @@ FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Session &session, D
 {
     setObjectName(QStringLiteral("frm_FileBrowser"));
     ContextHelp::setContextNumber(this, HelpContext);
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8.25);
-    dialogFont.setBold(true);
-    setFont(dialogFont);
+    setFont(FormControls::formFont(true));
 
-    const auto makeLabel = [this](const QString &name, const QString &text) {
-        auto *label = new QLabel(text, this);
-        label->setObjectName(name);
-        return label;
-    };
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("File Name:"));
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Directories:"));
-    Label3 = makeLabel(QStringLiteral("Label3"), QString());
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("List Files of Type:"));
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Drives:"));
+    Label1 = FormControls::label(this, "Label1", QStringLiteral("File Name:"));
+    Label2 = FormControls::label(this, "Label2", QStringLiteral("Directories:"));
+    Label3 = FormControls::label(this, "Label3");
+    // The folder's path keeps the format Qt guesses for it.
+    Label3->setTextFormat(Qt::AutoText);
+    Label4 = FormControls::label(this, "Label4", QStringLiteral("List Files of Type:"));
+    Label5 = FormControls::label(this, "Label5", QStringLiteral("Drives:"));
     // A long path must not widen the fixed-size dialog; the tool tip shows it whole.
     Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 

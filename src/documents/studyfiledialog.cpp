@@ -38,9 +38,9 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     ContextHelp::setContextNumber(this, HelpContext);
 
     Label1 = FormControls::label(this, "Label1", u"Study File Name:"_s);
-    Label3 = FormControls::label(this, "Label3", {});
+    Label3 = FormControls::label(this, "Label3");
     Label2 = FormControls::label(this, "Label2", u"Study File Path:"_s);
-    Label4 = FormControls::label(this, "Label4", {});
+    Label4 = FormControls::label(this, "Label4");
     Label4->setWordWrap(true);
 
     Check1 = new QCheckBox(u"Print Subcategory Labels"_s, this);

@@ -109,17 +109,12 @@ FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Session &session, D
     AccessibleNames::labelField(Label2, Dir1);
     AccessibleNames::labelField(Label4, Combo1);
     AccessibleNames::labelField(Label5, Drive1);
-    Command1 = new QPushButton(QStringLiteral("Open"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
     // Neither button is the default one, so Enter in a list does not press it; Enter presses
     // a button only when the button has the focus (see eventFilter).
-    for (QPushButton *button : {Command1, Command2}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        button->installEventFilter(this);
-    }
+    Command1 = FormControls::button(this, "Command1", QStringLiteral("Open"));
+    Command2 = FormControls::button(this, "Command2", QStringLiteral("Cancel"));
+    Command1->installEventFilter(this);
+    Command2->installEventFilter(this);
     for (QWidget *list : {static_cast<QWidget *>(File1), static_cast<QWidget *>(Dir1)})
         list->setMinimumSize(40, 40);
     for (QComboBox *combo : {Combo1, Drive1})

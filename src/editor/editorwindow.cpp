@@ -149,23 +149,21 @@ void EditorWindow::createControls()
     HScroll1->setRange(0, 0);
     Label1 = FormControls::label(m_surface, "Label1", u"Term:"_s);
     Label1->setFont(FormControls::formFont(true));
-    Combo1 = new QComboBox(m_surface);
-    Combo1->setObjectName(u"Combo1"_s);
-    Combo1->setEditable(true);
-    // The list keeps its own alphabetical order; Enter and typing neither add nor complete.
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setCompleter(nullptr);
-    Combo1->setFont(FormControls::formFont(true, 10));
-    Combo1->setMaxVisibleItems(20);
+    const auto makeNameBox = [this](const char *name, bool bold) {
+        auto *box = new QComboBox(m_surface);
+        box->setObjectName(QLatin1StringView(name));
+        box->setEditable(true);
+        // The list keeps its own alphabetical order; Enter and typing neither add nor complete.
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+        box->setFont(FormControls::formFont(bold, 10));
+        box->setMaxVisibleItems(20);
+        return box;
+    };
+    Combo1 = makeNameBox("Combo1", true);
     AccessibleNames::labelField(Label1, Combo1);
     Label2 = FormControls::label(m_surface, "Label2", u"Class:"_s);
-    Combo2 = new QComboBox(m_surface);
-    Combo2->setObjectName(u"Combo2"_s);
-    Combo2->setEditable(true);
-    Combo2->setInsertPolicy(QComboBox::NoInsert);
-    Combo2->setCompleter(nullptr);
-    Combo2->setFont(FormControls::formFont(false, 10));
-    Combo2->setMaxVisibleItems(20);
+    Combo2 = makeNameBox("Combo2", false);
     AccessibleNames::labelField(Label2, Combo2);
 
     VScroll1 = new QScrollBar(Qt::Vertical, m_surface);

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/contexthelp.h"
 #include "platform/formcontrols.h"
+#include "platform/windowplacement.h"
 #include "platform/dialogs.h"
 #include "platform/screentext.h"
 #include "review/classcombinationdialog.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -39,9 +39,9 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     ContextHelp::setContextNumber(this, HelpContext);
 
     Label1 = FormControls::label(this, "Label1", u"Study File Name:"_s);
-    Label3 = FormControls::label(this, "Label3", {});
+    Label3 = FormControls::label(this, "Label3");
     Label2 = FormControls::label(this, "Label2", u"Study File Path:"_s);
-    Label4 = FormControls::label(this, "Label4", {});
+    Label4 = FormControls::label(this, "Label4");
     Label4->setWordWrap(true);
 
     Check1 = new QCheckBox(u"Print Subcategory Labels"_s, this);
@@ -155,9 +155,5 @@ void StudyFileDialog::showEvent(QShowEvent *event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    if (const QScreen *target = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(target->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    WindowPlacement::centreOnScreen(*this);
 }

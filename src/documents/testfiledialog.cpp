@@ -7,6 +7,7 @@
 #include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
 #include "platform/formcontrols.h"
+#include "platform/windowplacement.h"
 #include "platform/helpengine.h"
 #include "quiz/distributionscrollbar.h"
 #include "quiz/quizclasslist.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -32,9 +32,9 @@ TestFileDialog::TestFileDialog(TermDatabase &database, Session &session, ReviewW
     ContextHelp::setContextNumber(this, HelpContext);
 
     Label1 = FormControls::label(this, "Label1", u"Test File Name:"_s);
-    Label2 = FormControls::label(this, "Label2", {});
+    Label2 = FormControls::label(this, "Label2");
     Label3 = FormControls::label(this, "Label3", u"Test File Path:"_s);
-    Label4 = FormControls::label(this, "Label4", {});
+    Label4 = FormControls::label(this, "Label4");
     // A deep folder takes two lines.
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -50,8 +50,8 @@ TestFileDialog::TestFileDialog(TermDatabase &database, Session &session, ReviewW
     Check1 = new QCheckBox(u"Exhaustive Quizzing"_s, this);
     Check1->setObjectName(u"Check1"_s);
     Label9 = FormControls::label(this, "Label9", u"Distribution of Question Type:"_s);
-    Label10 = FormControls::label(this, "Label10", {});
-    Label11 = FormControls::label(this, "Label11", {});
+    Label10 = FormControls::label(this, "Label10");
+    Label11 = FormControls::label(this, "Label11");
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     HScroll1 = new DistributionScrollBar(Label10, Label11, this);
     HScroll1->setObjectName(u"HScroll1"_s);
@@ -159,11 +159,7 @@ void TestFileDialog::showEvent(QShowEvent *event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    if (const QScreen *target = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(target->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    WindowPlacement::centreOnScreen(*this);
 }
 
 void TestFileDialog::keyPressEvent(QKeyEvent *event)

@@ -14,14 +14,15 @@
 #include "platform/accessiblenames.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
+#include "platform/formcontrols.h"
 #include "platform/helpengine.h"
 #include "platform/screenfit.h"
 #include "platform/screentext.h"
+#include "platform/windowplacement.h"
 #include "review/reviewwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -33,7 +34,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -84,15 +84,6 @@ bool movesFocusInsideTheWindow(Qt::FocusReason reason)
            && reason != Qt::MenuBarFocusReason;
 }
 
-QFont sansFont(qreal pointSize, bool bold)
-{
-    QFont font = QApplication::font();
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 QString rowName(const char *control, int row)
 {
     return QString::fromLatin1(control) + u'(' + QString::number(row) + u')';
@@ -113,7 +104,7 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
 {
     setObjectName(u"frm_edit2"_s);
     setWindowTitle(u"Database Editor..."_s);
-    setFont(sansFont(8.25, false));
+    setFont(FormControls::formFont(false));
     setSizeGripEnabled(true);
 
     createControls();
@@ -143,11 +134,6 @@ void EditorWindow::createControls()
     m_surface->setObjectName(u"surface"_s);
     m_surface->installEventFilter(this);
 
-    const auto makeLabel = [this](const QString &name, const QString &text) {
-        auto *label = new QLabel(text, m_surface);
-        label->setObjectName(name);
-        return label;
-    };
     const auto makeLine = [this](const char *name) {
         auto *line = new QFrame(m_surface);
         line->setObjectName(QString::fromLatin1(name));
@@ -162,25 +148,23 @@ void EditorWindow::createControls()
     HScroll1->setObjectName(u"HScroll1"_s);
     HScroll1->setAccessibleName(u"Terms"_s);
     HScroll1->setRange(0, 0);
-    Label1 = makeLabel(u"Label1"_s, u"Term:"_s);
-    Label1->setFont(sansFont(8.25, true));
-    Combo1 = new QComboBox(m_surface);
-    Combo1->setObjectName(u"Combo1"_s);
-    Combo1->setEditable(true);
-    // The list keeps its own alphabetical order; Enter and typing neither add nor complete.
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setCompleter(nullptr);
-    Combo1->setFont(sansFont(10, true));
-    Combo1->setMaxVisibleItems(20);
+    Label1 = FormControls::label(m_surface, "Label1", u"Term:"_s);
+    Label1->setFont(FormControls::formFont(true));
+    const auto makeNameBox = [this](const char *name, bool bold) {
+        auto *box = new QComboBox(m_surface);
+        box->setObjectName(QLatin1StringView(name));
+        box->setEditable(true);
+        // The list keeps its own alphabetical order; Enter and typing neither add nor complete.
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+        box->setFont(FormControls::formFont(bold, 10));
+        box->setMaxVisibleItems(20);
+        return box;
+    };
+    Combo1 = makeNameBox("Combo1", true);
     AccessibleNames::labelField(Label1, Combo1);
-    Label2 = makeLabel(u"Label2"_s, u"Class:"_s);
-    Combo2 = new QComboBox(m_surface);
-    Combo2->setObjectName(u"Combo2"_s);
-    Combo2->setEditable(true);
-    Combo2->setInsertPolicy(QComboBox::NoInsert);
-    Combo2->setCompleter(nullptr);
-    Combo2->setFont(sansFont(10, false));
-    Combo2->setMaxVisibleItems(20);
+    Label2 = FormControls::label(m_surface, "Label2", u"Class:"_s);
+    Combo2 = makeNameBox("Combo2", false);
     AccessibleNames::labelField(Label2, Combo2);
 
     VScroll1 = new QScrollBar(Qt::Vertical, m_surface);
@@ -194,18 +178,18 @@ void EditorWindow::createControls()
     VScroll1->setFocusPolicy(Qt::WheelFocus);
 
     for (int k = 0; k < FactRowCount; ++k) {
-        Label4[k] = makeLabel(rowName("Label4", k), u"Subcategory:"_s);
+        Label4[k] = FormControls::label(m_surface, rowName("Label4", k), u"Subcategory:"_s);
         Combo4[k] = new QComboBox(m_surface);
         Combo4[k]->setObjectName(rowName("Combo4", k));
-        Combo4[k]->setFont(sansFont(8, true));
+        Combo4[k]->setFont(FormControls::formFont(true, 8));
         Combo4[k]->addItem(NoneItem);
         Combo4[k]->setEnabled(false);
         Label4[k]->setEnabled(false);
-        Label3[k] = makeLabel(rowName("Label3", k), u"Fact %1:"_s.arg(k + 1));
-        Label3[k]->setFont(sansFont(FactFontLarge, false));
+        Label3[k] = FormControls::label(m_surface, rowName("Label3", k), u"Fact %1:"_s.arg(k + 1));
+        Label3[k]->setFont(FormControls::formFont(false, FactFontLarge));
         Text1[k] = new FactTextBox(m_surface);
         Text1[k]->setObjectName(rowName("Text1", k));
-        Text1[k]->setFont(sansFont(FactFontLarge, false));
+        Text1[k]->setFont(FormControls::formFont(false, FactFontLarge));
         AccessibleNames::labelField(Label3[k], Text1[k]);
         // Seven labels say "Subcategory:"; the name tells their boxes apart.
         Label4[k]->setBuddy(Combo4[k]);
@@ -1126,8 +1110,8 @@ void EditorWindow::ShowSubcategoryManager()
 void EditorWindow::setFactFontSize(int points)
 {
     for (int k = 0; k < FactRowCount; ++k) {
-        Text1[k]->setFont(sansFont(points, false));
-        Label3[k]->setFont(sansFont(points, false));
+        Text1[k]->setFont(FormControls::formFont(false, points));
+        Label3[k]->setFont(FormControls::formFont(false, points));
     }
     mnu_FactFont8->setChecked(points == FactFontSmall);
     mnu_FactFont10->setChecked(points != FactFontSmall);
@@ -1166,7 +1150,7 @@ void EditorWindow::placeControls(int width, int height)
 {
     const int right = width - RightMargin;
     const int bottom = height - BottomMargin;
-    const int labelHeight = std::max(13, QFontMetrics(sansFont(FactFontLarge, false)).height());
+    const int labelHeight = std::max(13, QFontMetrics(FormControls::formFont(false, FactFontLarge)).height());
     const int smallLabelHeight = std::max(13, QFontMetrics(font()).height());
 
     HScroll1->setGeometry(20, 20, 65, 21);
@@ -1211,11 +1195,7 @@ void EditorWindow::showEvent(QShowEvent *event)
     if (m_centred)
         return;
     m_centred = true;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2, area.y() + std::max(0, (area.height() - outer.height()) / 2));
-    }
+    WindowPlacement::centreOnScreen(*this);
 }
 
 void EditorWindow::changeEvent(QEvent *event)

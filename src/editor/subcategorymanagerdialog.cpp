@@ -7,11 +7,11 @@
 #include "platform/accessiblenames.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
+#include "platform/formcontrols.h"
 #include "platform/helpengine.h"
 #include "platform/screentext.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -35,44 +35,28 @@ SubcategoryManagerDialog::SubcategoryManagerDialog(TermDatabase &database, Dialo
 {
     setObjectName(u"frm_subs"_s);
     setWindowTitle(u"Subcategories..."_s);
-    QFont dialogFont = QApplication::font();
-    dialogFont.setStyleHint(QFont::SansSerif);
-    dialogFont.setPointSizeF(8.25);
-    dialogFont.setBold(true);
-    setFont(dialogFont);
+    setFont(FormControls::formFont(true));
 
-    const auto makeLabel = [this](const char *name, const QString &text) {
-        auto *label = new QLabel(text, this);
-        label->setObjectName(QString::fromLatin1(name));
-        return label;
-    };
-    const auto makeButton = [this](const char *name, const QString &text) {
-        auto *button = new QPushButton(text, this);
-        button->setObjectName(QString::fromLatin1(name));
-        // Enter in the name box is the box's own; no button is pressed by it.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
-    };
-    Label1 = makeLabel("Label1", QString());
+    Label1 = FormControls::label(this, "Label1");
     Text1 = new QLineEdit(this);
     Text1->setObjectName(u"Text1"_s);
     // Its label is a prompt that may quote a subcategory's name, "&" and all, so it is no buddy.
     Text1->setAccessibleName(u"Subcategory name"_s);
-    Label3 = makeLabel("Label3", QString());
+    Label3 = FormControls::label(this, "Label3");
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_s);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     // The count above it ("3 subcategories--") changes; the name stays.
     Label3->setBuddy(List1);
     List1->setAccessibleName(u"Subcategories"_s);
-    Command1 = makeButton("Command1", u"&New"_s);
-    Command2 = makeButton("Command2", u"&Rename"_s);
-    Command3 = makeButton("Command3", u"&Delete"_s);
-    Label2 = makeLabel("Label2", u"Arrange:"_s);
-    Command5 = makeButton("Command5", u"&Up"_s);
-    Command6 = makeButton("Command6", u"D&own"_s);
-    Command4 = makeButton("Command4", u"&Close"_s);
+    // Enter in the name box is the box's own; no button is pressed by it.
+    Command1 = FormControls::button(this, "Command1", u"&New"_s);
+    Command2 = FormControls::button(this, "Command2", u"&Rename"_s);
+    Command3 = FormControls::button(this, "Command3", u"&Delete"_s);
+    Label2 = FormControls::label(this, "Label2", u"Arrange:"_s);
+    Command5 = FormControls::button(this, "Command5", u"&Up"_s);
+    Command6 = FormControls::button(this, "Command6", u"D&own"_s);
+    Command4 = FormControls::button(this, "Command4", u"&Close"_s);
 
     Label1->setGeometry(12, 10, 250, 17);
     Text1->setGeometry(12, 28, 250, 24);

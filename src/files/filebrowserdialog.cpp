@@ -7,6 +7,7 @@
 #include "platform/busycursor.h"
 #include "platform/contexthelp.h"
 #include "platform/dialogs.h"
+#include "platform/formcontrols.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -127,21 +128,13 @@ FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Session &session, D
 {
     setObjectName(QStringLiteral("frm_FileBrowser"));
     ContextHelp::setContextNumber(this, HelpContext);
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8.25);
-    dialogFont.setBold(true);
-    setFont(dialogFont);
+    setFont(FormControls::formFont(true));
 
-    const auto makeLabel = [this](const QString &name, const QString &text) {
-        auto *label = new QLabel(text, this);
-        label->setObjectName(name);
-        return label;
-    };
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("File Name:"));
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Directories:"));
-    Label3 = makeLabel(QStringLiteral("Label3"), QString());
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("List Files of Type:"));
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Drives:"));
+    Label1 = FormControls::label(this, "Label1", QStringLiteral("File Name:"));
+    Label2 = FormControls::label(this, "Label2", QStringLiteral("Directories:"));
+    Label3 = FormControls::label(this, "Label3");
+    Label4 = FormControls::label(this, "Label4", QStringLiteral("List Files of Type:"));
+    Label5 = FormControls::label(this, "Label5", QStringLiteral("Drives:"));
     // A long path must not widen the fixed-size dialog; the tool tip shows it whole.
     Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
@@ -164,17 +157,12 @@ FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Session &session, D
     AccessibleNames::labelField(Label2, Dir1);
     AccessibleNames::labelField(Label4, Combo1);
     AccessibleNames::labelField(Label5, Drive1);
-    Command1 = new QPushButton(QStringLiteral("Open"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
     // Neither button is the default one, so Enter in a list does not press it; Enter presses
     // a button only when the button has the focus (see eventFilter).
-    for (QPushButton *button : {Command1, Command2}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        button->installEventFilter(this);
-    }
+    Command1 = FormControls::button(this, "Command1", QStringLiteral("Open"));
+    Command2 = FormControls::button(this, "Command2", QStringLiteral("Cancel"));
+    Command1->installEventFilter(this);
+    Command2->installEventFilter(this);
     for (QWidget *list : {static_cast<QWidget *>(File1), static_cast<QWidget *>(Dir1)})
         list->setMinimumSize(40, 40);
     for (QComboBox *combo : {Combo1, Drive1})

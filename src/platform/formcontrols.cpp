@@ -1,23 +1,33 @@
 #include "formcontrols.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace FormControls {
 
-QLabel *label(QWidget *parent, const char *name, const QString &text)
+QFont formFont(bool bold, qreal pointSize)
+{
+    QFont font = QApplication::font();
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *label(QWidget *parent, QAnyStringView name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1StringView(name));
+    label->setObjectName(name.toString());
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
+QPushButton *button(QWidget *parent, QAnyStringView name, const QString &text)
 {
     auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1StringView(name));
+    button->setObjectName(name.toString());
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

@@ -5,6 +5,7 @@
 #include "database/termdatabase.h"
 #include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
+#include "platform/formcontrols.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,12 +23,9 @@ MultipleChoiceSetupDialog::MultipleChoiceSetupDialog(TermDatabase &database, Ses
 
     Check3 = new QCheckBox(u"Exhaustively Quiz DataBase"_s, this);
     Check3->setObjectName(u"Check3"_s);
-    Label5 = new QLabel(u"Distribution of Question Type:"_s, this);
-    Label5->setObjectName(u"Label5"_s);
-    Label6 = new QLabel(this);
-    Label6->setObjectName(u"Label6"_s);
-    Label7 = new QLabel(this);
-    Label7->setObjectName(u"Label7"_s);
+    Label5 = FormControls::label(this, "Label5", u"Distribution of Question Type:"_s);
+    Label6 = FormControls::label(this, "Label6");
+    Label7 = FormControls::label(this, "Label7");
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     HScroll1 = new DistributionScrollBar(Label6, Label7, this);
     HScroll1->setObjectName(u"HScroll1"_s);

@@ -5,6 +5,7 @@
 
 #include "database/termdatabase.h"
 #include "platform/contexthelp.h"
+#include "platform/formcontrols.h"
 #include "review/reviewwindow.h"
 
 #include <QCheckBox>
@@ -31,10 +32,8 @@ QuizSetupDialog::QuizSetupDialog(TermDatabase &database, Session &session, Revie
     Check3 = new QCheckBox(u"Show Class (1st Fact)"_s, Frame1);
     Check3->setObjectName(u"Check3"_s);
     Check3->setChecked(true);
-    Label4 = new QLabel(QuizMessages::hintFactLabel(m_hintFactCount), Frame1);
-    Label4->setObjectName(u"Label4"_s);
-    Label5 = new QLabel(u"other fact(s)"_s, Frame1);
-    Label5->setObjectName(u"Label5"_s);
+    Label4 = FormControls::label(Frame1, "Label4", QuizMessages::hintFactLabel(m_hintFactCount));
+    Label5 = FormControls::label(Frame1, "Label5", u"other fact(s)"_s);
     Command5 = new QPushButton(u"-"_s, Frame1);
     Command5->setObjectName(u"Command5"_s);
     Command4 = new QPushButton(u"+"_s, Frame1);

@@ -6,13 +6,13 @@
 #include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
 #include "platform/screentext.h"
+#include "platform/formcontrols.h"
+#include "platform/windowplacement.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -22,34 +22,22 @@ ScoreDialog::ScoreDialog(QWidget *parent)
     setObjectName(u"frm_Score"_s);
     ContextHelp::setContextNumber(this, HelpContext);
     setWindowTitle(u"Quiz Results..."_s);
-    QFont dialogFont = QApplication::font();
-    dialogFont.setStyleHint(QFont::SansSerif);
-    dialogFont.setPointSizeF(8.25);
-    dialogFont.setBold(true);
-    setFont(dialogFont);
+    setFont(FormControls::formFont(true));
 
-    const auto makeLabel = [this](const char *name, const QString &text, qreal pointSize = 0) {
-        auto *label = new QLabel(text, this);
-        label->setObjectName(QLatin1StringView(name));
-        label->setTextFormat(Qt::PlainText);
-        if (pointSize > 0) {
-            QFont labelFont = font();
-            labelFont.setPointSizeF(pointSize);
-            label->setFont(labelFont);
-        }
-        return label;
-    };
-    Label4 = makeLabel("Label4", u"Total:"_s);
-    Label6 = makeLabel("Label6", QString(), 9.75);
-    Label1 = makeLabel("Label1", u"Correct:"_s);
-    Label7 = makeLabel("Label7", QString());
-    Label2 = makeLabel("Label2", u"Incorrect:"_s);
-    Label8 = makeLabel("Label8", QString());
-    Label3 = makeLabel("Label3", u"Score:"_s);
-    Label9 = makeLabel("Label9", QString(), 12);
-    Label10 = makeLabel("Label10", u"Grade:"_s);
-    Label11 = makeLabel("Label11", QString(), 12);
-    Label5 = makeLabel("Label5", u"Terms Missed:"_s);
+    Label4 = FormControls::label(this, "Label4", u"Total:"_s);
+    Label6 = FormControls::label(this, "Label6");
+    Label6->setFont(FormControls::formFont(true, 9.75));
+    Label1 = FormControls::label(this, "Label1", u"Correct:"_s);
+    Label7 = FormControls::label(this, "Label7");
+    Label2 = FormControls::label(this, "Label2", u"Incorrect:"_s);
+    Label8 = FormControls::label(this, "Label8");
+    Label3 = FormControls::label(this, "Label3", u"Score:"_s);
+    Label9 = FormControls::label(this, "Label9");
+    Label9->setFont(FormControls::formFont(true, 12));
+    Label10 = FormControls::label(this, "Label10", u"Grade:"_s);
+    Label11 = FormControls::label(this, "Label11");
+    Label11->setFont(FormControls::formFont(true, 12));
+    Label5 = FormControls::label(this, "Label5", u"Terms Missed:"_s);
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_s);
     AccessibleNames::labelField(Label5, List1);
@@ -111,10 +99,5 @@ void ScoreDialog::toggleDetails()
 void ScoreDialog::setDialogWidth(int width)
 {
     setFixedSize(width, DialogHeight);
-    const QScreen *target = parentWidget() ? parentWidget()->screen() : screen();
-    if (!target)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(target->geometry().center());
-    move(frame.topLeft());
+    WindowPlacement::centreOnScreen(*this);
 }

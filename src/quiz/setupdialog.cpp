@@ -5,14 +5,13 @@
 
 #include "platform/accessiblenames.h"
 #include "platform/formcontrols.h"
+#include "platform/windowplacement.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -24,11 +23,7 @@ SetupDialog::SetupDialog(TermDatabase &database, Session &session, ReviewWindow 
     , m_width(width)
 {
     setObjectName(QLatin1StringView(objectName));
-    QFont dialogFont = QApplication::font();
-    dialogFont.setStyleHint(QFont::SansSerif);
-    dialogFont.setPointSizeF(8.25);
-    dialogFont.setBold(true);
-    setFont(dialogFont);
+    setFont(FormControls::formFont(true));
 
     Label1 = FormControls::label(this, "Label1", u"Number of Terms Available:"_s);
     Label2 = FormControls::label(this, "Label2", u"0"_s);
@@ -75,23 +70,13 @@ void SetupDialog::placeSharedControls(int buttonsTop)
 void SetupDialog::setClientHeight(int height)
 {
     setFixedSize(m_width, height);
-    centreOnScreen();
-}
-
-void SetupDialog::centreOnScreen()
-{
-    const QScreen *target = parentWidget() ? parentWidget()->screen() : screen();
-    if (!target)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(target->geometry().center());
-    move(frame.topLeft());
+    WindowPlacement::centreOnScreen(*this);
 }
 
 void SetupDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    centreOnScreen();
+    WindowPlacement::centreOnScreen(*this);
     Text1->setFocus();
     Text1->selectAll();
 }

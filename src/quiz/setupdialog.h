@@ -80,7 +80,6 @@ protected:
     ReviewWindow &m_window;
 
 private:
-    void centreOnScreen();
 
     QLabel *m_classLabel = nullptr;
     QuizClassList *m_classList = nullptr;

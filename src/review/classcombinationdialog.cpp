@@ -3,14 +3,14 @@
 #include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
 #include "platform/screentext.h"
+#include "platform/formcontrols.h"
+#include "platform/windowplacement.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,18 +66,8 @@ ClassCombinationDialog::ClassCombinationDialog(QWidget *parent)
     setObjectName(u"frm_comb"_s);
     ContextHelp::setContextNumber(this, HelpContext);
     setWindowTitle(u"Combination Of Classes..."_s);
-    QFont dialogFont = QApplication::font();
-    dialogFont.setStyleHint(QFont::SansSerif);
-    dialogFont.setPointSizeF(8.25);
-    dialogFont.setBold(true);
-    setFont(dialogFont);
+    setFont(FormControls::formFont(true));
 
-    const auto makeLabel = [this](const QString &name, const QString &text) {
-        auto *label = new QLabel(text, this);
-        label->setObjectName(name);
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    };
     const auto makeList = [this](const QString &name) {
         auto *list = new QListWidget(this);
         list->setObjectName(name);
@@ -85,30 +75,23 @@ ClassCombinationDialog::ClassCombinationDialog(QWidget *parent)
         list->setMinimumSize(120, 120);
         return list;
     };
-    const auto makeButton = [this](const QString &name, const QString &text) {
-        auto *button = new QPushButton(text, this);
-        button->setObjectName(name);
-        // No button is the default one, so Enter in a list presses nothing; Enter on a
-        // button presses that button (see keyPressEvent).
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
-    };
 
-    Label1 = makeLabel(u"Label1"_s, u"Classes Available:"_s);
+    Label1 = FormControls::label(this, "Label1", u"Classes Available:"_s);
     List1 = makeList(u"List1"_s);
-    Label2 = makeLabel(u"Label2"_s, u"Classes To Use:"_s);
+    Label2 = FormControls::label(this, "Label2", u"Classes To Use:"_s);
     List2 = makeList(u"List2"_s);
     AccessibleNames::labelField(Label1, List1);
     AccessibleNames::labelField(Label2, List2);
-    Command1 = makeButton(u"Command1"_s, u"Add --->"_s);
-    Command2 = makeButton(u"Command2"_s, u"<--- Remove"_s);
-    Label3 = makeLabel(u"Label3"_s, u"Total Terms Available:"_s);
-    Label4 = makeLabel(u"Label4"_s, u"0"_s);
-    Label5 = makeLabel(u"Label5"_s, u"Terms in Selected Classes:"_s);
-    Label6 = makeLabel(u"Label6"_s, u"0"_s);
-    Command3 = makeButton(u"Command3"_s, u"OK"_s);
-    Command4 = makeButton(u"Command4"_s, u"Cancel"_s);
+    // No button is the default one, so Enter in a list presses nothing; Enter on a button
+    // presses that button (see keyPressEvent).
+    Command1 = FormControls::button(this, "Command1", u"Add --->"_s);
+    Command2 = FormControls::button(this, "Command2", u"<--- Remove"_s);
+    Label3 = FormControls::label(this, "Label3", u"Total Terms Available:"_s);
+    Label4 = FormControls::label(this, "Label4", u"0"_s);
+    Label5 = FormControls::label(this, "Label5", u"Terms in Selected Classes:"_s);
+    Label6 = FormControls::label(this, "Label6", u"0"_s);
+    Command3 = FormControls::button(this, "Command3", u"OK"_s);
+    Command4 = FormControls::button(this, "Command4", u"Cancel"_s);
 
     auto *moveButtons = new QVBoxLayout;
     moveButtons->addStretch(1);
@@ -184,12 +167,7 @@ void ClassCombinationDialog::showEvent(QShowEvent *event)
     // Centred on the screen the first time only; later openings keep where the user put it.
     if (!m_shownBefore) {
         m_shownBefore = true;
-        QScreen *target = parentWidget() ? parentWidget()->screen() : screen();
-        if (target) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(target->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        WindowPlacement::centreOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

@@ -2,13 +2,14 @@
 
 #include "platform/accessiblenames.h"
 #include "platform/contexthelp.h"
+#include "platform/formcontrols.h"
+#include "platform/windowplacement.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -22,22 +23,15 @@ FindDialog::FindDialog(QWidget *parent)
     ContextHelp::setContextNumber(this, HelpContext);
     setModal(false);
 
-    Label1 = new QLabel(u"Enter Text To Find:"_s, this);
-    Label1->setObjectName(u"Label1"_s);
+    Label1 = FormControls::label(this, "Label1", u"Enter Text To Find:"_s);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(u"Text1"_s);
     AccessibleNames::labelField(Label1, Text1);
     Check1 = new QCheckBox(u"Make Search Case Sensitive"_s, this);
     Check1->setObjectName(u"Check1"_s);
-    Command1 = new QPushButton(u"OK"_s, this);
-    Command1->setObjectName(u"Command1"_s);
-    Command2 = new QPushButton(u"Cancel"_s, this);
-    Command2->setObjectName(u"Command2"_s);
     // Enter belongs to the text box alone; the buttons are pressed by click or space.
-    for (QPushButton *button : {Command1, Command2}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    Command1 = FormControls::button(this, "Command1", u"OK"_s);
+    Command2 = FormControls::button(this, "Command2", u"Cancel"_s);
 
     Label1->setGeometry(12, 12, 276, 17);
     Text1->setGeometry(12, 32, 276, 24);
@@ -94,20 +88,10 @@ bool FindDialog::eventFilter(QObject *watched, QEvent *event)
 void FindDialog::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
-        centreOnScreen();
+        WindowPlacement::centreOnScreen(*this);
         m_placed = true;
     }
     QDialog::showEvent(event);
     Text1->setFocus();
     Text1->selectAll();
-}
-
-void FindDialog::centreOnScreen()
-{
-    const QScreen *display = screen();
-    if (!display)
-        return;
-    const QRect area = display->availableGeometry();
-    move(area.x() + (area.width() - frameGeometry().width()) / 2,
-         area.y() + (area.height() - frameGeometry().height()) / 2);
 }

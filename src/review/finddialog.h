@@ -36,7 +36,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void centreOnScreen();
-
     bool m_placed = false;
 };

@@ -13,9 +13,11 @@
 #include "platform/clock.h"
 #include "platform/contexthelp.h"
 #include "platform/dialogs.h"
+#include "platform/formcontrols.h"
 #include "platform/helpengine.h"
 #include "platform/screenfit.h"
 #include "platform/screentext.h"
+#include "platform/windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +33,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -47,22 +48,6 @@ const QColor DarkGray(192, 192, 192);
 const QColor DarkBlue(0, 128, 128);
 const QColor ProgressFill(0, 0, 128);
 const QColor ProgressTrough(255, 255, 192);
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1StringView(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1StringView(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 QRadioButton *makeOption(QWidget *parent, const char *name, const QString &text = {})
 {
@@ -171,11 +156,7 @@ ReviewWindow::ReviewWindow(TermDatabase &database, Session &session, Dialogs &di
     ContextHelp::setContextNumber(this, HelpContext);
     // A .dtb dropped from a file manager opens as one chosen in the file browser.
     setAcceptDrops(true);
-    QFont windowFont = QApplication::font();
-    windowFont.setStyleHint(QFont::SansSerif);
-    windowFont.setPointSizeF(8.25);
-    windowFont.setBold(true);
-    setFont(windowFont);
+    setFont(FormControls::formFont(true));
 
     m_surface = new PrintedSurface(this);
     m_surface->setObjectName(u"printedSurface"_s);
@@ -211,24 +192,19 @@ void ReviewWindow::createControls()
 {
     QWidget *surface = m_surface;
 
-    Label14 = makeLabel(surface, "Label14");
+    Label14 = FormControls::label(surface, "Label14");
     Label14->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Label1 = makeLabel(surface, "Label1");
-    QFont captionFont = font();
-    captionFont.setPointSizeF(12);
-    Label1->setFont(captionFont);
+    Label1 = FormControls::label(surface, "Label1");
+    Label1->setFont(FormControls::formFont(true, 12));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    Label6 = makeLabel(surface, "Label6");
+    Label6 = FormControls::label(surface, "Label6");
     Label6->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     Text2 = new QPlainTextEdit(surface);
     Text2->setObjectName(u"Text2"_s);
-    QFont definitionFont = font();
-    definitionFont.setPointSizeF(9.75);
-    definitionFont.setBold(false);
-    Text2->setFont(definitionFont);
+    Text2->setFont(FormControls::formFont(false, 9.75));
     // For reading: typing changes nothing, but the text can be selected and copied.
     Text2->setAccessibleName(u"Definition"_s);
     Text2->setReadOnly(true);
@@ -245,12 +221,12 @@ void ReviewWindow::createControls()
     Line1->setFrameShadow(QFrame::Sunken);
     Line1->setLineWidth(1);
 
-    Label12 = makeLabel(surface, "Label12", u"Back"_s);
+    Label12 = FormControls::label(surface, "Label12", u"Back"_s);
     Label12->setAlignment(Qt::AlignCenter);
-    Label13 = makeLabel(surface, "Label13", u"Next"_s);
+    Label13 = FormControls::label(surface, "Label13", u"Next"_s);
     Label13->setAlignment(Qt::AlignCenter);
-    Command1 = makeButton(surface, "Command1", u"<----"_s);
-    Command2 = makeButton(surface, "Command2", u"---->"_s);
+    Command1 = FormControls::button(surface, "Command1", u"<----"_s);
+    Command2 = FormControls::button(surface, "Command2", u"---->"_s);
     // The arrows are read out as the words above them.
     Command1->setAccessibleName(Label12->text());
     Command2->setAccessibleName(Label13->text());
@@ -264,7 +240,7 @@ void ReviewWindow::createControls()
     // The term follows the thumb while it is dragged; the value changes when it is released.
     HScroll1->setTracking(false);
 
-    Command3 = makeButton(surface, "Command3", u"E&xit Review Missed Terms Mode"_s);
+    Command3 = FormControls::button(surface, "Command3", u"E&xit Review Missed Terms Mode"_s);
 
     // The frames are drawn as a plain etched border, so that the option buttons painted in the
     // background colour sit on the same colour (some styles shade a group box's inside).
@@ -280,7 +256,7 @@ void ReviewWindow::createControls()
     Option2 = makeOption(Frame1, "Option2", u"Definition"_s);
     Option3 = makeOption(Frame1, "Option3", u"Both"_s);
     Option3->setChecked(true);
-    Label22 = makeLabel(Frame1, "Label22", u"Classes--"_s);
+    Label22 = FormControls::label(Frame1, "Label22", u"Classes--"_s);
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName(u"Combo1"_s);
     Combo1->setEditable(false);
@@ -289,11 +265,11 @@ void ReviewWindow::createControls()
     Text1 = new QLineEdit(surface);
     Text1->setObjectName(u"Text1"_s);
     Text1->setAccessibleName(u"Answer"_s);
-    Label2 = makeLabel(surface, "Label2", u"Incorrect!!"_s);
-    Label5 = makeLabel(surface, "Label5", u"Press Enter to Continue..."_s);
+    Label2 = FormControls::label(surface, "Label2", u"Incorrect!!"_s);
+    Label5 = FormControls::label(surface, "Label5", u"Press Enter to Continue..."_s);
 
-    Command4 = makeButton(surface, "Command4", u"Enter"_s);
-    Command5 = makeButton(surface, "Command5", u"More Info"_s);
+    Command4 = FormControls::button(surface, "Command4", u"Enter"_s);
+    Command5 = FormControls::button(surface, "Command5", u"More Info"_s);
 
     Frame2 = new QGroupBox(u"Select the best answer..."_s, surface);
     Frame2->setObjectName(u"Frame2"_s);
@@ -304,11 +280,11 @@ void ReviewWindow::createControls()
     Option6 = makeOption(Frame2, "Option6");
     Option7 = makeOption(Frame2, "Option7");
     Option8 = makeOption(Frame2, "Option8");
-    Label7 = makeLabel(Frame2, "Label7", u"1."_s);
-    Label8 = makeLabel(Frame2, "Label8", u"2."_s);
-    Label9 = makeLabel(Frame2, "Label9", u"3."_s);
-    Label10 = makeLabel(Frame2, "Label10", u"4."_s);
-    Label11 = makeLabel(Frame2, "Label11", u"5."_s);
+    Label7 = FormControls::label(Frame2, "Label7", u"1."_s);
+    Label8 = FormControls::label(Frame2, "Label8", u"2."_s);
+    Label9 = FormControls::label(Frame2, "Label9", u"3."_s);
+    Label10 = FormControls::label(Frame2, "Label10", u"4."_s);
+    Label11 = FormControls::label(Frame2, "Label11", u"5."_s);
     // A choice is read by its caption, or by its number while it has none.
     Label7->setBuddy(Option4);
     Label8->setBuddy(Option5);
@@ -316,22 +292,22 @@ void ReviewWindow::createControls()
     Label10->setBuddy(Option7);
     Label11->setBuddy(Option8);
 
-    Label3 = makeLabel(surface, "Label3", u"Num. Right:"_s);
-    Label4 = makeLabel(surface, "Label4", u"Num. Wrong:"_s);
-    Label15 = makeLabel(surface, "Label15", u"Running Score:"_s);
-    Label18 = makeLabel(surface, "Label18");
-    Label19 = makeLabel(surface, "Label19");
-    Label20 = makeLabel(surface, "Label20");
+    Label3 = FormControls::label(surface, "Label3", u"Num. Right:"_s);
+    Label4 = FormControls::label(surface, "Label4", u"Num. Wrong:"_s);
+    Label15 = FormControls::label(surface, "Label15", u"Running Score:"_s);
+    Label18 = FormControls::label(surface, "Label18");
+    Label19 = FormControls::label(surface, "Label19");
+    Label20 = FormControls::label(surface, "Label20");
     for (QLabel *value : {Label18, Label19, Label20})
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label21 = makeLabel(surface, "Label21", u"Quiz Progress--"_s);
+    Label21 = FormControls::label(surface, "Label21", u"Quiz Progress--"_s);
     Shape2 = makeShape(surface, "Shape2", ProgressTrough);
     Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
     // The filled part is drawn over the trough from the same left edge.
     Shape1 = makeShape(surface, "Shape1", ProgressFill);
     Shape1->resize(0, 17);
-    Label16 = makeLabel(surface, "Label16", u"Done:"_s);
-    Label17 = makeLabel(surface, "Label17", u"To Go:"_s);
+    Label16 = FormControls::label(surface, "Label16", u"Done:"_s);
+    Label17 = FormControls::label(surface, "Label17", u"To Go:"_s);
     Label17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -507,7 +483,7 @@ void ReviewWindow::startUp()
     HideQuizControls();
     setNoDatabaseMenuState();
     m_database.DatabaseLoaded = false;
-    centreOnScreen();
+    WindowPlacement::centreOnScreen(*this);
     mnu_ColorLtGray->setChecked(true);
     SetBackgroundColour(LightGray);
     printLines({QString(), QString(), QString(), QString(),
@@ -734,17 +710,6 @@ void ReviewWindow::endProgram()
     close();
     m_endingProgram = false;
     QCoreApplication::quit();
-}
-
-void ReviewWindow::centreOnScreen()
-{
-    const QScreen *display = screen();
-    if (!display)
-        return;
-    const QRect screenArea = display->geometry();
-    const QSize outer = frameGeometry().size();
-    move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
-         screenArea.y() + (screenArea.height() - outer.height()) / 2);
 }
 
 bool ReviewWindow::eventFilter(QObject *watched, QEvent *event)

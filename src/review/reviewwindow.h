@@ -380,7 +380,6 @@ private:
     void setDatabaseCommandsEnabled(bool enabled);
     void connectReviewControls();
     void placeControls();
-    void centreOnScreen();
     void setDisplayFontSize(qreal pointSize);
     void showAbout();
 

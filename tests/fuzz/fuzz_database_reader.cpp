@@ -20,7 +20,10 @@ void compareDatabases(const DatabaseReader::ReadResult &first, const DatabaseRea
     FUZZ_CHECK(a.HasSubcategories == b.HasSubcategories);
     FUZZ_CHECK(a.SubcategoryTable == b.SubcategoryTable);
     FUZZ_CHECK(a.TermCount == b.TermCount);
-    FUZZ_CHECK(first.limitReached == second.limitReached);
+    // The limit stops a read only at a full table, and the writer never ends a file in the
+    // blank line that would show the limit message again.
+    FUZZ_CHECK(!first.limitReached || a.TermCount == TermDatabase::TermLimit);
+    FUZZ_CHECK(!second.limitReached);
     for (int t = 1; t <= a.TermCount; ++t)
         FUZZ_CHECK(a.TermTable[t] == b.TermTable[t]);
 }

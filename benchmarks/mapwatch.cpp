@@ -1,6 +1,8 @@
-// mapwatch PROGRAM [ARGS...]: starts PROGRAM and prints the milliseconds from its start to the
-// moment the X server maps its first top-level window, and the processor time its threads had
-// used by then, then ends it. The watch is outside the program: a client of its own on the same
+// mapwatch [--title-contains TEXT] PROGRAM [ARGS...]: starts PROGRAM and prints the milliseconds
+// from its start to the moment the X server maps its first top-level window, and the processor
+// time its threads had used by then, then ends it. With --title-contains the clock stops instead
+// when the title (_NET_WM_NAME or WM_NAME) of one of its mapped top-level windows first holds
+// TEXT, as when a database opened at start-up puts its term count in the caption. The watch is outside the program: a client of its own on the same
 // display that listens for MapNotify on the root window and takes the first window whose
 // _NET_WM_PID is the program's process. Used by benchmarks/startup.sh, which runs it under one
 // Xvfb for a whole run. The processor time tells the program's own work from the waiting on a
@@ -22,12 +24,13 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 extern char **environ;
 
 namespace {
 
-// A program that has not mapped a window by then counts as failed.
+// A program that has not mapped a window (or shown the title) by then counts as failed.
 constexpr int TimeoutMilliseconds = 20000;
 
 double nowMilliseconds()
@@ -78,6 +81,28 @@ double processorMilliseconds(pid_t pid)
     return double(total) / 1.0e6;
 }
 
+// The window's title as the program last set it: _NET_WM_NAME (UTF-8), else WM_NAME.
+std::string windowTitle(Display *display, Window window, Atom netNameAtom, Atom utf8Atom)
+{
+    for (const auto &[name, type] : {std::pair{netNameAtom, utf8Atom}, std::pair{Atom(XA_WM_NAME), Atom(AnyPropertyType)}}) {
+        Atom actualType = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char *data = nullptr;
+        const int status = XGetWindowProperty(display, window, name, 0, 4096, False, type, &actualType, &format,
+                                              &count, &remaining, &data);
+        std::string title;
+        if (status == Success && data && format == 8)
+            title.assign(reinterpret_cast<const char *>(data), count);
+        if (data)
+            XFree(data);
+        if (!title.empty())
+            return title;
+    }
+    return {};
+}
+
 void endProgram(pid_t pid)
 {
     kill(pid, SIGTERM);
@@ -94,10 +119,17 @@ void endProgram(pid_t pid)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: mapwatch PROGRAM [ARGS...]\n");
+    int first = 1;
+    std::optional<std::string> titleText;
+    if (argc > 2 && std::string(argv[1]) == "--title-contains") {
+        titleText = argv[2];
+        first = 3;
+    }
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: mapwatch [--title-contains TEXT] PROGRAM [ARGS...]\n");
         return 2;
     }
+    char **program = argv + first;
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "mapwatch: cannot open the display\n");
@@ -105,6 +137,8 @@ int main(int argc, char *argv[])
     }
     const Window root = DefaultRootWindow(display);
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    const Atom netNameAtom = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8Atom = XInternAtom(display, "UTF8_STRING", False);
     // Listening before the program starts, so no map can slip past.
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
@@ -114,30 +148,54 @@ int main(int argc, char *argv[])
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const double started = nowMilliseconds();
-    if (posix_spawn(&pid, argv[1], &actions, nullptr, argv + 1, environ) != 0) {
-        std::fprintf(stderr, "mapwatch: cannot start %s\n", argv[1]);
+    if (posix_spawn(&pid, program[0], &actions, nullptr, program, environ) != 0) {
+        std::fprintf(stderr, "mapwatch: cannot start %s\n", program[0]);
         return 2;
     }
     posix_spawn_file_actions_destroy(&actions);
 
-    std::optional<double> mapped;
+    // When the clock stopped, and the processor time by then.
+    std::optional<double> stopped;
     double processor = 0.0;
     bool exited = false;
+    // Whether one of the program's mapped top-level windows was found, to watch the title of.
+    bool watching = false;
+    // Stops the clock if the window's title holds the text; the time is taken after the title
+    // is read, an upper bound by one round trip to the server.
+    const auto stopAtTitle = [&](Window window) {
+        if (windowTitle(display, window, netNameAtom, utf8Atom).find(*titleText) == std::string::npos)
+            return;
+        stopped = nowMilliseconds();
+        processor = processorMilliseconds(pid);
+    };
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    while (!mapped && !exited && nowMilliseconds() - started < TimeoutMilliseconds) {
-        while (!mapped && XPending(display) > 0) {
+    while (!stopped && !exited && nowMilliseconds() - started < TimeoutMilliseconds) {
+        while (!stopped && XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
+            if (event.type == PropertyNotify) {
+                if (event.xproperty.atom == netNameAtom || event.xproperty.atom == XA_WM_NAME)
+                    stopAtTitle(event.xproperty.window);
+                continue;
+            }
             if (event.type != MapNotify || event.xmap.event != root)
                 continue;
             const double at = nowMilliseconds();
             const double used = processorMilliseconds(pid);
-            if (windowPid(display, event.xmap.window, pidAtom) == pid) {
-                mapped = at;
+            if (windowPid(display, event.xmap.window, pidAtom) != pid)
+                continue;
+            if (!titleText) {
+                stopped = at;
                 processor = used;
+                continue;
             }
+            watching = true;
+            XSelectInput(display, event.xmap.window, PropertyChangeMask);
+            // The title may have been set before the selection took effect: read it now.
+            XSync(display, False);
+            stopAtTitle(event.xmap.window);
         }
-        if (mapped)
+        if (stopped)
             break;
         exited = waitpid(pid, nullptr, WNOHANG) == pid;
         if (!exited)
@@ -147,11 +205,13 @@ int main(int argc, char *argv[])
     if (!exited)
         endProgram(pid);
     XCloseDisplay(display);
-    if (!mapped) {
-        std::fprintf(stderr, "mapwatch: %s %s before it mapped a window\n", argv[1],
-                     exited ? "ended" : "timed out");
+    if (!stopped) {
+        std::fprintf(stderr, "mapwatch: %s %s before %s\n", program[0], exited ? "ended" : "timed out",
+                     !titleText ? "it mapped a window"
+                     : !watching ? "it mapped a window to watch the title of"
+                                 : "its title held the text");
         return 1;
     }
-    std::printf("%.3f %.3f\n", *mapped - started, processor);
+    std::printf("%.3f %.3f\n", *stopped - started, processor);
     return 0;
 }

@@ -7,12 +7,17 @@
 # time each program had used by then (steadier than the elapsed time on a busy machine).
 # A bare window draws no text, so it loads none of the desktop's fonts before it is mapped;
 # --bare-with-text adds a second floor, the bare window with a menu bar and a label, which
-# loads them as vocabrix's menu bar must. Not part of the test suite.
+# loads them as vocabrix's menu bar must. --largest-database starts vocabrix with the largest
+# database it reads (1000 terms of 100 facts, written for the run) as its argument and stops
+# its clock when its window's title first shows "--1000 terms)" (mapwatch --title-contains),
+# not at the first map; the bare window is still timed to its first map. Not part of the test
+# suite.
 #
 #   benchmarks/startup.sh                  # 21 rounds, started in an empty folder
 #   benchmarks/startup.sh -n 41            # 41 rounds
 #   benchmarks/startup.sh --many-folders   # started in a folder of 2,000 sub-folders
 #   benchmarks/startup.sh --bare-with-text # also against the bare window with text
+#   benchmarks/startup.sh --largest-database # vocabrix FILE, to the caption of the open FILE
 #   benchmarks/startup.sh --build-dir DIR  # use (and build) the programs in DIR
 #
 # Where the instructions go until the first window is mapped: callgrind under the same watch,
@@ -29,6 +34,7 @@ folders=0
 build_dir=build-bench
 under_xvfb=no
 with_text=no
+largest=no
 args=("$@")
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -37,7 +43,8 @@ while [ $# -gt 0 ]; do
     --build-dir) build_dir="$2"; shift 2 ;;
     --under-xvfb) under_xvfb=yes; shift ;;
     --bare-with-text) with_text=yes; shift ;;
-    -h|--help) sed -n '2,24p' "$0"; exit 0 ;;
+    --largest-database) largest=yes; shift ;;
+    -h|--help) sed -n '2,28p' "$0"; exit 0 ;;
     *) echo "startup.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -67,12 +74,41 @@ unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 log="$work/programs.log"
 
+# How vocabrix is started and timed: bare, to its first map; or opening the largest database,
+# to the caption that shows its term count.
+vocabrix=("$bin/vocabrix")
+timed_to="to first mapped window"
+if [ "$largest" = yes ]; then
+  # The shape of benchmarks/largestdatabase.h: 17 classes, facts of some forty letters, a third
+  # of them tagged with one of four subcategories.
+  python3 - "$work/LARGEST.DTB" <<'PY'
+import sys
+codes = "FOUG"
+lines = ["The largest database the program reads", "",
+         "[subcategories]", "\tFunction, F", "\tOrigin, O", "\tUsage, U", "\tGrammar, G", "[end]", ""]
+for t in range(1, 1001):
+    # A blank line only between terms: one after the thousandth tells of the limit reached.
+    if t > 1:
+        lines.append("")
+    lines += ["term number %d" % t, "\tChapter %d" % (t % 17)]
+    for f in range(1, 101):
+        fact = "fact %d of term %d, told in some forty letters" % (f, t)
+        if f % 3 == 0:
+            fact = ";%s; %s" % (codes[f % 4], fact)
+        lines.append("\t" + fact)
+with open(sys.argv[1], "w", newline="") as out:
+    out.write("\r\n".join(lines) + "\r\n")
+PY
+  vocabrix=(--title-contains "--1000 terms)" "$bin/vocabrix" "$work/LARGEST.DTB")
+  timed_to="to caption (bare: to map)"
+fi
+
 # "elapsed processor" milliseconds to the first mapped window of one start of program $1 (with
-# the arguments that follow).
+# the arguments that follow; or to the title, when mapwatch's --title-contains TEXT comes first).
 time_start() {
   local ms
   if ! ms="$(cd "$start" && "$bin/mapwatch" "$@" 2>>"$log")"; then
-    echo "startup.sh: no window from $1" >&2
+    echo "startup.sh: no window from $*" >&2
     cat "$log" >&2
     exit 1
   fi
@@ -103,7 +139,7 @@ fields() {
   printf '%s\n' "$@" | awk -v f="$f" '{ printf "%s%s", (NR > 1 ? " " : ""), $f } END { print "" }'
 }
 
-time_start "$bin/vocabrix" >/dev/null
+time_start "${vocabrix[@]}" >/dev/null
 time_start "$bin/barewindow" >/dev/null
 if [ "$with_text" = yes ]; then
   time_start "$bin/barewindow" --with-text >/dev/null
@@ -113,26 +149,27 @@ bare_times=()
 text_times=()
 for ((round = 1; round <= rounds; ++round)); do
   if ((round % 2)); then
-    app_times+=("$(time_start "$bin/vocabrix")")
+    app_times+=("$(time_start "${vocabrix[@]}")")
     bare_times+=("$(time_start "$bin/barewindow")")
     if [ "$with_text" = yes ]; then text_times+=("$(time_start "$bin/barewindow" --with-text)"); fi
   else
     if [ "$with_text" = yes ]; then text_times+=("$(time_start "$bin/barewindow" --with-text)"); fi
     bare_times+=("$(time_start "$bin/barewindow")")
-    app_times+=("$(time_start "$bin/vocabrix")")
+    app_times+=("$(time_start "${vocabrix[@]}")")
   fi
 done
 
 echo "start folder: $folders sub-folders; $rounds rounds, alternated"
+if [ "$largest" = yes ]; then echo "vocabrix opens the largest database (1000 terms of 100 facts), timed to its caption"; fi
 echo "vocabrix   elapsed ms: $(fields 1 "${app_times[@]}")"
 echo "barewindow elapsed ms: $(fields 1 "${bare_times[@]}")"
 if [ "$with_text" = yes ]; then echo "with text  elapsed ms: $(fields 1 "${text_times[@]}")"; fi
 echo "vocabrix   processor ms: $(fields 2 "${app_times[@]}")"
 echo "barewindow processor ms: $(fields 2 "${bare_times[@]}")"
 if [ "$with_text" = yes ]; then echo "with text  processor ms: $(fields 2 "${text_times[@]}")"; fi
-report "to first mapped window" 1 barewindow "${bare_times[@]}"
+report "$timed_to" 1 barewindow "${bare_times[@]}"
 report "processor time by then" 2 barewindow "${bare_times[@]}"
 if [ "$with_text" = yes ]; then
-  report "to first mapped window" 1 "bare with text" "${text_times[@]}"
+  report "$timed_to" 1 "bare with text" "${text_times[@]}"
   report "processor time by then" 2 "bare with text" "${text_times[@]}"
 fi

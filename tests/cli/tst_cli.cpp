@@ -5,6 +5,7 @@
 #include "documents/testfile.h"
 #include "platform/systemrandom.h"
 #include "platform/saferead.h"
+#include "support/cliprocess.h"
 #include "support/filesizelimit.h"
 
 #include <QDir>
@@ -18,6 +19,11 @@
 #include <QTest>
 
 #include <sys/resource.h>
+
+using CliProcess::readFile;
+using CliProcess::run;
+using CliProcess::writeFile;
+using Run = CliProcess::Run;
 
 class tst_Cli : public QObject
 {
@@ -44,15 +50,6 @@ private slots:
     void loadTooLargeToHoldFails();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-    static Run run(const QStringList &arguments, QProcess *process = nullptr);
-    static QByteArray readFile(const QString &path);
-    static void writeFile(const QString &path, const QByteArray &bytes);
     static QString fixture(const QString &name) { return QStringLiteral(VOCABRIX_TEST_DATA "/") + name; }
     // The file without its date line, which only the clock decides.
     static QByteArray undated(QByteArray bytes);
@@ -66,33 +63,6 @@ void tst_Cli::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-}
-
-tst_Cli::Run tst_Cli::run(const QStringList &arguments, QProcess *process)
-{
-    QProcess own;
-    QProcess &p = process ? *process : own;
-    p.start(QStringLiteral(VOCABRIX_CLI), arguments);
-    Run result;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = p.exitCode();
-    result.out = p.readAllStandardOutput();
-    result.err = p.readAllStandardError();
-    return result;
-}
-
-QByteArray tst_Cli::readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void tst_Cli::writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QByteArray tst_Cli::undated(QByteArray bytes)

@@ -3,7 +3,7 @@
 # as arguments; does nothing when all is there.
 set -euo pipefail
 # kdeedu-kvtml-data: real KVTML files in many languages, which the exchange tests import.
-packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
+packages=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
   desktop-file-utils appstream kdeedu-kvtml-data "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,9 @@
 #include "program.h"
 
+#include "database/databasereadahead.h"
 #include "platform/appfolders.h"
 #include "platform/desktopidentity.h"
+#include "platform/fontconfigwarmup.h"
 #include "platform/messageboxdialogs.h"
 #include "platform/systemclock.h"
 #include "platform/systemrandom.h"
@@ -68,11 +70,18 @@ int main(int argc, char *argv[])
         return commandLine.exitCode;
     }
 
+    // The file named on the command line is read while the windows are built.
+    std::optional<DatabaseReadAhead> startupFile;
+    if (!commandLine.file.isEmpty())
+        startupFile.emplace(commandLine.file);
+    FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vocabrix"));
     QApplication::setApplicationVersion(QStringLiteral(VOCABRIX_VERSION));
     DesktopIdentity::apply();
 
+    // The windows are built from here on, and lay out text as they are.
+    fontConfig.wait();
     MessageBoxDialogs dialogs;
     SystemClock clock;
     // Seeded from the clock now and again whenever a quiz starts.
@@ -86,7 +95,7 @@ int main(int argc, char *argv[])
     dialogs.setParentWindow(&program.window());
     program.window().show();
     // Opened once the window is up, so the wait text and any message show over it.
-    if (!commandLine.file.isEmpty())
-        program.fileCommands().openNamedFile(commandLine.file);
+    if (startupFile)
+        program.fileCommands().openReadAhead(*startupFile);
     return app.exec();
 }

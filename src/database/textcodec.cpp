@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace TextCodec {
 
@@ -30,10 +32,20 @@ int windows1252Byte(char16_t c)
     return -1;
 }
 
+// Eight bytes at a time: the reader asks this of every byte of a file.
 bool hasHighByte(QByteArrayView bytes)
 {
-    for (char b : bytes) {
-        if (static_cast<unsigned char>(b) > 0x7F)
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    const char *at = bytes.data();
+    const char *const end = at + bytes.size();
+    for (; end - at >= 8; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        if (word & HighBits)
+            return true;
+    }
+    for (; at != end; ++at) {
+        if (static_cast<unsigned char>(*at) > 0x7F)
             return true;
     }
     return false;
@@ -71,17 +83,22 @@ qsizetype signatureSize(TextEncoding encoding)
 
 void appendDecoded(QString &text, QByteArrayView bytes, TextEncoding encoding)
 {
-    // Windows-1252 gives one character per byte, UTF-8 never more characters than bytes.
     const qsizetype start = text.size();
-    text.resize(start + bytes.size());
-    QChar *out = text.data() + start;
     if (encoding == TextEncoding::Windows1252) {
-        for (char b : bytes) {
-            const auto u = static_cast<unsigned char>(b);
-            *out++ = QChar(u >= 0x80 && u <= 0x9F ? HighControls[u - 0x80] : char16_t(u));
+        // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F: Qt's quick Latin-1 widening
+        // first, then those few put right.
+        text.append(QLatin1StringView(bytes));
+        if (hasHighByte(bytes)) {
+            for (QChar *c = text.data() + start, *end = text.data() + text.size(); c != end; ++c) {
+                if (c->unicode() >= 0x80 && c->unicode() <= 0x9F)
+                    *c = QChar(HighControls[c->unicode() - 0x80]);
+            }
         }
         return;
     }
+    // UTF-8 never gives more characters than bytes.
+    text.resize(start + bytes.size());
+    QChar *out = text.data() + start;
     // Every U+FEFF stays in the text: only the one that starts a file is a signature, and
     // the caller steps over that one (signatureSize()).
     QStringDecoder decoder(QStringDecoder::Utf8,

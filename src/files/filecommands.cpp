@@ -2,6 +2,7 @@
 
 #include "database/databasefile.h"
 #include "database/databasemessages.h"
+#include "database/databasereadahead.h"
 #include "database/filenamefrompath.h"
 #include "database/session.h"
 #include "database/termdatabase.h"
@@ -46,17 +47,27 @@ void FileCommands::startUp()
 
 bool FileCommands::ReadDatabase(const QString &path)
 {
+    return readDatabaseWith(path, [&path] { return DatabaseFile::load(path); }, true);
+}
+
+bool FileCommands::readDatabaseWith(const QString &path, const Read &read, bool showWaitText)
+{
     m_window.HideQuizControls();
     m_window.clearPrintedText();
-    m_window.printLines({QString(), QStringLiteral("  Loading Data File..."), QStringLiteral("  "),
-                         QStringLiteral("  Please Wait.")});
-    BusyCursor busy;
-    m_window.repaint();
-    // Paints the wait text; user input waits until the read is over.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // A read that is over needs neither the hourglass nor the wait text (the first hourglass
+    // of a run loads the pointer theme, a few milliseconds of start-up).
+    std::optional<BusyCursor> busy;
+    if (showWaitText) {
+        busy.emplace();
+        m_window.printLines({QString(), QStringLiteral("  Loading Data File..."), QStringLiteral("  "),
+                             QStringLiteral("  Please Wait.")});
+        m_window.repaint();
+        // Paints the wait text; user input waits until the read is over.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 
     // The file is read into a database of its own, so a failed read leaves the open one whole.
-    DatabaseFile::LoadOutcome outcome = DatabaseFile::load(path);
+    DatabaseFile::LoadOutcome outcome = read();
     if (!outcome.ok) {
         m_window.clearPrintedText();
         m_dialogs.notice(DatabaseMessages::loadFailed(path), DatabaseMessages::LoadFailedTitle,
@@ -144,12 +155,22 @@ void FileCommands::LoadDatabase()
 
 bool FileCommands::openNamedFile(const QString &path)
 {
+    const QString fullName = QFileInfo(path).absoluteFilePath();
+    return openFile(fullName, [&fullName] { return DatabaseFile::load(fullName); }, true);
+}
+
+bool FileCommands::openReadAhead(DatabaseReadAhead &readAhead)
+{
+    return openFile(readAhead.path(), [&readAhead] { return readAhead.take(); }, !readAhead.ready());
+}
+
+bool FileCommands::openFile(const QString &fullName, const Read &read, bool showWaitText)
+{
     if (SavePrompt(QStringLiteral("Load New File...")) == MessageAnswer::Cancel)
         return false;
     m_window.clearPrintedText();
-    const QString fullName = QFileInfo(path).absoluteFilePath();
     m_session.LastFilePath = fullName;
-    if (!ReadDatabase(fullName))
+    if (!readDatabaseWith(fullName, read, showWaitText))
         return false;
     if (m_database.DatabaseLoaded)
         m_window.DrillTerms();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/databasefile.h"
 #include "exchange/exchange.h"
 #include "files/recentfiles.h"
 #include "platform/dialogs.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 
+class DatabaseReadAhead;
 class FileBrowserDialog;
 class ReviewWindow;
 class TermDatabase;
@@ -46,6 +48,8 @@ public:
     // opened as if chosen there: the save question first, then the read and the review. False
     // when the question was cancelled or the file could not be read.
     bool openNamedFile(const QString &path);
+    // The same for a file whose read began before the windows were built.
+    bool openReadAhead(DatabaseReadAhead &readAhead);
     // "&Create New Database": after the save question the open database is emptied and
     // newDatabaseCreated() hands it to the editor.
     void CreateNewDatabase();
@@ -76,6 +80,9 @@ signals:
     void newDatabaseCreated();
 
 private:
+    using Read = std::function<DatabaseFile::LoadOutcome()>;
+    bool openFile(const QString &fullName, const Read &read, bool showWaitText);
+    bool readDatabaseWith(const QString &path, const Read &read, bool showWaitText);
     void UpdateRecentFiles();
     void showCaption();
     // What an import or export changed or left out, when it did.

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "database/databasemessages.h"
+#include "database/databasereadahead.h"
 #include "support/controls.h"
 #include "support/scriptedprogram.h"
 #include "support/testends.h"
@@ -33,6 +34,8 @@ private slots:
     void dropsThatAreNoDatabaseAreRefused_data();
     void dropsThatAreNoDatabaseAreRefused();
     void dropAsksAboutUnsavedWorkFirst();
+    void fileReadAheadOpensAsLoadDoes();
+    void unreadableFileLeavesTheProgramOnNoDatabase_data();
     void unreadableFileLeavesTheProgramOnNoDatabase();
     void helpAndVersionPrintWithoutAWindow_data();
     void helpAndVersionPrintWithoutAWindow();
@@ -170,14 +173,42 @@ void tst_OpenFile::dropAsksAboutUnsavedWorkFirst()
     QCOMPARE(p.window.windowTitle(), u"Vocabrix:  French (french.dtb--1 terms)"_s);
 }
 
+// The file named on the command line is read while the program starts.
+void tst_OpenFile::fileReadAheadOpensAsLoadDoes()
+{
+    ScriptedProgram &p = *m_program;
+    DatabaseReadAhead readAhead(path(u"spanish.dtb"_s));
+    QVERIFY(p.commands.openReadAhead(readAhead));
+
+    QCOMPARE(p.window.windowTitle(), SpanishCaption);
+    QCOMPARE(p.database.TermCount, 2);
+    QVERIFY(p.database.DatabaseSaved);
+    QCOMPARE(p.session.LastFilePath, path(u"spanish.dtb"_s));
+    QCOMPARE(p.commands.recentFiles().entry(0).Path, path(u"spanish.dtb"_s));
+    QVERIFY(control<QLabel>(p.window, "Label1")->text().contains(u"hablar"_s));
+}
+
+void tst_OpenFile::unreadableFileLeavesTheProgramOnNoDatabase_data()
+{
+    QTest::addColumn<bool>("readAhead");
+    QTest::addRow("named") << false;
+    QTest::addRow("read ahead") << true;
+}
+
 void tst_OpenFile::unreadableFileLeavesTheProgramOnNoDatabase()
 {
+    QFETCH(bool, readAhead);
     ScriptedProgram &p = *m_program;
     const QString missing = path(u"missing.dtb"_s);
     const QString caption = p.window.windowTitle();
     p.dialogs.answer(MessageAnswer::Ok);
 
-    QVERIFY(!p.commands.openNamedFile(missing));
+    if (readAhead) {
+        DatabaseReadAhead read(missing);
+        QVERIFY(!p.commands.openReadAhead(read));
+    } else {
+        QVERIFY(!p.commands.openNamedFile(missing));
+    }
 
     QCOMPARE(p.dialogs.boxes().size(), 1);
     QCOMPARE(p.dialogs.boxes().first().text, DatabaseMessages::loadFailed(missing));

@@ -48,9 +48,12 @@ void tst_DesktopIdentity::initTestCase()
 void tst_DesktopIdentity::windowsCarryTheProgramsIcon()
 {
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-    // From the task bar's 16 pixels to a launcher's 256, drawn, not scaled.
-    for (int size : {16, 32, 48, 256})
+    // From the task bar's 16 pixels to a title bar's 64, drawn, not scaled; the larger sizes
+    // launchers draw come from the installed icon theme, not from every window.
+    for (int size : {16, 24, 32, 48, 64})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    for (const QSize &size : sizes)
+        QVERIFY2(size.width() <= 64, qPrintable(QString::number(size.width())));
 
     TermDatabase database;
     Session session;

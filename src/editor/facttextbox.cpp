@@ -46,9 +46,9 @@ void FactTextBox::setCutView(std::optional<qsizetype> factSize)
     setReadOnly(factSize.has_value());
     // Wrapped anywhere, a run without blanks lays out in one pass.
     setWordWrapMode(factSize ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    setToolTip(factSize ? QStringLiteral("This fact has %1 characters, too many to edit here; the box shows "
-                                         "its start. The database keeps it whole: Copy, Cut and Delete Fact "
-                                         "take all of it.")
+    setToolTip(factSize ? QStringLiteral("This fact has %1 characters, too many to edit here:\n"
+                                         "the box shows its start. The database keeps it whole;\n"
+                                         "Copy, Cut and Delete Fact take all of it.")
                               .arg(QLocale().toString(qlonglong(*factSize)))
                         : QString());
 }

@@ -15,8 +15,9 @@
 //
 // A fact longer than MostEditableCharacters (only a hand-written file or a pasted text holds
 // one) is shown read-only, cut with "...", and kept whole: text() gives all of it. Laying out
-// all of such a line would stall the editor for seconds to minutes, longest for a line without
-// blanks, which the box wraps anywhere.
+// all of such a line would stall the editor: wrapping a run without blanks takes time growing
+// with the square of its length (minutes for a million characters), and even a line of words
+// takes about half a second per million.
 class FactTextBox : public QPlainTextEdit
 {
     Q_OBJECT

@@ -588,7 +588,7 @@ void EditorWindow::ShowFacts(int offset)
         Label3[i]->setText(u"Fact %1:"_s.arg(slot + 1));
         const FactBoxText::FactBoxContent content =
             FactBoxText::factBoxContent(m_state.FactSlots.at(slot), withSubcategories);
-        Text1[i]->setPlainText(content.text);
+        Text1[i]->setFact(content.text);
         if (withSubcategories)
             Combo4[i]->setCurrentIndex(FactBoxText::shownItemFor(content.prefix, codes));
     }
@@ -718,7 +718,7 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
             factBoxEnter(row);
             return true;
         }
-        if (key->text() == u"\\"_s) {
+        if (key->text() == u"\\"_s && !Text1[row]->isReadOnly()) {
             tell(EditorMessages::backslashRefused());
             return true;
         }
@@ -987,7 +987,7 @@ void EditorWindow::PasteFact(int entry)
         return;
     if (!factBoxIsEmpty(row))
         makeRoomAt(row);
-    Text1[row]->setPlainText(pasted.Text);
+    Text1[row]->setFact(pasted.Text);
     if (Combo4[row]->isEnabled())
         Combo4[row]->setCurrentIndex(FactBoxText::pasteItemFor(pasted.Code, subcategoryItemCodes()));
     markChanged();

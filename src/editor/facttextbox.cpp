@@ -1,8 +1,11 @@
 #include "facttextbox.h"
 
 #include <QContextMenuEvent>
+#include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -18,6 +21,7 @@ FactTextBox::FactTextBox(QWidget *parent)
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::Text));
     setPalette(colours);
+    connect(document(), &QTextDocument::contentsChanged, this, &FactTextBox::textReplaced);
 }
 
 void FactTextBox::setEditCheck(EditCheck check, RefusalReport report)
@@ -26,15 +30,66 @@ void FactTextBox::setEditCheck(EditCheck check, RefusalReport report)
     m_report = std::move(report);
 }
 
+void FactTextBox::setFact(const QString &fact)
+{
+    const bool cut = fact.size() > MostEditableCharacters;
+    // Set before the text, which the box lays out at once.
+    setCutView(cut ? std::optional<qsizetype>(fact.size()) : std::nullopt);
+    setPlainText(cut ? ScreenText::cut(fact, MostEditableCharacters) : fact);
+    if (cut)
+        m_cutFact = fact;
+}
+
+void FactTextBox::setCutView(std::optional<qsizetype> factSize)
+{
+    m_cutFact.reset();
+    setReadOnly(factSize.has_value());
+    // Wrapped anywhere, a run without blanks lays out in one pass.
+    setWordWrapMode(factSize ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setToolTip(factSize ? QStringLiteral("This fact has %1 characters, too many to edit here:\n"
+                                         "the box shows its start. The database keeps it whole;\n"
+                                         "Copy, Cut and Delete Fact take all of it.")
+                              .arg(QLocale().toString(qlonglong(*factSize)))
+                        : QString());
+}
+
+void FactTextBox::textReplaced()
+{
+    if (m_cutFact)
+        setCutView(std::nullopt);
+}
+
+bool FactTextBox::insertedOverLong(const QMimeData *source)
+{
+    if (isReadOnly() || !source || !source->hasText())
+        return false;
+    const QString inserted = source->text();
+    const QTextCursor cursor = textCursor();
+    const qsizetype start = cursor.selectionStart();
+    const qsizetype replaced = cursor.selectionEnd() - start;
+    QString fact = text();
+    if (fact.size() - replaced + inserted.size() <= MostEditableCharacters)
+        return false;
+    fact.replace(start, replaced, inserted);
+    if (std::optional<EditorMessage> refusal = m_check ? m_check(fact) : std::nullopt) {
+        if (m_report)
+            m_report(*refusal);
+        return true;
+    }
+    setFact(fact);
+    emit edited();
+    return true;
+}
+
 template <typename Edit>
 void FactTextBox::checkedEdit(Edit edit)
 {
-    const QString before = toPlainText();
+    const QString before = text();
     const QTextCursor cursorBefore = textCursor();
     const int anchor = cursorBefore.anchor();
     const int position = cursorBefore.position();
     edit();
-    const QString after = toPlainText();
+    const QString after = text();
     if (after == before)
         return;
     std::optional<EditorMessage> refusal = m_check ? m_check(after) : std::nullopt;
@@ -42,7 +97,7 @@ void FactTextBox::checkedEdit(Edit edit)
         emit edited();
         return;
     }
-    setPlainText(before);
+    setFact(before);
     QTextCursor cursor = textCursor();
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
@@ -63,6 +118,8 @@ void FactTextBox::inputMethodEvent(QInputMethodEvent *event)
 
 void FactTextBox::insertFromMimeData(const QMimeData *source)
 {
+    if (insertedOverLong(source))
+        return;
     checkedEdit([&] { QPlainTextEdit::insertFromMimeData(source); });
 }
 

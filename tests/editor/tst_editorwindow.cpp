@@ -5,8 +5,10 @@
 #include "support/testends.h"
 #include "editor/subcategorymanagerdialog.h"
 #include "platform/helpengine.h"
+#include "platform/screentext.h"
 
 #include <QClipboard>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +31,9 @@ private slots:
     void createsADatabaseFromNothing();
     void enterInTheLastRowMovesTheRowsDown();
     void untouchedFactsKeepEveryCode();
+    void overLongFactShowsItsStartAndIsKeptWhole_data();
+    void overLongFactShowsItsStartAndIsKeptWhole();
+    void overLongFactsMoveWhole();
     void enterInAnEmptyFactBoxIsRefused();
     void fiftyFactLimit();
     void emptyingAFactClosesTheGap();
@@ -287,6 +292,170 @@ void tst_EditorWindow::untouchedFactsKeepEveryCode()
     });
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), written);
+}
+
+namespace {
+
+// `size` characters of one letter, with a blank after every seven when `blanks`; its end
+// differs from its start, so a cut view cannot pass for the whole.
+QString longFact(qsizetype size, bool blanks)
+{
+    QString fact(size, QLatin1Char('x'));
+    if (blanks) {
+        for (qsizetype i = 7; i < size; i += 8)
+            fact[i] = QLatin1Char(' ');
+    }
+    fact.replace(size - 3, 3, QStringLiteral("end"));
+    return fact;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}
+
+void tst_EditorWindow::overLongFactShowsItsStartAndIsKeptWhole_data()
+{
+    QTest::addColumn<QString>("fact");
+    QTest::addColumn<bool>("withSubcategories");
+    QTest::addColumn<bool>("cut");
+    const qsizetype most = FactTextBox::MostEditableCharacters;
+    QTest::newRow("a million characters without blanks") << longFact(1'000'000, false) << false << true;
+    QTest::newRow("a million characters with blanks") << longFact(1'000'000, true) << false << true;
+    QTest::newRow("ten million characters") << longFact(10'000'000, false) << false << true;
+    QTest::newRow("tagged, with subcategories") << longFact(1'000'000, false) << true << true;
+    QTest::newRow("one character too many") << longFact(most + 1, false) << false << true;
+    QTest::newRow("as many as a box edits") << longFact(most, false) << false << false;
+}
+
+// A fact too long to lay out shows its start, read-only, and goes back to the file byte for
+// byte; the term's other facts stay editable.
+void tst_EditorWindow::overLongFactShowsItsStartAndIsKeptWhole()
+{
+    QFETCH(QString, fact);
+    QFETCH(bool, withSubcategories);
+    QFETCH(bool, cut);
+    TermDatabase content;
+    content.DatabaseDescription = QStringLiteral("Long facts");
+    QString stored = fact;
+    if (withSubcategories) {
+        content.SubcategoryTable = {{QStringLiteral("Origin"), QLatin1Char('O')}};
+        content.HasSubcategories = true;
+        stored.prepend(QStringLiteral(";O; "));
+    }
+    addTerm(content, "alpha", "Class", {"short", "tiny"});
+    addTerm(content, "beta", "Class", {stored, "ordinary fact"});
+    loadDatabase(content, QStringLiteral("long.dtb"));
+    const QByteArray written = fileBytes(path("long.dtb"));
+    session().CurrentTerm = 2;
+
+    edit(program(), [&] {
+        FactTextBox *box = editor().Text1[0];
+        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("beta"));
+        QCOMPARE(box->text(), fact);
+        QCOMPARE(box->showsCutFact(), cut);
+        QCOMPARE(box->isReadOnly(), cut);
+        if (cut) {
+            QCOMPARE(box->toPlainText(), ScreenText::cut(fact, FactTextBox::MostEditableCharacters));
+            QVERIFY(box->toolTip().contains(QLocale().toString(qlonglong(fact.size()))));
+        } else {
+            QCOMPARE(box->toPlainText(), fact);
+            QVERIFY(box->toolTip().isEmpty());
+        }
+        if (withSubcategories)
+            QCOMPARE(editor().Combo4[0]->currentText(), QStringLiteral("Origin"));
+        QCOMPARE(editor().Text1[1]->text(), QStringLiteral("ordinary fact"));
+
+        // Keys in the cut box change nothing; the box keeps the focus and the rows still work.
+        if (cut) {
+            typeInto(box, QStringLiteral("typed"));
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClick(box, Qt::Key_Delete);
+            QVERIFY(box->hasFocus());
+            QCOMPARE(box->text(), fact);
+        }
+        // Over to the other term and back: each switch stores the term it leaves.
+        editor().HScroll1->setValue(0);
+        QCOMPARE(shownFacts(editor()).first(), QStringLiteral("short"));
+        QVERIFY(!editor().Text1[0]->showsCutFact());
+        QVERIFY(!editor().Text1[0]->isReadOnly());
+        editor().HScroll1->setValue(1);
+        QCOMPARE(editor().Text1[0]->text(), fact);
+        editor().mnu_Save->trigger();
+        QCOMPARE(fileBytes(path("long.dtb")), written);
+
+        typeInto(editor().Text1[1], QStringLiteral("edited fact"));
+        QCOMPARE(editor().Text1[1]->text(), QStringLiteral("edited fact"));
+        editor().mnu_Save->trigger();
+        close();
+    });
+    const TermDatabase back = reread(path("long.dtb"));
+    QCOMPARE(back.TermTable[2].Fact1, stored);
+    QCOMPARE(back.TermTable[2].Fact2, QStringLiteral("edited fact"));
+}
+
+// Copy, a new subcategory, a paste from the clipboard and Delete Fact take the whole of a fact
+// the box shows cut.
+void tst_EditorWindow::overLongFactsMoveWhole()
+{
+    const QString first = longFact(1'000'000, false);
+    const QString pasted = longFact(2'000'000, true);
+    TermDatabase content;
+    content.DatabaseDescription = QStringLiteral("Long facts");
+    content.SubcategoryTable = {{QStringLiteral("Origin"), QLatin1Char('O')}, {QStringLiteral("Function"), QLatin1Char('F')}};
+    content.HasSubcategories = true;
+    addTerm(content, "beta", "Class", {QStringLiteral(";O; ") + first, "ordinary fact"});
+    loadDatabase(content, QStringLiteral("long.dtb"));
+
+    edit(program(), [&] {
+        FactTextBox *box = editor().Text1[0];
+        box->setFocus(Qt::MouseFocusReason);
+        editor().mnu_CopyFact->trigger();
+        QCOMPARE(program().buffer.entry(0).Text, first);
+        QCOMPARE(program().buffer.entry(0).Code, QStringLiteral("O"));
+        // Items in order of name: "[none]", Function, Origin.
+        editor().Combo4[0]->setCurrentIndex(1);
+
+        // Too long to lay out, the paste is taken whole and shown cut.
+        FactTextBox *second = editor().Text1[1];
+        second->setFocus(Qt::MouseFocusReason);
+        second->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        second->paste();
+        QVERIFY(second->showsCutFact());
+        QCOMPARE(second->text(), pasted);
+        // ... or refused whole: the file has no room for a line break.
+        editor().Text1[2]->setFocus(Qt::MouseFocusReason);
+        QApplication::clipboard()->setText(pasted + QStringLiteral("\nmore"));
+        expectNotice(program());
+        editor().Text1[2]->paste();
+        QCOMPARE(program().dialogs.boxes().last().text, EditorMessages::lineBreakRefused(QStringLiteral("fact")).text);
+        QCOMPARE(editor().Text1[2]->text(), QString());
+        editor().mnu_Save->trigger();
+        QCOMPARE(db().TermTable[1].Fact1, QStringLiteral(";F; ") + first);
+        QCOMPARE(db().TermTable[1].Fact2, pasted);
+
+        // Deleting the first fact moves the pasted one up, still cut; deleting that leaves an
+        // empty box that edits again.
+        box->setFocus(Qt::MouseFocusReason);
+        editor().mnu_DeleteFact->trigger();
+        QCOMPARE(box->text(), pasted);
+        QVERIFY(box->showsCutFact());
+        box->setFocus(Qt::MouseFocusReason);
+        editor().mnu_DeleteFact->trigger();
+        QCOMPARE(box->text(), QString());
+        QVERIFY(!box->showsCutFact());
+        QVERIFY(!box->isReadOnly());
+        typeInto(box, QStringLiteral("short again"));
+        QCOMPARE(box->text(), QStringLiteral("short again"));
+        editor().mnu_Save->trigger();
+        close();
+    });
+    const TermDatabase back = reread(path("long.dtb"));
+    QCOMPARE(factsOf(back.TermTable[1]), QStringList({"short again"}));
 }
 
 void tst_EditorWindow::enterInAnEmptyFactBoxIsRefused()

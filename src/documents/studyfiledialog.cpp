@@ -1,6 +1,7 @@
 #include "studyfiledialog.h"
 
 #include "documentmessages.h"
+#include "pdfcopy.h"
 
 #include "database/session.h"
 #include "database/termdatabase.h"
@@ -48,6 +49,7 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     Check1->setObjectName(u"Check1"_s);
     Check2 = new QCheckBox(u"Labels in Upper Case "_s, this);
     Check2->setObjectName(u"Check2"_s);
+    m_alsoSaveAsPdf = PdfCopy::checkBox(this);
 
     Frame1 = new QGroupBox(u"Classes to print"_s, this);
     Frame1->setObjectName(u"Frame1"_s);
@@ -69,7 +71,9 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     Label2->setGeometry(12, 34, 110, 17);
     Label4->setGeometry(126, 34, 162, 34);
     Check1->setGeometry(12, 74, 276, 20);
-    Check2->setGeometry(12, 96, 276, 20);
+    // The PDF box shares the upper-case box's row, whose caption leaves half of it free.
+    Check2->setGeometry(12, 96, 138, 20);
+    m_alsoSaveAsPdf->setGeometry(150, 96, 138, 20);
     Frame1->setGeometry(12, 122, 276, 64);
     Option1->setGeometry(10, 18, 256, 20);
     Option2->setGeometry(10, 38, 256, 20);
@@ -140,13 +144,20 @@ void StudyFileDialog::writeStudyFile()
         m_dialogs.notice(DocumentMessages::StudyFileFailed, DocumentMessages::ErrorTitle, MessageIcon::Exclamation);
         return;
     }
+    const PdfCopy::Outcome pdf = PdfCopy::write(alsoSaveAsPdf(), m_location.path(), document.lines);
     accept();
-    m_dialogs.notice(u"A study file containing %1 terms was saved as \n\n%2\n\n"
-                     "It may now be accessed with a word processor.\n"
-                     "[e.g., using \"Import Text\" in Microsoft Word]"_s
-                         .arg(document.termsPrinted)
-                         .arg(m_location.path()),
-                     u"Study File Finished..."_s, MessageIcon::Information);
+    PdfCopy::finished(m_dialogs,
+                      u"A study file containing %1 terms was saved as \n\n%2\n\n"
+                      "It may now be accessed with a word processor.\n"
+                      "[e.g., using \"Import Text\" in Microsoft Word]"_s
+                          .arg(document.termsPrinted)
+                          .arg(m_location.path()),
+                      u"Study File Finished..."_s, pdf);
+}
+
+bool StudyFileDialog::alsoSaveAsPdf() const
+{
+    return m_alsoSaveAsPdf->isChecked();
 }
 
 void StudyFileDialog::showEvent(QShowEvent *event)

@@ -391,7 +391,7 @@ void tst_Cli::testFileIsTheCoreWritersFile()
     SystemRandom random(seed);
     const TestFile::Document document =
         TestFile::generate(db, expected, random, QDateTime::currentDateTime(), QLocale::system());
-    QCOMPARE(undated(readFile(out)), undated(document.bytes));
+    QCOMPARE(undated(readFile(out)), undated(document.bytes()));
 }
 
 void tst_Cli::seedMakesTheTestReproducible()

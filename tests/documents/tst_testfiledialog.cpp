@@ -3,6 +3,7 @@
 
 #include "database/session.h"
 #include "database/termdatabase.h"
+#include "database/textcodec.h"
 #include "files/recentfiles.h"
 #include "platform/contexthelp.h"
 #include "platform/helpengine.h"
@@ -11,6 +12,7 @@
 #include "review/reviewwindow.h"
 #include "support/controls.h"
 #include "support/filesizelimit.h"
+#include "support/pdftext.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedrandom.h"
@@ -262,6 +264,8 @@ private slots:
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
     void helpButtonAndF1OpenTheTopic();
+    void alsoSaveAsPdf_data();
+    void alsoSaveAsPdf();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -718,6 +722,70 @@ void tst_TestFileDialog::helpButtonAndF1OpenTheTopic()
     control<QAction>(program.window, "mnu_FileTest")->trigger();
     QCOMPARE(program.help.requests, (QStringList{u"context 500"_s, u"context 500"_s}));
     QVERIFY(!QFile::exists(program.testPath()));
+}
+
+void tst_TestFileDialog::alsoSaveAsPdf_data()
+{
+    QTest::addColumn<bool>("pdfBlocked");
+    QTest::addRow("the PDF is written") << false;
+    QTest::addRow("the PDF cannot be written") << true;
+}
+
+// "Also Save as PDF", off at first, writes the test as PDF beside the text file too and the
+// finished box names it; a PDF that cannot be written is told after it, the text file stays.
+// The mark lasts to the next test file.
+void tst_TestFileDialog::alsoSaveAsPdf()
+{
+    QFETCH(bool, pdfBlocked);
+    TestFileProgram &program = *m_program;
+    const QString text = program.testPath(u"TEST_1.TXT"_s);
+    const QString pdf = program.testPath(u"TEST_1.pdf"_s);
+    // A folder where the PDF should go: the text file can be written, the PDF cannot.
+    if (pdfBlocked) {
+        QVERIFY(QDir().mkdir(pdf));
+        program.dialogs.answer(MessageAnswer::Ok);
+    }
+    QStringList seen;
+    program.generate(u"5"_s, false, [&seen](TestFileDialog &dialog) {
+        auto *box = dialog.findChild<QCheckBox *>(u"AlsoSaveAsPdf"_s);
+        if (!box)
+            return;
+        seen << box->text() << box->accessibleName() << QString::fromLatin1(box->isChecked() ? "checked" : "unchecked");
+        box->click();
+    });
+
+    QCOMPARE(seen, (QStringList{u"Also Save as PDF"_s, u"Also Save as PDF"_s, u"unchecked"_s}));
+    const QString finished = u"A(n) 5 question quiz was saved to the following file:\n\n%1\n\n"
+                             "It may now be accessed with a word processor.\n"
+                             "[e.g., using \"Import Text\" in Microsoft Word]"_s.arg(text);
+    const QList<ScriptedDialogs::Box> &boxes = program.dialogs.boxes();
+    QCOMPARE(readTest(text).questionLines.size(), 5);
+    if (pdfBlocked) {
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0].text, finished);
+        QCOMPARE(boxes[1].text, u"The PDF file could not be written:\n\n%1\n\nThe text file was saved."_s.arg(pdf));
+        QCOMPARE(boxes[1].title, u"Error..."_s);
+        QCOMPARE(boxes[1].icon, MessageIcon::Exclamation);
+    } else {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, u"Quiz Generation Finished..."_s);
+        QCOMPARE(boxes[0].text, finished + u"\n\nA PDF copy was saved as\n\n"_s + pdf);
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QStringList> pages = PdfText::pages(pdf);
+        QCOMPARE(PdfText::allLines(pages), PdfText::lines(TextCodec::decode(file.readAll()).text));
+        QCOMPARE(pages.last().first(), u"ANSWER KEY:"_s);
+    }
+
+    bool stillChecked = false;
+    program.dialogs.onModal(u"frm_tfil"_s, [&](QDialog &) {
+        TestFileDialog &dialog = program.run.dialog();
+        stillChecked = dialog.findChild<QCheckBox *>(u"AlsoSaveAsPdf"_s)->isChecked();
+        dialog.Command2->click();
+        return dialog.result();
+    });
+    control<QAction>(program.window, "mnu_FileTest")->trigger();
+    QVERIFY(stillChecked);
 }
 
 QTEST_MAIN(tst_TestFileDialog)

@@ -71,15 +71,15 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     Label2->setGeometry(12, 34, 110, 17);
     Label4->setGeometry(126, 34, 162, 34);
     Check1->setGeometry(12, 74, 276, 20);
-    // The PDF box shares the upper-case box's row, whose caption leaves half of it free.
-    Check2->setGeometry(12, 96, 138, 20);
-    m_alsoSaveAsPdf->setGeometry(150, 96, 138, 20);
+    Check2->setGeometry(12, 96, 276, 20);
     Frame1->setGeometry(12, 122, 276, 64);
     Option1->setGeometry(10, 18, 256, 20);
     Option2->setGeometry(10, 38, 256, 20);
     Command1->setGeometry(40, 194, 100, 25);
     Command2->setGeometry(160, 194, 100, 25);
-    setFixedSize(300, 230);
+    // The form has no room left above its buttons; the PDF box takes a row of its own below them.
+    m_alsoSaveAsPdf->setGeometry(12, 226, 276, 20);
+    setFixedSize(300, 254);
 
     // The upper-case mark stays as it is; it only counts while labels are printed.
     connect(Check1, &QCheckBox::clicked, this, [this] { Check2->setEnabled(Check1->isChecked()); });

@@ -1,13 +1,12 @@
 #include "documents/studyfiledialog.h"
 
+#include "pdfcopychecks.h"
 #include "studywords.h"
 
 #include "database/termdatabase.h"
-#include "database/textcodec.h"
 #include "review/reviewfixture.h"
 #include "review/reviewwindow.h"
 #include "support/controls.h"
-#include "support/pdftext.h"
 #include "support/scriptedprogram.h"
 #include "support/testends.h"
 
@@ -295,9 +294,7 @@ void tst_StudyFileDialog::failedWriteKeepsTheDialogOpen()
 
 void tst_StudyFileDialog::alsoSaveAsPdf_data()
 {
-    QTest::addColumn<bool>("pdfBlocked");
-    QTest::addRow("the PDF is written") << false;
-    QTest::addRow("the PDF cannot be written") << true;
+    PdfCopyChecks::addRows();
 }
 
 // "Also Save as PDF", off at first, writes the sheet as PDF beside the text file too and the
@@ -308,55 +305,42 @@ void tst_StudyFileDialog::alsoSaveAsPdf()
     QFETCH(bool, pdfBlocked);
     StudyProgram &program = *m_program;
     const QString folder = m_folder->path() + u'/';
-    // A folder where the PDF should go: the text file can be written, the PDF cannot.
-    if (pdfBlocked)
-        QVERIFY(QDir(folder).mkdir(u"STUDY_1.pdf"_s));
+    const QString text = folder + u"STUDY_1.TXT"_s;
+    const QString pdf = folder + u"STUDY_1.pdf"_s;
+    if (pdfBlocked) {
+        QVERIFY(QDir().mkdir(pdf));
+        program.dialogs.answer(MessageAnswer::Ok);
+    }
     QStringList seen;
     program.dialogs.onModal(u"frm_StudyFile"_s, [&](QDialog &) {
         StudyFileDialog &study = program.study();
-        auto *box = study.findChild<QCheckBox *>(u"AlsoSaveAsPdf"_s);
-        if (!box)
-            return -1;
-        seen << box->text() << box->accessibleName() << QString::fromLatin1(box->isChecked() ? "checked" : "unchecked");
-        box->click();
+        seen = PdfCopyChecks::describe(study);
+        if (QCheckBox *box = PdfCopyChecks::box(study))
+            box->click();
         study.Command1->click();
         return study.result();
     });
     program.dialogs.answer(MessageAnswer::Ok);
-    if (pdfBlocked)
-        program.dialogs.answer(MessageAnswer::Ok);
     control<QAction>(program.window, "mnu_FileStudy")->trigger();
 
     QCOMPARE(seen, (QStringList{u"Also Save as PDF"_s, u"Also Save as PDF"_s, u"unchecked"_s}));
-    const QString text = folder + u"STUDY_1.TXT"_s;
-    const QString pdf = folder + u"STUDY_1.pdf"_s;
-    const QString finished = u"A study file containing 4 terms was saved as \n\n"_s + text
-                             + u"\n\nIt may now be accessed with a word processor.\n"
-                               "[e.g., using \"Import Text\" in Microsoft Word]"_s;
-    const QList<ScriptedDialogs::Box> &boxes = program.dialogs.boxes();
     QCOMPARE(readAll(text), readAll(QStringLiteral(VOCABRIX_TEST_DATA "/study-subcategories.txt")));
-    if (pdfBlocked) {
-        QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[0].text, finished);
-        QCOMPARE(boxes[1].text, u"The PDF file could not be written:\n\n%1\n\nThe text file was saved."_s.arg(pdf));
-        QCOMPARE(boxes[1].title, u"Error..."_s);
-        QCOMPARE(boxes[1].icon, MessageIcon::Exclamation);
-    } else {
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, u"Study File Finished..."_s);
-        QCOMPARE(boxes[0].text, finished + u"\n\nA PDF copy was saved as\n\n"_s + pdf);
-        QCOMPARE(PdfText::allLines(PdfText::pages(pdf)), PdfText::lines(TextCodec::decode(readAll(text)).text));
-    }
+    PdfCopyChecks::verifyEnding(program.dialogs.boxes(), u"Study File Finished..."_s,
+                                u"A study file containing 4 terms was saved as \n\n"_s + text
+                                    + u"\n\nIt may now be accessed with a word processor.\n"
+                                      "[e.g., using \"Import Text\" in Microsoft Word]"_s,
+                                text, pdf, pdfBlocked);
+    if (QTest::currentTestFailed())
+        return;
 
-    bool stillChecked = false;
     program.dialogs.onModal(u"frm_StudyFile"_s, [&](QDialog &) {
         StudyFileDialog &study = program.study();
-        stillChecked = study.findChild<QCheckBox *>(u"AlsoSaveAsPdf"_s)->isChecked();
+        seen = PdfCopyChecks::describe(study);
         study.Command2->click();
         return study.result();
     });
     control<QAction>(program.window, "mnu_FileStudy")->trigger();
-    QVERIFY(stillChecked);
+    QCOMPARE(seen.value(2), u"checked"_s);
 }
 
 QTEST_MAIN(tst_StudyFileDialog)

@@ -1,9 +1,10 @@
 #include "documents/testfiledialog.h"
 #include "documents/testfilerun.h"
 
+#include "pdfcopychecks.h"
+
 #include "database/session.h"
 #include "database/termdatabase.h"
-#include "database/textcodec.h"
 #include "files/recentfiles.h"
 #include "platform/contexthelp.h"
 #include "platform/helpengine.h"
@@ -12,7 +13,6 @@
 #include "review/reviewwindow.h"
 #include "support/controls.h"
 #include "support/filesizelimit.h"
-#include "support/pdftext.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedrandom.h"
@@ -726,9 +726,7 @@ void tst_TestFileDialog::helpButtonAndF1OpenTheTopic()
 
 void tst_TestFileDialog::alsoSaveAsPdf_data()
 {
-    QTest::addColumn<bool>("pdfBlocked");
-    QTest::addRow("the PDF is written") << false;
-    QTest::addRow("the PDF cannot be written") << true;
+    PdfCopyChecks::addRows();
 }
 
 // "Also Save as PDF", off at first, writes the test as PDF beside the text file too and the
@@ -740,52 +738,37 @@ void tst_TestFileDialog::alsoSaveAsPdf()
     TestFileProgram &program = *m_program;
     const QString text = program.testPath(u"TEST_1.TXT"_s);
     const QString pdf = program.testPath(u"TEST_1.pdf"_s);
-    // A folder where the PDF should go: the text file can be written, the PDF cannot.
     if (pdfBlocked) {
         QVERIFY(QDir().mkdir(pdf));
         program.dialogs.answer(MessageAnswer::Ok);
     }
     QStringList seen;
     program.generate(u"5"_s, false, [&seen](TestFileDialog &dialog) {
-        auto *box = dialog.findChild<QCheckBox *>(u"AlsoSaveAsPdf"_s);
-        if (!box)
-            return;
-        seen << box->text() << box->accessibleName() << QString::fromLatin1(box->isChecked() ? "checked" : "unchecked");
-        box->click();
+        seen = PdfCopyChecks::describe(dialog);
+        if (QCheckBox *box = PdfCopyChecks::box(dialog))
+            box->click();
     });
 
     QCOMPARE(seen, (QStringList{u"Also Save as PDF"_s, u"Also Save as PDF"_s, u"unchecked"_s}));
-    const QString finished = u"A(n) 5 question quiz was saved to the following file:\n\n%1\n\n"
-                             "It may now be accessed with a word processor.\n"
-                             "[e.g., using \"Import Text\" in Microsoft Word]"_s.arg(text);
-    const QList<ScriptedDialogs::Box> &boxes = program.dialogs.boxes();
     QCOMPARE(readTest(text).questionLines.size(), 5);
-    if (pdfBlocked) {
-        QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[0].text, finished);
-        QCOMPARE(boxes[1].text, u"The PDF file could not be written:\n\n%1\n\nThe text file was saved."_s.arg(pdf));
-        QCOMPARE(boxes[1].title, u"Error..."_s);
-        QCOMPARE(boxes[1].icon, MessageIcon::Exclamation);
-    } else {
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, u"Quiz Generation Finished..."_s);
-        QCOMPARE(boxes[0].text, finished + u"\n\nA PDF copy was saved as\n\n"_s + pdf);
-        QFile file(text);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QStringList> pages = PdfText::pages(pdf);
-        QCOMPARE(PdfText::allLines(pages), PdfText::lines(TextCodec::decode(file.readAll()).text));
-        QCOMPARE(pages.last().first(), u"ANSWER KEY:"_s);
-    }
+    PdfCopyChecks::verifyEnding(program.dialogs.boxes(), u"Quiz Generation Finished..."_s,
+                                u"A(n) 5 question quiz was saved to the following file:\n\n%1\n\n"
+                                "It may now be accessed with a word processor.\n"
+                                "[e.g., using \"Import Text\" in Microsoft Word]"_s.arg(text),
+                                text, pdf, pdfBlocked);
+    if (QTest::currentTestFailed())
+        return;
+    if (!pdfBlocked)
+        QCOMPARE(PdfText::pages(pdf).last().value(0), u"ANSWER KEY:"_s);
 
-    bool stillChecked = false;
     program.dialogs.onModal(u"frm_tfil"_s, [&](QDialog &) {
         TestFileDialog &dialog = program.run.dialog();
-        stillChecked = dialog.findChild<QCheckBox *>(u"AlsoSaveAsPdf"_s)->isChecked();
+        seen = PdfCopyChecks::describe(dialog);
         dialog.Command2->click();
         return dialog.result();
     });
     control<QAction>(program.window, "mnu_FileTest")->trigger();
-    QVERIFY(stillChecked);
+    QCOMPARE(seen.value(2), u"checked"_s);
 }
 
 QTEST_MAIN(tst_TestFileDialog)

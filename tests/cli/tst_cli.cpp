@@ -49,6 +49,8 @@ private slots:
     void seedMakesTheTestReproducible();
     void pdfOutReadsAsTheTextFile_data();
     void pdfOutReadsAsTheTextFile();
+    void pdfPaperFollowsTheLocale_data();
+    void pdfPaperFollowsTheLocale();
     void filesGoBesideTheDatabaseUnderFreeNames();
     void loadTooLargeToHoldFails_data();
     void loadTooLargeToHoldFails();
@@ -458,6 +460,36 @@ void tst_Cli::pdfOutReadsAsTheTextFile()
     const QStringList read = undatedLines(PdfText::allLines(PdfText::pages(pdf)));
     QVERIFY(read.size() > 20);
     QCOMPARE(read, undatedLines(PdfText::lines(TextCodec::decode(readFile(text)).text)));
+}
+
+void tst_Cli::pdfPaperFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSize>("points");
+    QTest::addRow("United States: Letter") << "en_US" << QSize(612, 792);
+    QTest::addRow("Germany: A4") << "de_DE" << QSize(595, 842);
+    QTest::addRow("the C locale: A4") << "C" << QSize(595, 842);
+}
+
+// The paper is the one LC_PAPER names; the locales are compiled for the test (Debian's locales).
+void tst_Cli::pdfPaperFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QSize, points);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LC_ALL");
+    environment.insert("LC_PAPER", locale);
+    if (locale != "C") {
+        const QString name = locale + ".UTF-8";
+        QCOMPARE(QProcess::execute("localedef", {"-i", locale, "-f", "UTF-8", m_dir->filePath(name)}), 0);
+        environment.insert("LOCPATH", m_dir->path());
+        environment.insert("LC_PAPER", name);
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    const QString pdf = m_dir->filePath("sheet.pdf");
+    QCOMPARE(run({"study", fixture("database-plain.dtb"), "--out", pdf}, &process).exitCode, 0);
+    QCOMPARE(PdfText::firstPageSize(pdf).toSize(), points);
 }
 
 void tst_Cli::filesGoBesideTheDatabaseUnderFreeNames()

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,15 @@ inline QList<QStringList> pages(const QString &path)
     for (const QString &page : texts)
         read.append(lines(page));
     return read;
+}
+
+// The size of the first page in points; empty when it cannot be read.
+inline QSizeF firstPageSize(const QString &path)
+{
+    static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    const QRegularExpressionMatch match =
+        page.match(run({QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1")}, path));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
 }
 
 // Every page's lines, in order.

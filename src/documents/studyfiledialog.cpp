@@ -49,7 +49,6 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     Check1->setObjectName(u"Check1"_s);
     Check2 = new QCheckBox(u"Labels in Upper Case "_s, this);
     Check2->setObjectName(u"Check2"_s);
-    m_alsoSaveAsPdf = PdfCopy::checkBox(this);
 
     Frame1 = new QGroupBox(u"Classes to print"_s, this);
     Frame1->setObjectName(u"Frame1"_s);
@@ -64,6 +63,8 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     Command1->setDefault(true);
     Command2 = new QPushButton(u"Cancel"_s, this);
     Command2->setObjectName(u"Command2"_s);
+    // Made last, so the focus reaches it last, as it stands.
+    m_alsoSaveAsPdf = PdfCopy::checkBox(this);
 
     // 4,500 x 3,300 twips.
     Label1->setGeometry(12, 12, 110, 17);

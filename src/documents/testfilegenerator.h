@@ -51,7 +51,6 @@ public:
     QByteArray finish(const QDateTime &when, const QLocale &locale) const;
 
 private:
-
     const TermDatabase &m_database;
     const StatementOptions m_statementOptions;
     Random &m_random;

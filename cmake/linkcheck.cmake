@@ -1,7 +1,7 @@
-# vocabrix_forbid_gui(target...): stops the configure when one of the targets links Qt's GUI or
-# widget libraries, or the window library, directly or through what it links. The core and its
-# tests link QtCore only; a GUI include creeping into them then fails to build at once.
-function(vocabrix_forbid_gui)
+# vocabrix_forbid_linked(pattern reason target...): stops the configure when one of the targets
+# links a library whose name matches `pattern`, directly or through what it links, saying
+# "<target> links <library>; <reason>".
+function(vocabrix_forbid_linked pattern reason)
   foreach(checked IN LISTS ARGN)
     set(seen "")
     set(queue ${checked})
@@ -12,8 +12,8 @@ function(vocabrix_forbid_gui)
         continue()
       endif()
       list(APPEND seen "${current}")
-      if(current MATCHES "Qt6?::(Gui|Widgets)|libQt6(Gui|Widgets)|^vocabrix_(ui|widgettestsupport)$")
-        message(FATAL_ERROR "${checked} links ${current}; the core and its tests link QtCore only")
+      if(current MATCHES "${pattern}")
+        message(FATAL_ERROR "${checked} links ${current}; ${reason}")
       endif()
       if(NOT TARGET "${current}")
         continue()
@@ -37,4 +37,21 @@ function(vocabrix_forbid_gui)
       endif()
     endwhile()
   endforeach()
+endfunction()
+
+# vocabrix_forbid_gui(target...): stops the configure when one of the targets links Qt's GUI or
+# widget libraries, the PDF library, or the window library, directly or through what it links.
+# The core and its tests link QtCore only; a GUI include creeping into them then fails to build
+# at once.
+function(vocabrix_forbid_gui)
+  vocabrix_forbid_linked("Qt6?::(Gui|Widgets)|libQt6(Gui|Widgets)|^vocabrix_(pdf|ui|widgettestsupport)$"
+                         "the core and its tests link QtCore only" ${ARGN})
+endfunction()
+
+# vocabrix_forbid_widgets(target...): the same for Qt's widget library and the window library
+# alone. The PDF library, the command-line tool and the PDF tests may draw with QtGui, but need
+# no display and no widget.
+function(vocabrix_forbid_widgets)
+  vocabrix_forbid_linked("Qt6?::Widgets|libQt6Widgets|^vocabrix_(ui|app|widgettestsupport)$"
+                         "it may link QtGui but never widgets" ${ARGN})
 endfunction()

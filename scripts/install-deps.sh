@@ -3,8 +3,11 @@
 # as arguments; does nothing when all is there.
 set -euo pipefail
 # kdeedu-kvtml-data: real KVTML files in many languages, which the exchange tests import.
-packages=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
-  desktop-file-utils appstream kdeedu-kvtml-data "$@")
+# fonts-dejavu-core: the PDF documents' font. poppler-utils: pdftotext, with which the tests read
+# the PDF documents back. locales: the locale sources the tests compile to choose the paper.
+# libfontconfig-dev: the program loads fontconfig on a thread of its own at start-up.
+packages=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev libbenchmark-dev fonts-dejavu-core
+  xvfb xauth desktop-file-utils appstream kdeedu-kvtml-data poppler-utils locales "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

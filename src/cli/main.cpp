@@ -5,6 +5,7 @@
 #include "documents/documentmessages.h"
 #include "documents/studyfile.h"
 #include "documents/testfile.h"
+#include "exchange/pdfdocument.h"
 #include "platform/appfolders.h"
 #include "platform/systemclock.h"
 #include "platform/systemrandom.h"
@@ -15,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +25,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -53,7 +56,8 @@ const char Usage[] =
     "                      (default 50)\n"
     "  --seed N            test: the same N and database give the same questions\n"
     "  --out PATH          the file to write instead of the next free name; the path\n"
-    "                      written is printed\n";
+    "                      written is printed. A PATH ending in .pdf gets the document\n"
+    "                      as PDF, on the paper of the locale (A4 or Letter)\n";
 
 enum ExitCode { Success = 0, Failure = 1, WrongArguments = 2 };
 
@@ -205,10 +209,16 @@ std::optional<DocumentInput> openDocumentInput(const DocumentCommand &command, i
     return input;
 }
 
-// Writes the file whole or not at all and prints its path.
-int writeDocument(const QString &path, const QByteArray &bytes, const QString &failure)
+// Writes the file whole or not at all, as text or, for a name ending in .pdf, as PDF, and
+// prints its path.
+int writeDocument(const QString &path, const DocumentLines &lines, const QString &failure)
 {
-    if (!DocumentFile::write(path, bytes)) {
+    const bool pdf = PdfDocument::isPdfPath(path);
+    // The PDF writer needs the application main() makes for it.
+    const bool written = !pdf ? DocumentFile::write(path, DocumentFile::encode(lines.text()))
+        : qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        && PdfDocument::write(path, lines, PdfDocument::systemPageSize());
+    if (!written) {
         print(stderr, failure + QLatin1Char('\n'));
         return Failure;
     }
@@ -243,7 +253,7 @@ int study(const QStringList &args)
         : StudyFile::chooseLocation(db.DatabasePath, AppFolders::homeFolder()).path();
     const StudyFile::Document document =
         StudyFile::build(db, toPrint, options, SystemClock().now(), QLocale::system());
-    return writeDocument(path, StudyFile::encode(document), DocumentMessages::StudyFileFailed);
+    return writeDocument(path, document.lines, DocumentMessages::StudyFileFailed);
 }
 
 int test(const QStringList &args)
@@ -316,15 +326,39 @@ int test(const QStringList &args)
         TestFile::generate(db, options, random, SystemClock().now(), QLocale::system());
     for (const QString &notice : document.notices)
         print(stderr, notice + QLatin1Char('\n'));
-    return writeDocument(path, document.bytes, DocumentMessages::TestFileFailed);
+    return writeDocument(path, document.lines, DocumentMessages::TestFileFailed);
+}
+
+// Whether a study or test command names a PDF to write: the last --out value, as the
+// command's parser reads it, ends in .pdf.
+bool writesPdf(int argc, char *argv[])
+{
+    if (argc < 2 || (qstrcmp(argv[1], "study") != 0 && qstrcmp(argv[1], "test") != 0))
+        return false;
+    QString out;
+    for (int i = 2; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--out") && i + 1 < argc)
+            out = QString::fromLocal8Bit(argv[i + 1]);
+        else if (argument.startsWith(QLatin1String("--out=")))
+            out = argument.mid(6);
+    }
+    return PdfDocument::isPdfPath(out);
 }
 
 }
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    // The PDF writer draws with QtGui; the offscreen platform gives it fonts without a display.
+    std::unique_ptr<QCoreApplication> application;
+    if (writesPdf(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    const QStringList args = QCoreApplication::arguments().mid(1);
 
     if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
         std::fputs(Usage, stdout);

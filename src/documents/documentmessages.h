@@ -20,4 +20,17 @@ inline QString testFileFinished(int questions, const QString &path)
 }
 inline const QString TestFileFinishedTitle = QStringLiteral("Quiz Generation Finished...");
 
+// The dialogs' check box that writes a PDF beside the text file.
+inline const QString AlsoSaveAsPdf = QStringLiteral("Also Save as PDF");
+// Added to a finished box when the PDF was written too.
+inline QString pdfSaved(const QString &path)
+{
+    return QStringLiteral("\n\nA PDF copy was saved as\n\n%1").arg(path);
+}
+// The box after the finished one when the PDF could not be written.
+inline QString pdfFailed(const QString &path)
+{
+    return QStringLiteral("The PDF file could not be written:\n\n%1\n\nThe text file was saved.").arg(path);
+}
+
 }

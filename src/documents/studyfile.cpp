@@ -3,7 +3,6 @@
 #include "database/subcategoryprefix.h"
 #include "database/termdatabase.h"
 #include "database/termlines.h"
-#include "database/textcodec.h"
 
 using namespace Qt::StringLiterals;
 
@@ -112,22 +111,18 @@ Document build(const TermDatabase &database, const ClassesToPrint &classes, cons
                const QDateTime &when, const QLocale &locale)
 {
     Document document;
-    QString &out = document.text;
-    const auto line = [&out](const QString &text) {
-        out += text;
-        out += QLatin1StringView(TextCodec::LineEnd);
-    };
-    line({});
-    line(u"** Vocabrix Study File **"_s);
-    line({});
-    line(u"Generated From:  "_s + Tab + database.DatabaseFileName);
-    line(u"File Description:  "_s + Tab + database.DatabaseDescription);
-    line(u"Time Generated:  "_s + Tab + timeGenerated(when, locale));
-    line(classes.classLine);
+    DocumentLines &lines = document.lines;
+    lines.append(QString());
+    lines.append(u"** Vocabrix Study File **"_s);
+    lines.append(QString());
+    lines.append(u"Generated From:  "_s + Tab + database.DatabaseFileName);
+    lines.append(u"File Description:  "_s + Tab + database.DatabaseDescription);
+    lines.append(u"Time Generated:  "_s + Tab + timeGenerated(when, locale));
+    lines.append(classes.classLine);
     // The rule ends CR CR LF, as word processors of the time expected.
-    line(QString(RuleLength, u'=') + u'\r');
-    line({});
-    line({});
+    lines.append(QString(RuleLength, u'='), DocumentLines::LineEnd::CrCrLf);
+    lines.append(QString());
+    lines.append(QString());
 
     const QString classLabel = !options.PrintSubcategoryLabels ? QString()
                                : options.LabelsInUpperCase    ? u"CLASS:  "_s
@@ -139,11 +134,12 @@ Document build(const TermDatabase &database, const ClassesToPrint &classes, cons
             if (term.Class != className)
                 continue;
             ++document.termsPrinted;
-            line(QString::number(document.termsPrinted) + u".  "_s + term.Term);
-            line(Tab + classLabel + term.Class);
+            lines.startBlock();
+            lines.append(QString::number(document.termsPrinted) + u".  "_s + term.Term);
+            lines.append(Tab + classLabel + term.Class);
             for (const QString &fact : orderedFacts(term, database.SubcategoryTable))
-                line(Tab + FormatStudyFact(fact, database.SubcategoryTable, options));
-            line({});
+                lines.append(Tab + FormatStudyFact(fact, database.SubcategoryTable, options));
+            lines.append(QString());
         }
     }
     return document;
@@ -151,7 +147,7 @@ Document build(const TermDatabase &database, const ClassesToPrint &classes, cons
 
 QByteArray encode(const Document &document)
 {
-    return DocumentFile::encode(document.text);
+    return DocumentFile::encode(document.text());
 }
 
 Location chooseLocation(const QString &startPath, const QString &fallbackFolder, const ExistsTest &exists)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentfile.h"
+#include "documentlines.h"
 
 #include "database/subcategoryrecord.h"
 
@@ -42,8 +43,11 @@ struct ClassesToPrint
 
 struct Document
 {
-    QString text;
+    // The header, then a block for every term.
+    DocumentLines lines;
     int termsPrinted = 0;
+
+    QString text() const { return lines.text(); }
 };
 
 // The fact's first subcategory code, or empty. A fact that begins with ";" but has no second

@@ -1,6 +1,7 @@
 #include "studyfiledialog.h"
 
 #include "documentmessages.h"
+#include "pdfcopy.h"
 
 #include "database/session.h"
 #include "database/termdatabase.h"
@@ -62,6 +63,8 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     Command1->setDefault(true);
     Command2 = new QPushButton(u"Cancel"_s, this);
     Command2->setObjectName(u"Command2"_s);
+    // Made last, so the focus reaches it last, as it stands.
+    m_alsoSaveAsPdf = PdfCopy::checkBox(this);
 
     // 4,500 x 3,300 twips.
     Label1->setGeometry(12, 12, 110, 17);
@@ -75,7 +78,9 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     Option2->setGeometry(10, 38, 256, 20);
     Command1->setGeometry(40, 194, 100, 25);
     Command2->setGeometry(160, 194, 100, 25);
-    setFixedSize(300, 230);
+    // The form has no room left above its buttons; the PDF box takes a row of its own below them.
+    m_alsoSaveAsPdf->setGeometry(12, 226, 276, 20);
+    setFixedSize(300, 254);
 
     // The upper-case mark stays as it is; it only counts while labels are printed.
     connect(Check1, &QCheckBox::clicked, this, [this] { Check2->setEnabled(Check1->isChecked()); });
@@ -140,13 +145,20 @@ void StudyFileDialog::writeStudyFile()
         m_dialogs.notice(DocumentMessages::StudyFileFailed, DocumentMessages::ErrorTitle, MessageIcon::Exclamation);
         return;
     }
+    const PdfCopy::Outcome pdf = PdfCopy::write(alsoSaveAsPdf(), m_location.path(), document.lines);
     accept();
-    m_dialogs.notice(u"A study file containing %1 terms was saved as \n\n%2\n\n"
-                     "It may now be accessed with a word processor.\n"
-                     "[e.g., using \"Import Text\" in Microsoft Word]"_s
-                         .arg(document.termsPrinted)
-                         .arg(m_location.path()),
-                     u"Study File Finished..."_s, MessageIcon::Information);
+    PdfCopy::finished(m_dialogs,
+                      u"A study file containing %1 terms was saved as \n\n%2\n\n"
+                      "It may now be accessed with a word processor.\n"
+                      "[e.g., using \"Import Text\" in Microsoft Word]"_s
+                          .arg(document.termsPrinted)
+                          .arg(m_location.path()),
+                      u"Study File Finished..."_s, pdf);
+}
+
+bool StudyFileDialog::alsoSaveAsPdf() const
+{
+    return m_alsoSaveAsPdf->isChecked();
 }
 
 void StudyFileDialog::showEvent(QShowEvent *event)

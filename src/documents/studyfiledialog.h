@@ -50,6 +50,9 @@ public:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 
+    // "Also Save as PDF": off when the program starts, left as the user set it.
+    bool alsoSaveAsPdf() const;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -64,5 +67,6 @@ private:
     Dialogs &m_dialogs;
     Clock &m_clock;
     StudyFile::Location m_location;
+    QCheckBox *m_alsoSaveAsPdf = nullptr;
     bool m_shownBefore = false;
 };

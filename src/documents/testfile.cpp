@@ -41,7 +41,7 @@ Document generate(const TermDatabase &database, const Options &options, Random &
         if (question.fewStatements)
             document.notices.append(QuizMessages::questionType(question.QuestionType));
     }
-    document.bytes = generator.finish(when, locale);
+    document.lines = generator.document(when, locale);
     document.questions = generator.state().QuestionNumber;
     return document;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentfile.h"
+#include "documentlines.h"
 
 #include "quiz/classchoice.h"
 #include "quiz/statementoptions.h"
@@ -50,10 +51,13 @@ DocumentFile::Location chooseLocation(const QString &startPath, const QString &f
 
 struct Document
 {
-    QByteArray bytes;
+    DocumentLines lines;
     int questions = 0;
     // The boxes the window shows while it writes the questions, in order.
     QStringList notices;
+
+    // The file's bytes: Windows-1252 when every character fits, else UTF-8 with a byte order mark.
+    QByteArray bytes() const { return DocumentFile::encode(lines.text()); }
 };
 
 // The whole test at once. `random` is not reseeded here, so a seeded source gives the same

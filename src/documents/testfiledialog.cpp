@@ -1,5 +1,6 @@
 #include "testfiledialog.h"
 
+#include "pdfcopy.h"
 #include "testfile.h"
 
 #include "database/session.h"
@@ -49,6 +50,7 @@ TestFileDialog::TestFileDialog(TermDatabase &database, Session &session, ReviewW
     Combo1->setEditable(false);
     Check1 = new QCheckBox(u"Exhaustive Quizzing"_s, this);
     Check1->setObjectName(u"Check1"_s);
+    m_alsoSaveAsPdf = PdfCopy::checkBox(this);
     Label9 = FormControls::label(this, "Label9", u"Distribution of Question Type:"_s);
     Label10 = FormControls::label(this, "Label10");
     Label11 = FormControls::label(this, "Label11");
@@ -73,7 +75,9 @@ TestFileDialog::TestFileDialog(TermDatabase &database, Session &session, ReviewW
     Text1->setGeometry(206, 105, inner - 194, 23);
     Label8->setGeometry(12, 138, inner, 17);
     Combo1->setGeometry(12, 157, inner, 25);
-    Check1->setGeometry(12, 192, inner, 20);
+    // The PDF box shares the row of "Exhaustive Quizzing", whose caption leaves half of it free.
+    Check1->setGeometry(12, 192, inner / 2, 20);
+    m_alsoSaveAsPdf->setGeometry(12 + inner / 2, 192, inner - inner / 2, 20);
     Label9->setGeometry(12, 222, inner, 17);
     HScroll1->setGeometry(12, 242, inner, 17);
     Label10->setGeometry(12, 262, inner / 2, 17);
@@ -129,6 +133,11 @@ bool TestFileDialog::exhaustive() const
 int TestFileDialog::distribution() const
 {
     return HScroll1->value();
+}
+
+bool TestFileDialog::alsoSaveAsPdf() const
+{
+    return m_alsoSaveAsPdf->isChecked();
 }
 
 void TestFileDialog::acceptSize()

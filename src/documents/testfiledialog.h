@@ -56,6 +56,8 @@ public:
     bool exhaustive() const;
     // The scroll bar, 0 to 20: the share of positive questions in twentieths.
     int distribution() const;
+    // "Also Save as PDF": off when the program starts, left as the user set it.
+    bool alsoSaveAsPdf() const;
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -88,5 +90,6 @@ private:
 
     HelpEngine &m_help;
     QuizClassList *m_classList = nullptr;
+    QCheckBox *m_alsoSaveAsPdf = nullptr;
     bool m_shownBefore = false;
 };

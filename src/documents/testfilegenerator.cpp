@@ -1,7 +1,6 @@
 #include "testfilegenerator.h"
 
 #include "database/termdatabase.h"
-#include "database/textcodec.h"
 #include "quiz/quizorder.h"
 #include "quiz/statementpool.h"
 
@@ -10,6 +9,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int RuleLength = 60;
+// Most lines of the file carry the extra CR that word processors of the time expected.
+constexpr DocumentLines::LineEnd ExtraCr = DocumentLines::LineEnd::CrCrLf;
+constexpr DocumentLines::LineEnd PlainEnd = DocumentLines::LineEnd::CrLf;
 // A question of five statements names one of them; one of four has a fifth answer line.
 constexpr int LetteredStatements = 5;
 
@@ -40,12 +42,14 @@ bool TestFileGenerator::nextQuestion()
 {
     if (m_state.RemainingCount <= 0)
         return false;
+    // A restart block is printed on the page of the question it comes before.
+    m_questions.startBlock();
     if (m_state.FactsLeft <= 0 || !m_statementOptions.exhaustive) {
         ++m_state.OrderPosition;
         if (m_state.OrderPosition > availableCount()) {
-            appendLine(m_questions, {});
-            appendLine(m_questions, u"**XX Finished All Terms--Starting Again XX**"_s);
-            appendLine(m_questions, {});
+            m_questions.append(QString(), ExtraCr);
+            m_questions.append(u"**XX Finished All Terms--Starting Again XX**"_s, ExtraCr);
+            m_questions.append(QString(), ExtraCr);
             m_state.OrderPosition = 1;
         }
         m_state.QuizTerm = m_state.QuizOrder[m_state.OrderPosition - 1];
@@ -55,46 +59,43 @@ bool TestFileGenerator::nextQuestion()
     ++m_state.QuestionNumber;
 
     m_question = BuildStatementQuestion(m_state, m_database, m_statementOptions, m_random);
-    appendLine(m_questions, {});
-    appendLine(m_questions, u" #"_s + QString::number(m_state.QuestionNumber) + u".\t"_s + m_question.questionLine);
+    m_questions.append(QString(), ExtraCr);
+    m_questions.append(u" #"_s + QString::number(m_state.QuestionNumber) + u".\t"_s + m_question.questionLine, ExtraCr);
     const Statements &statements = m_question.statements;
     for (int k = 0; k < statements.size(); ++k)
-        appendLine(m_questions, u"   "_s + statementLetterLabel(k) + statements[k].Text);
+        m_questions.append(u"   "_s + statementLetterLabel(k) + statements[k].Text, ExtraCr);
     if (statements.size() < LetteredStatements)
-        appendLine(m_questions, u"    E."_s + m_question.choices[4]);
+        m_questions.append(u"    E."_s + m_question.choices[4], ExtraCr);
     m_answerKey.append(m_question.CorrectChoice);
     return true;
 }
 
-QByteArray TestFileGenerator::finish(const QDateTime &when, const QLocale &locale) const
+DocumentLines TestFileGenerator::document(const QDateTime &when, const QLocale &locale) const
 {
-    QString text;
-    appendLine(text, {});
-    appendLine(text, u"** Vocabrix Automatic Quiz Generation **"_s);
-    appendLine(text, {});
-    appendLine(text, u"Generated From:  \t"_s + m_database.DatabaseFileName);
-    appendLine(text, u"File Description:  \t"_s + m_database.DatabaseDescription);
-    appendLine(text, u"Time Generated:  \t"_s + DocumentFile::timeGenerated(when, locale));
-    appendLine(text, u"Size:  \t\t\t"_s + QString::number(m_state.QuizSize) + u"  Questions"_s);
+    DocumentLines lines;
+    lines.append(QString(), ExtraCr);
+    lines.append(u"** Vocabrix Automatic Quiz Generation **"_s, ExtraCr);
+    lines.append(QString(), ExtraCr);
+    lines.append(u"Generated From:  \t"_s + m_database.DatabaseFileName, ExtraCr);
+    lines.append(u"File Description:  \t"_s + m_database.DatabaseDescription, ExtraCr);
+    lines.append(u"Time Generated:  \t"_s + DocumentFile::timeGenerated(when, locale), ExtraCr);
+    lines.append(u"Size:  \t\t\t"_s + QString::number(m_state.QuizSize) + u"  Questions"_s, ExtraCr);
     // "Exhausive" is the word the file has always carried.
-    appendLine(text, u"Mode:  \t\t\t"_s + (m_statementOptions.exhaustive ? u"Exhausive"_s : u"1 Question Per term"_s),
-               false);
-    appendLine(text, QString(RuleLength, u'='));
-    appendLine(text, {});
-    text += m_questions;
-    appendLine(text, {});
-    appendLine(text, u"ANSWER KEY:"_s);
-    appendLine(text, {});
+    lines.append(u"Mode:  \t\t\t"_s + (m_statementOptions.exhaustive ? u"Exhausive"_s : u"1 Question Per term"_s),
+                 PlainEnd);
+    lines.append(QString(RuleLength, u'='), ExtraCr);
+    lines.append(QString(), ExtraCr);
+    lines.append(m_questions);
+    lines.startBlock(true);
+    lines.append(QString(), ExtraCr);
+    lines.append(u"ANSWER KEY:"_s, ExtraCr);
+    lines.append(QString(), ExtraCr);
     for (int q = 0; q < m_answerKey.size(); ++q)
-        appendLine(text, QString::number(q + 1) + u".  \t"_s + keyLetter(m_answerKey[q]), false);
-    return DocumentFile::encode(text);
+        lines.append(QString::number(q + 1) + u".  \t"_s + keyLetter(m_answerKey[q]), PlainEnd);
+    return lines;
 }
 
-void TestFileGenerator::appendLine(QString &text, const QString &line, bool extraCr)
+QByteArray TestFileGenerator::finish(const QDateTime &when, const QLocale &locale) const
 {
-    text += line;
-    // Word processors of the time expected the extra CR.
-    if (extraCr)
-        text += u'\r';
-    text += QLatin1StringView(TextCodec::LineEnd);
+    return DocumentFile::encode(document(when, locale).text());
 }

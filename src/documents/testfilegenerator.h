@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documentlines.h"
 #include "testfile.h"
 
 #include "quiz/quizstate.h"
@@ -43,18 +44,18 @@ public:
     // The CorrectChoice (1 to 5) of every question written, in order.
     const QList<int> &AnswerKey() const { return m_answerKey; }
 
-    // The file's bytes: the header dated `when`, the questions written so far and their key.
+    // The header dated `when`, the questions written so far, each a block of its own, and
+    // their key, which starts a page.
+    DocumentLines document(const QDateTime &when, const QLocale &locale) const;
+    // The file's bytes: the text of document().
     QByteArray finish(const QDateTime &when, const QLocale &locale) const;
 
 private:
-    // A line of the file with the extra CR before its CR LF, or without it.
-    static void appendLine(QString &text, const QString &line, bool extraCr = true);
-
     const TermDatabase &m_database;
     const StatementOptions m_statementOptions;
     Random &m_random;
     QuizState m_state;
     StatementQuestion m_question;
     QList<int> m_answerKey;
-    QString m_questions;
+    DocumentLines m_questions;
 };

@@ -1,6 +1,7 @@
 #include "testfilerun.h"
 
 #include "documentmessages.h"
+#include "pdfcopy.h"
 #include "testfile.h"
 #include "testfiledialog.h"
 #include "testfilegenerator.h"
@@ -85,6 +86,7 @@ void TestFileRun::GenerateTestFile()
     UpdateProgress(generator);
 
     bool written = false;
+    PdfCopy::Outcome pdf;
     {
         std::optional<BusyCursor> busy(std::in_place);
         for (;;) {
@@ -107,12 +109,16 @@ void TestFileRun::GenerateTestFile()
             QCoreApplication::processEvents();
         }
         // The default locale is the system's; tests set their own for the date names.
-        written = DocumentFile::write(m_location.path(), generator.finish(started, QLocale()));
+        const DocumentLines lines = generator.document(started, QLocale());
+        written = DocumentFile::write(m_location.path(), DocumentFile::encode(lines.text()));
+        if (written)
+            pdf = PdfCopy::write(m_dialog->alsoSaveAsPdf(), m_location.path(), lines);
     }
     UpdateProgress(generator);
     if (written)
-        m_dialogs.notice(DocumentMessages::testFileFinished(generator.state().QuestionNumber, m_location.path()),
-                         DocumentMessages::TestFileFinishedTitle, MessageIcon::Information);
+        PdfCopy::finished(m_dialogs,
+                          DocumentMessages::testFileFinished(generator.state().QuestionNumber, m_location.path()),
+                          DocumentMessages::TestFileFinishedTitle, pdf);
     else
         m_dialogs.notice(DocumentMessages::TestFileFailed, DocumentMessages::ErrorTitle, MessageIcon::Exclamation);
 

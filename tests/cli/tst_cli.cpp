@@ -1,5 +1,6 @@
 #include "database/databasefile.h"
 #include "database/databasemessages.h"
+#include "database/textcodec.h"
 #include "documents/documentmessages.h"
 #include "documents/studyfile.h"
 #include "documents/testfile.h"
@@ -7,6 +8,7 @@
 #include "platform/saferead.h"
 #include "support/cliprocess.h"
 #include "support/filesizelimit.h"
+#include "support/pdftext.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +47,10 @@ private slots:
     void testFileIsTheCoreWritersFile_data();
     void testFileIsTheCoreWritersFile();
     void seedMakesTheTestReproducible();
+    void pdfOutReadsAsTheTextFile_data();
+    void pdfOutReadsAsTheTextFile();
+    void pdfPaperFollowsTheLocale_data();
+    void pdfPaperFollowsTheLocale();
     void filesGoBesideTheDatabaseUnderFreeNames();
     void loadTooLargeToHoldFails_data();
     void loadTooLargeToHoldFails();
@@ -266,11 +272,18 @@ void tst_Cli::exitCodes()
 void tst_Cli::failedWriteIsReported_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("outName");
     QTest::addColumn<QString>("error");
-    QTest::addRow("rewrite") << QStringList{"rewrite", "@/in.dtb", "@/out.txt"} << DatabaseMessages::writeFailed();
-    QTest::addRow("study") << QStringList{"study", "@/in.dtb", "--out", "@/out.txt"} << DocumentMessages::StudyFileFailed;
+    QTest::addRow("rewrite") << QStringList{"rewrite", "@/in.dtb", "@/out.txt"} << "out.txt"
+                             << DatabaseMessages::writeFailed();
+    QTest::addRow("study") << QStringList{"study", "@/in.dtb", "--out", "@/out.txt"} << "out.txt"
+                           << DocumentMessages::StudyFileFailed;
     QTest::addRow("test") << QStringList{"test", "@/in.dtb", "--exhaustive", "--size", "2000", "--out", "@/out.txt"}
-                          << DocumentMessages::TestFileFailed;
+                          << "out.txt" << DocumentMessages::TestFileFailed;
+    QTest::addRow("study as PDF") << QStringList{"study", "@/in.dtb", "--out", "@/out.pdf"} << "out.pdf"
+                                  << DocumentMessages::StudyFileFailed;
+    QTest::addRow("test as PDF") << QStringList{"test", "@/in.dtb", "--size", "300", "--out", "@/out.pdf"}
+                                 << "out.pdf" << DocumentMessages::TestFileFailed;
 }
 
 // A file size limit in the child makes the write fail part-way, as a full disk would: the old
@@ -278,9 +291,10 @@ void tst_Cli::failedWriteIsReported_data()
 void tst_Cli::failedWriteIsReported()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, outName);
     QFETCH(QString, error);
     const QString in = m_dir->filePath("in.dtb");
-    const QString out = m_dir->filePath("out.txt");
+    const QString out = m_dir->filePath(outName);
     QByteArray big("d\r\n");
     for (int t = 0; t < 900; ++t)
         big += "a term of some length " + QByteArray::number(t) + "\r\n\ta class\r\n\ta fact that takes room\r\n\r\n";
@@ -296,7 +310,7 @@ void tst_Cli::failedWriteIsReported()
     QVERIFY2(QString::fromUtf8(r.err).contains(error), r.err.constData());
     QCOMPARE(r.out, QByteArray());
     QCOMPARE(readFile(out), "old");
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"in.dtb", "out.txt"}));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"in.dtb", outName}));
 }
 
 void tst_Cli::studyFileIsTheCoreWritersFile_data()
@@ -391,7 +405,7 @@ void tst_Cli::testFileIsTheCoreWritersFile()
     SystemRandom random(seed);
     const TestFile::Document document =
         TestFile::generate(db, expected, random, QDateTime::currentDateTime(), QLocale::system());
-    QCOMPARE(undated(readFile(out)), undated(document.bytes));
+    QCOMPARE(undated(readFile(out)), undated(document.bytes()));
 }
 
 void tst_Cli::seedMakesTheTestReproducible()
@@ -407,6 +421,75 @@ void tst_Cli::seedMakesTheTestReproducible()
     QVERIFY(first.contains("30  Questions"));
     QCOMPARE(testWithSeed("12", "b.txt"), first);
     QVERIFY(testWithSeed("13", "c.txt") != first);
+}
+
+void tst_Cli::pdfOutReadsAsTheTextFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("pdfName");
+    QTest::addRow("study sheet") << QStringList{"study", "--labels"} << "sheet.pdf";
+    QTest::addRow("test, the name in capitals") << QStringList{"test", "--seed", "4"} << "QUIZ.PDF";
+}
+
+// A name ending in .pdf gets the same document as PDF, written without a display.
+void tst_Cli::pdfOutReadsAsTheTextFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, pdfName);
+    const QStringList withDatabase = QStringList{arguments.first(), fixture("database-subcategories.dtb")}
+                                     + arguments.mid(1);
+    const QString text = m_dir->filePath("document.txt");
+    QCOMPARE(run(withDatabase + QStringList{"--out", text}).exitCode, 0);
+
+    const QString pdf = m_dir->filePath(pdfName);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    const Run r = run(withDatabase + QStringList{"--out", pdf}, &process);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, pdf.toLocal8Bit() + '\n');
+    QVERIFY(readFile(pdf).startsWith("%PDF-"));
+
+    // The two were made a moment apart; only the clock tells their date lines apart.
+    const auto undatedLines = [](QStringList lines) {
+        lines.removeIf([](const QString &line) { return line.startsWith("Time Generated:"); });
+        return lines;
+    };
+    const QStringList read = undatedLines(PdfText::allLines(PdfText::pages(pdf)));
+    QVERIFY(read.size() > 20);
+    QCOMPARE(read, undatedLines(PdfText::lines(TextCodec::decode(readFile(text)).text)));
+}
+
+void tst_Cli::pdfPaperFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSize>("points");
+    QTest::addRow("United States: Letter") << "en_US" << QSize(612, 792);
+    QTest::addRow("Germany: A4") << "de_DE" << QSize(595, 842);
+    QTest::addRow("the C locale: A4") << "C" << QSize(595, 842);
+}
+
+// The paper is the one LC_PAPER names; the locales are compiled for the test (Debian's locales).
+void tst_Cli::pdfPaperFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QSize, points);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LC_ALL");
+    environment.insert("LC_PAPER", locale);
+    if (locale != "C") {
+        const QString name = locale + ".UTF-8";
+        QCOMPARE(QProcess::execute("localedef", {"-i", locale, "-f", "UTF-8", m_dir->filePath(name)}), 0);
+        environment.insert("LOCPATH", m_dir->path());
+        environment.insert("LC_PAPER", name);
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    const QString pdf = m_dir->filePath("sheet.pdf");
+    QCOMPARE(run({"study", fixture("database-plain.dtb"), "--out", pdf}, &process).exitCode, 0);
+    QCOMPARE(PdfText::firstPageSize(pdf).toSize(), points);
 }
 
 void tst_Cli::filesGoBesideTheDatabaseUnderFreeNames()

@@ -185,7 +185,7 @@ void tst_StudyFile::classesChooseAndNumberTheTerms()
     database.SubcategoryTable.clear();
     database.HasSubcategories = false;
     const StudyFile::Document document = StudyFile::build(database, classes, {}, studyWordsTime(), English);
-    QCOMPARE(document.text, body);
+    QCOMPARE(document.text(), body);
     QCOMPARE(document.termsPrinted, printed);
 }
 

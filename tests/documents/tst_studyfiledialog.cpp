@@ -1,5 +1,6 @@
 #include "documents/studyfiledialog.h"
 
+#include "pdfcopychecks.h"
 #include "studywords.h"
 
 #include "database/termdatabase.h"
@@ -92,6 +93,8 @@ private slots:
     void classesToPrint();
     void untitledDatabaseGoesToTheHomeFolder();
     void failedWriteKeepsTheDialogOpen();
+    void alsoSaveAsPdf_data();
+    void alsoSaveAsPdf();
 
 private:
     std::unique_ptr<StudyProgram> m_program;
@@ -287,6 +290,57 @@ void tst_StudyFileDialog::failedWriteKeepsTheDialogOpen()
     QCOMPARE(box.text, u"An error occurred while generating the study file."_s);
     QCOMPARE(box.title, u"Error..."_s);
     QCOMPARE(box.icon, MessageIcon::Exclamation);
+}
+
+void tst_StudyFileDialog::alsoSaveAsPdf_data()
+{
+    PdfCopyChecks::addRows();
+}
+
+// "Also Save as PDF", off at first, writes the sheet as PDF beside the text file too and the
+// finished box names it; a PDF that cannot be written is told after it, the text file stays.
+// The mark lasts to the next study file.
+void tst_StudyFileDialog::alsoSaveAsPdf()
+{
+    QFETCH(bool, pdfBlocked);
+    StudyProgram &program = *m_program;
+    const QString folder = m_folder->path() + u'/';
+    const QString text = folder + u"STUDY_1.TXT"_s;
+    const QString pdf = folder + u"STUDY_1.pdf"_s;
+    if (pdfBlocked) {
+        QVERIFY(QDir().mkdir(pdf));
+        program.dialogs.answer(MessageAnswer::Ok);
+    }
+    QStringList seen;
+    program.dialogs.onModal(u"frm_StudyFile"_s, [&](QDialog &) {
+        StudyFileDialog &study = program.study();
+        seen = PdfCopyChecks::describe(study);
+        if (QCheckBox *box = PdfCopyChecks::box(study))
+            box->click();
+        study.Command1->click();
+        return study.result();
+    });
+    program.dialogs.answer(MessageAnswer::Ok);
+    control<QAction>(program.window, "mnu_FileStudy")->trigger();
+
+    QCOMPARE(seen, (QStringList{u"Also Save as PDF"_s, u"Also Save as PDF"_s, u"unchecked"_s}));
+    QCOMPARE(readAll(text), readAll(QStringLiteral(VOCABRIX_TEST_DATA "/study-subcategories.txt")));
+    PdfCopyChecks::verifyEnding(program.dialogs.boxes(), u"Study File Finished..."_s,
+                                u"A study file containing 4 terms was saved as \n\n"_s + text
+                                    + u"\n\nIt may now be accessed with a word processor.\n"
+                                      "[e.g., using \"Import Text\" in Microsoft Word]"_s,
+                                text, pdf, pdfBlocked);
+    if (QTest::currentTestFailed())
+        return;
+
+    program.dialogs.onModal(u"frm_StudyFile"_s, [&](QDialog &) {
+        StudyFileDialog &study = program.study();
+        seen = PdfCopyChecks::describe(study);
+        study.Command2->click();
+        return study.result();
+    });
+    control<QAction>(program.window, "mnu_FileStudy")->trigger();
+    QCOMPARE(seen.value(2), u"checked"_s);
 }
 
 QTEST_MAIN(tst_StudyFileDialog)

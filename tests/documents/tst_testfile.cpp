@@ -289,7 +289,7 @@ void tst_TestFile::goldenFiles()
     ScriptedRandom random = scriptedCycle();
     const TestFile::Document document =
         TestFile::generate(db, testOptions(db, typedSize, exhaustive, distribution), random, Generated, English);
-    QCOMPARE(document.bytes, golden(fixture));
+    QCOMPARE(document.bytes(), golden(fixture));
     QVERIFY(!random.exhausted());
     QCOMPARE(random.reseeds(), 0);
 }
@@ -337,7 +337,7 @@ void tst_TestFile::keyNamesWhatIsTrue()
     }
     SystemRandom random(seed);
     const TestFile::Document document = TestFile::generate(db, options, random, Generated, English);
-    const ReadBack file = readBack(document.bytes);
+    const ReadBack file = readBack(document.bytes());
     QCOMPARE(file.questions.size(), size);
     QCOMPARE(file.size, QString::number(size));
     QCOMPARE(file.mode, exhaustive ? u"Exhausive"_s : u"1 Question Per term"_s);
@@ -441,7 +441,7 @@ void tst_TestFile::passesOverTheOrder()
     const TermDatabase db = twelveWords(facts);
     SystemRandom random(static_cast<quint32>(size));
     const ReadBack file =
-        readBack(TestFile::generate(db, testOptions(db, typedSize, exhaustive), random, Generated, English).bytes);
+        readBack(TestFile::generate(db, testOptions(db, typedSize, exhaustive), random, Generated, English).bytes());
     QCOMPARE(file.size, QString::number(size));
     QCOMPARE(file.mode, mode);
     QCOMPARE(file.questions.size(), size);
@@ -493,9 +493,9 @@ void tst_TestFile::seededSourceGivesTheSameFile()
     SystemRandom first(42);
     SystemRandom second(42);
     SystemRandom other(43);
-    const QByteArray bytes = TestFile::generate(db, options, first, Generated, English).bytes;
-    QCOMPARE(TestFile::generate(db, options, second, Generated, English).bytes, bytes);
-    QVERIFY(TestFile::generate(db, options, other, Generated, English).bytes != bytes);
+    const QByteArray bytes = TestFile::generate(db, options, first, Generated, English).bytes();
+    QCOMPARE(TestFile::generate(db, options, second, Generated, English).bytes(), bytes);
+    QVERIFY(TestFile::generate(db, options, other, Generated, English).bytes() != bytes);
 }
 
 void tst_TestFile::charactersOutsideWindows1252GiveUtf8()
@@ -503,7 +503,7 @@ void tst_TestFile::charactersOutsideWindows1252GiveUtf8()
     TermDatabase db = cells();
     db.TermTable[6].Term = u"\u03a9mega"_s;
     ScriptedRandom random = scriptedCycle();
-    const QByteArray bytes = TestFile::generate(db, testOptions(db, u"6"_s, false), random, Generated, English).bytes;
+    const QByteArray bytes = TestFile::generate(db, testOptions(db, u"6"_s, false), random, Generated, English).bytes();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF\r\r\n** Vocabrix Automatic Quiz Generation **\r\r\n"));
     QVERIFY(bytes.contains("concerning \xCE\xA9mega?\r\r\n"));
     QVERIFY(bytes.contains("gives coffee \xE2\x80\x94 and shade"));

@@ -1,6 +1,8 @@
 #include "documents/testfiledialog.h"
 #include "documents/testfilerun.h"
 
+#include "pdfcopychecks.h"
+
 #include "database/session.h"
 #include "database/termdatabase.h"
 #include "files/recentfiles.h"
@@ -262,6 +264,8 @@ private slots:
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
     void helpButtonAndF1OpenTheTopic();
+    void alsoSaveAsPdf_data();
+    void alsoSaveAsPdf();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -718,6 +722,53 @@ void tst_TestFileDialog::helpButtonAndF1OpenTheTopic()
     control<QAction>(program.window, "mnu_FileTest")->trigger();
     QCOMPARE(program.help.requests, (QStringList{u"context 500"_s, u"context 500"_s}));
     QVERIFY(!QFile::exists(program.testPath()));
+}
+
+void tst_TestFileDialog::alsoSaveAsPdf_data()
+{
+    PdfCopyChecks::addRows();
+}
+
+// "Also Save as PDF", off at first, writes the test as PDF beside the text file too and the
+// finished box names it; a PDF that cannot be written is told after it, the text file stays.
+// The mark lasts to the next test file.
+void tst_TestFileDialog::alsoSaveAsPdf()
+{
+    QFETCH(bool, pdfBlocked);
+    TestFileProgram &program = *m_program;
+    const QString text = program.testPath(u"TEST_1.TXT"_s);
+    const QString pdf = program.testPath(u"TEST_1.pdf"_s);
+    if (pdfBlocked) {
+        QVERIFY(QDir().mkdir(pdf));
+        program.dialogs.answer(MessageAnswer::Ok);
+    }
+    QStringList seen;
+    program.generate(u"5"_s, false, [&seen](TestFileDialog &dialog) {
+        seen = PdfCopyChecks::describe(dialog);
+        if (QCheckBox *box = PdfCopyChecks::box(dialog))
+            box->click();
+    });
+
+    QCOMPARE(seen, (QStringList{u"Also Save as PDF"_s, u"Also Save as PDF"_s, u"unchecked"_s}));
+    QCOMPARE(readTest(text).questionLines.size(), 5);
+    PdfCopyChecks::verifyEnding(program.dialogs.boxes(), u"Quiz Generation Finished..."_s,
+                                u"A(n) 5 question quiz was saved to the following file:\n\n%1\n\n"
+                                "It may now be accessed with a word processor.\n"
+                                "[e.g., using \"Import Text\" in Microsoft Word]"_s.arg(text),
+                                text, pdf, pdfBlocked);
+    if (QTest::currentTestFailed())
+        return;
+    if (!pdfBlocked)
+        QCOMPARE(PdfText::pages(pdf).last().value(0), u"ANSWER KEY:"_s);
+
+    program.dialogs.onModal(u"frm_tfil"_s, [&](QDialog &) {
+        TestFileDialog &dialog = program.run.dialog();
+        seen = PdfCopyChecks::describe(dialog);
+        dialog.Command2->click();
+        return dialog.result();
+    });
+    control<QAction>(program.window, "mnu_FileTest")->trigger();
+    QCOMPARE(seen.value(2), u"checked"_s);
 }
 
 QTEST_MAIN(tst_TestFileDialog)

@@ -1,0 +1,41 @@
+#include "pdfcopy.h"
+
+#include "documentmessages.h"
+
+#include "exchange/pdfdocument.h"
+#include "platform/dialogs.h"
+
+#include <QCheckBox>
+
+using namespace Qt::StringLiterals;
+
+namespace PdfCopy {
+
+QCheckBox *checkBox(QWidget *parent)
+{
+    auto *box = new QCheckBox(DocumentMessages::AlsoSaveAsPdf, parent);
+    box->setObjectName(u"AlsoSaveAsPdf"_s);
+    box->setAccessibleName(DocumentMessages::AlsoSaveAsPdf);
+    return box;
+}
+
+Outcome write(bool wanted, const QString &textPath, const DocumentLines &lines)
+{
+    if (!wanted)
+        return {};
+    const QString path = PdfDocument::pathBeside(textPath);
+    if (!PdfDocument::write(path, lines, PdfDocument::systemPageSize()))
+        return {path, true};
+    return {path, false};
+}
+
+void finished(Dialogs &dialogs, const QString &text, const QString &title, const Outcome &outcome)
+{
+    const bool saved = !outcome.pdfPath.isEmpty() && !outcome.failed;
+    dialogs.notice(saved ? text + DocumentMessages::pdfSaved(outcome.pdfPath) : text, title, MessageIcon::Information);
+    if (outcome.failed)
+        dialogs.notice(DocumentMessages::pdfFailed(outcome.pdfPath), DocumentMessages::ErrorTitle,
+                       MessageIcon::Exclamation);
+}
+
+}

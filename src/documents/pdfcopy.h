@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class DocumentLines;
+class Dialogs;
+class QCheckBox;
+class QWidget;
+
+// "Also Save as PDF" in the study and test file dialogs: the document written once more as PDF,
+// beside its text file.
+namespace PdfCopy {
+
+// The check box, unchecked; its dialog lives as long as the program, so its mark does too.
+QCheckBox *checkBox(QWidget *parent);
+
+// The PDF written beside a text file: its path, empty when none was wanted.
+struct Outcome
+{
+    QString pdfPath;
+    bool failed = false;
+};
+// When `wanted`, writes `lines` as PDF beside `textPath`, on the system's paper.
+Outcome write(bool wanted, const QString &textPath, const DocumentLines &lines);
+
+// The finished box, naming the PDF written beside the text file, then the error when it could not
+// be written.
+void finished(Dialogs &dialogs, const QString &text, const QString &title, const Outcome &outcome);
+
+}

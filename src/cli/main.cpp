@@ -5,18 +5,17 @@
 #include "documents/documentmessages.h"
 #include "documents/studyfile.h"
 #include "documents/testfile.h"
-#include "exchange/pdfdocument.h"
 #include "platform/appfolders.h"
 #include "platform/systemclock.h"
 #include "platform/systemrandom.h"
 #include "quiz/quizorder.h"
 #include "review/classfilter.h"
 #include "exchangecommands.h"
+#include "pdfmodule.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,7 +24,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -213,11 +211,8 @@ std::optional<DocumentInput> openDocumentInput(const DocumentCommand &command, i
 // prints its path.
 int writeDocument(const QString &path, const DocumentLines &lines, const QString &failure)
 {
-    const bool pdf = PdfDocument::isPdfPath(path);
-    // The PDF writer needs the application main() makes for it.
-    const bool written = !pdf ? DocumentFile::write(path, DocumentFile::encode(lines.text()))
-        : qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        && PdfDocument::write(path, lines, PdfDocument::systemPageSize());
+    const bool written = DocumentFile::isPdfPath(path) ? PdfModule::write(path, lines)
+                                                       : DocumentFile::write(path, DocumentFile::encode(lines.text()));
     if (!written) {
         print(stderr, failure + QLatin1Char('\n'));
         return Failure;
@@ -343,21 +338,11 @@ bool writesPdf(int argc, char *argv[])
         else if (argument.startsWith(QLatin1String("--out=")))
             out = argument.mid(6);
     }
-    return PdfDocument::isPdfPath(out);
+    return DocumentFile::isPdfPath(out);
 }
 
-}
-
-int main(int argc, char *argv[])
+int runCommand()
 {
-    // The PDF writer draws with QtGui; the offscreen platform gives it fonts without a display.
-    std::unique_ptr<QCoreApplication> application;
-    if (writesPdf(argc, argv)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
     const QStringList args = QCoreApplication::arguments().mid(1);
 
     if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
@@ -379,4 +364,15 @@ int main(int argc, char *argv[])
 
     std::fputs(Usage, stderr);
     return WrongArguments;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    // Only a PDF needs the GUI libraries: the PDF module brings them and its own application.
+    if (writesPdf(argc, argv))
+        return PdfModule::run(argc, argv, runCommand);
+    QCoreApplication application(argc, argv);
+    return runCommand();
 }

@@ -40,4 +40,9 @@ QByteArray encode(const QString &text);
 // Replaces the file at `path` whole, or leaves it as it was; false when it could not be written.
 bool write(const QString &path, const QByteArray &bytes);
 
+// Whether `path` names a PDF file: it ends in ".pdf", in any case.
+bool isPdfPath(const QString &path);
+// The PDF beside a text file: the same name with ".pdf" for its extension.
+QString pdfPathBeside(const QString &textPath);
+
 }

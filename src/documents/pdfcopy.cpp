@@ -1,5 +1,6 @@
 #include "pdfcopy.h"
 
+#include "documentfile.h"
 #include "documentmessages.h"
 
 #include "exchange/pdfdocument.h"
@@ -23,7 +24,7 @@ Outcome write(bool wanted, const QString &textPath, const DocumentLines &lines)
 {
     if (!wanted)
         return {};
-    const QString path = PdfDocument::pathBeside(textPath);
+    const QString path = DocumentFile::pdfPathBeside(textPath);
     if (!PdfDocument::write(path, lines, PdfDocument::systemPageSize()))
         return {path, true};
     return {path, false};

@@ -101,18 +101,4 @@ bool write(const QString &path, const DocumentLines &lines, const QPageSize &pag
     return !bytes.isEmpty() && DocumentFile::write(path, bytes);
 }
 
-bool isPdfPath(const QString &path)
-{
-    return path.endsWith(u".pdf"_s, Qt::CaseInsensitive);
-}
-
-QString pathBeside(const QString &textPath)
-{
-    const qsizetype slash = textPath.lastIndexOf(u'/');
-    const qsizetype dot = textPath.lastIndexOf(u'.');
-    // A name that only begins with a dot has no extension to replace.
-    const QString base = dot > slash + 1 ? textPath.left(dot) : textPath;
-    return base + u".pdf"_s;
-}
-
 }

@@ -22,9 +22,4 @@ QByteArray render(const DocumentLines &lines, const QPageSize &pageSize, const Q
 // Replaces the file at `path` whole, or leaves it as it was; false when it could not be written.
 bool write(const QString &path, const DocumentLines &lines, const QPageSize &pageSize);
 
-// Whether `path` names a PDF file: it ends in ".pdf", in any case.
-bool isPdfPath(const QString &path);
-// The PDF beside a text file: the same name with ".pdf" for its extension.
-QString pathBeside(const QString &textPath);
-
 }

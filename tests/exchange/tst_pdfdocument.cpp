@@ -1,5 +1,6 @@
 #include "database/databasefile.h"
 #include "database/termdatabase.h"
+#include "documents/documentfile.h"
 #include "documents/documentlines.h"
 #include "documents/studyfile.h"
 #include "documents/testfile.h"
@@ -305,9 +306,9 @@ void tst_PdfDocument::pdfGoesBesideTheTextFile()
 {
     QFETCH(QString, textPath);
     QFETCH(QString, pdfPath);
-    QCOMPARE(PdfDocument::pathBeside(textPath), pdfPath);
-    QVERIFY(PdfDocument::isPdfPath(pdfPath));
-    QVERIFY(!PdfDocument::isPdfPath(textPath));
+    QCOMPARE(DocumentFile::pdfPathBeside(textPath), pdfPath);
+    QVERIFY(DocumentFile::isPdfPath(pdfPath));
+    QVERIFY(!DocumentFile::isPdfPath(textPath));
 }
 
 QTEST_MAIN(tst_PdfDocument)

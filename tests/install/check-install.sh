@@ -49,8 +49,15 @@ if [ -f "$prefix/$metainfo" ]; then
     || fail "the metainfo does not launch $id.desktop"
 fi
 
-# The installed command-line tool runs.
+# The installed command-line tool runs, and finds its PDF writer in PREFIX/lib*/vocabrix.
 "$prefix/bin/vocabrix-cli" --help >/dev/null || fail "the installed vocabrix-cli does not run"
+ls "$prefix"/lib*/vocabrix/vocabrix-pdf.so >/dev/null 2>&1 || fail "the PDF writer is not installed"
+printf 'French\r\nparler\r\n\tVerbs\r\n\tto speak\r\n' >"$prefix/french.dtb"
+if "$prefix/bin/vocabrix-cli" study "$prefix/french.dtb" --out "$prefix/french.pdf" >/dev/null 2>"$prefix/pdf.err"; then
+  [ "$(head -c 5 "$prefix/french.pdf")" = "%PDF-" ] || fail "the installed vocabrix-cli wrote no PDF"
+else
+  fail "the installed vocabrix-cli cannot write a PDF: $(cat "$prefix/pdf.err")"
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failed"

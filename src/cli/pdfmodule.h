@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class DocumentLines;
+
+// The PDF writer, loaded when a command writes a PDF (see pdfwritermodule.cpp): from beside the
+// program (the build tree) or from its installed folder, PREFIX/lib/vocabrix.
+namespace PdfModule {
+
+// Runs `commands` inside the application the PDF writer needs and gives back their exit code;
+// when the module cannot be loaded, says why on standard error and gives 1.
+int run(int argc, char *argv[], int (*commands)());
+
+// Writes `lines` as a PDF at `path`, whole or not at all; false when it could not, or outside run().
+bool write(const QString &path, const DocumentLines &lines);
+
+}

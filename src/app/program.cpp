@@ -3,6 +3,7 @@
 #include "documents/studyfiledialog.h"
 #include "documents/testfilerun.h"
 #include "editor/editorwindow.h"
+#include "exchange/pdfdocument.h"
 #include "files/filebrowserdialog.h"
 #include "platform/helpwindow.h"
 
@@ -47,11 +48,22 @@ FileBrowserDialog &Program::fileBrowser()
     return *m_fileBrowser;
 }
 
+namespace {
+
+// "Also Save as PDF" writes on the paper of the user's locale.
+bool writePdf(const QString &path, const DocumentLines &lines)
+{
+    return PdfDocument::write(path, lines, PdfDocument::systemPageSize());
+}
+
+}
+
 StudyFileDialog &Program::studyFileDialog()
 {
     // The clock dates the study file.
     if (!m_studyFile)
-        m_studyFile = std::make_unique<StudyFileDialog>(m_database, m_session, m_window, m_dialogs, m_clock, &m_window);
+        m_studyFile = std::make_unique<StudyFileDialog>(m_database, m_session, m_window, m_dialogs, m_clock, writePdf,
+                                                        &m_window);
     return *m_studyFile;
 }
 
@@ -60,7 +72,7 @@ TestFileRun &Program::testFile()
     // The clock dates the test file; the recent files give its folder while no path was named.
     if (!m_testFile) {
         m_testFile = std::make_unique<TestFileRun>(m_database, m_session, m_window, m_dialogs, m_random, m_clock,
-                                                   helpEngine(), m_fileCommands.recentFiles());
+                                                   helpEngine(), m_fileCommands.recentFiles(), writePdf);
     }
     return *m_testFile;
 }

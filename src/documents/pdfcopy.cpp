@@ -3,7 +3,6 @@
 #include "documentfile.h"
 #include "documentmessages.h"
 
-#include "exchange/pdfdocument.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
@@ -20,12 +19,12 @@ QCheckBox *checkBox(QWidget *parent)
     return box;
 }
 
-Outcome write(bool wanted, const QString &textPath, const DocumentLines &lines)
+Outcome write(bool wanted, const QString &textPath, const DocumentLines &lines, const Writer &writer)
 {
     if (!wanted)
         return {};
     const QString path = DocumentFile::pdfPathBeside(textPath);
-    if (!PdfDocument::write(path, lines, PdfDocument::systemPageSize()))
+    if (!writer(path, lines))
         return {path, true};
     return {path, false};
 }

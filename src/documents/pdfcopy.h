@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class DocumentLines;
 class Dialogs;
 class QCheckBox;
@@ -20,8 +22,12 @@ struct Outcome
     QString pdfPath;
     bool failed = false;
 };
-// When `wanted`, writes `lines` as PDF beside `textPath`, on the system's paper.
-Outcome write(bool wanted, const QString &textPath, const DocumentLines &lines);
+// Writes `lines` as a PDF at a path, whole or not at all; false when it could not. The program
+// gives the dialogs the PDF writer, which draws with QtGui.
+using Writer = std::function<bool(const QString &path, const DocumentLines &lines)>;
+
+// When `wanted`, writes `lines` as PDF beside `textPath` with `writer`.
+Outcome write(bool wanted, const QString &textPath, const DocumentLines &lines, const Writer &writer);
 
 // The finished box, naming the PDF written beside the text file, then the error when it could not
 // be written.

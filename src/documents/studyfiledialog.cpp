@@ -23,10 +23,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, ReviewWindow &window,
-                                 Dialogs &dialogs, Clock &clock, QWidget *parent)
+                                 Dialogs &dialogs, Clock &clock, PdfCopy::Writer writePdf, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_database(database)
@@ -34,6 +36,7 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     , m_window(window)
     , m_dialogs(dialogs)
     , m_clock(clock)
+    , m_writePdf(std::move(writePdf))
 {
     setObjectName(u"frm_StudyFile"_s);
     setWindowTitle(u"Generate Study File..."_s);
@@ -145,7 +148,7 @@ void StudyFileDialog::writeStudyFile()
         m_dialogs.notice(DocumentMessages::StudyFileFailed, DocumentMessages::ErrorTitle, MessageIcon::Exclamation);
         return;
     }
-    const PdfCopy::Outcome pdf = PdfCopy::write(alsoSaveAsPdf(), m_location.path(), document.lines);
+    const PdfCopy::Outcome pdf = PdfCopy::write(alsoSaveAsPdf(), m_location.path(), document.lines, m_writePdf);
     accept();
     PdfCopy::finished(m_dialogs,
                       u"A study file containing %1 terms was saved as \n\n%2\n\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdfcopy.h"
 #include "studyfile.h"
 
 #include <QDialog>
@@ -27,9 +28,9 @@ class StudyFileDialog : public QDialog
 public:
     static constexpr int HelpContext = 520;
 
-    // `clock` dates the file.
+    // `clock` dates the file; `writePdf` writes "Also Save as PDF"'s copy.
     StudyFileDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
-                    Clock &clock, QWidget *parent = nullptr);
+                    Clock &clock, PdfCopy::Writer writePdf, QWidget *parent = nullptr);
 
     // The menu command: chooses the file's name and folder, sets the options from the database
     // and the class filter, and shows the dialog modally.
@@ -66,6 +67,7 @@ private:
     ReviewWindow &m_window;
     Dialogs &m_dialogs;
     Clock &m_clock;
+    PdfCopy::Writer m_writePdf;
     StudyFile::Location m_location;
     QCheckBox *m_alsoSaveAsPdf = nullptr;
     bool m_shownBefore = false;

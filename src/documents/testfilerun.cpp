@@ -25,9 +25,11 @@
 #include <QLocale>
 
 #include <optional>
+#include <utility>
 
 TestFileRun::TestFileRun(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs, Random &random,
-                         Clock &clock, HelpEngine &help, const RecentFiles &recentFiles, QObject *parent)
+                         Clock &clock, HelpEngine &help, const RecentFiles &recentFiles, PdfCopy::Writer writePdf,
+                         QObject *parent)
     : QObject(parent)
     , m_database(database)
     , m_session(session)
@@ -36,6 +38,7 @@ TestFileRun::TestFileRun(TermDatabase &database, Session &session, ReviewWindow 
     , m_random(random)
     , m_clock(clock)
     , m_recentFiles(recentFiles)
+    , m_writePdf(std::move(writePdf))
 {
     // The window owns it; it lives as long as the program.
     m_dialog = new TestFileDialog(database, session, window, dialogs, help, &window);
@@ -112,7 +115,7 @@ void TestFileRun::GenerateTestFile()
         const DocumentLines lines = generator.document(started, QLocale());
         written = DocumentFile::write(m_location.path(), DocumentFile::encode(lines.text()));
         if (written)
-            pdf = PdfCopy::write(m_dialog->alsoSaveAsPdf(), m_location.path(), lines);
+            pdf = PdfCopy::write(m_dialog->alsoSaveAsPdf(), m_location.path(), lines, m_writePdf);
     }
     UpdateProgress(generator);
     if (written)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentfile.h"
+#include "pdfcopy.h"
 
 #include <QObject>
 
@@ -25,9 +26,11 @@ class TestFileRun : public QObject
     Q_OBJECT
 
 public:
-    // `recentFiles` gives the folder while no path was named yet; `clock` dates the file.
+    // `recentFiles` gives the folder while no path was named yet; `clock` dates the file;
+    // `writePdf` writes "Also Save as PDF"'s copy.
     TestFileRun(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs, Random &random,
-                Clock &clock, HelpEngine &help, const RecentFiles &recentFiles, QObject *parent = nullptr);
+                Clock &clock, HelpEngine &help, const RecentFiles &recentFiles, PdfCopy::Writer writePdf,
+                QObject *parent = nullptr);
 
     // The menu command: the file's place from LastFilePath (filled when empty), the dialog
     // prepared and shown modally; OK writes the test, Cancel leaves QuizMode at review.
@@ -54,6 +57,7 @@ private:
     Random &m_random;
     Clock &m_clock;
     const RecentFiles &m_recentFiles;
+    PdfCopy::Writer m_writePdf;
     TestFileDialog *m_dialog = nullptr;
     DocumentFile::Location m_location;
 };

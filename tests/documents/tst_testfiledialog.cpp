@@ -5,6 +5,7 @@
 
 #include "database/session.h"
 #include "database/termdatabase.h"
+#include "exchange/pdfdocument.h"
 #include "files/recentfiles.h"
 #include "platform/contexthelp.h"
 #include "platform/helpengine.h"
@@ -150,7 +151,10 @@ struct TestFileProgram
 {
     explicit TestFileProgram(const QString &folder)
         : window(database, session, dialogs, clock)
-        , run(database, session, window, dialogs, random, clock, help, recentFiles)
+        , run(database, session, window, dialogs, random, clock, help, recentFiles,
+              [](const QString &path, const DocumentLines &lines) {
+                  return PdfDocument::write(path, lines, PdfDocument::systemPageSize());
+              })
         , contextHelp(help)
     {
         QObject::connect(&window, &ReviewWindow::testFileChosen, &run, &TestFileRun::PrepareTestFile);

@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <cstring>
+#include <cstdint>
 
 #if defined(__GLIBC__)
 #include <langinfo.h>
@@ -55,10 +55,7 @@ QPageSize systemPageSize()
     if (const locale_t paper = newlocale(LC_PAPER_MASK, "", locale_t(nullptr))) {
         // glibc hands these numbers back in the place of a pointer, as its own `locale` reads them.
         const auto millimetres = [paper](nl_item item) {
-            const char *value = nl_langinfo_l(item, paper);
-            unsigned int word = 0;
-            std::memcpy(&word, &value, sizeof word);
-            return int(word);
+            return static_cast<int>(reinterpret_cast<std::uintptr_t>(nl_langinfo_l(item, paper)));
         };
         const int width = millimetres(_NL_PAPER_WIDTH);
         const int height = millimetres(_NL_PAPER_HEIGHT);

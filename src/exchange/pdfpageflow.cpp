@@ -38,6 +38,22 @@ int hangingIndentPosition(const QString &text)
     return int(label.match(text).capturedLength());
 }
 
+// Longer than any row, a run without blanks is broken anywhere in any case; looking for a word
+// boundary in it takes time growing with the square of its length (minutes for a fact of a
+// million letters), so a line holding one wraps anywhere.
+constexpr qsizetype LongestWordWrapped = 256;
+
+bool holdsLongRun(const QString &text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongestWordWrapped)
+            return true;
+    }
+    return false;
+}
+
 }
 
 PdfPageFlow::PdfPageFlow(QPdfWriter &writer, QPainter &painter, const QFont &font)
@@ -55,7 +71,7 @@ std::unique_ptr<QTextLayout> PdfPageFlow::layOut(const QString &source) const
     const QString text = expandTabs(source);
     auto layout = std::make_unique<QTextLayout>(text, m_font, &m_writer);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(holdsLongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
     const qreal width = m_writer.width();
     qreal indent = 0;

@@ -129,6 +129,20 @@ QList<PageWords> wordBoxes(const QString &path)
     return pages;
 }
 
+// The first word of the PDF that lies outside the page's margins; empty when none does.
+QString wordOutsideTheMargins(const QString &path)
+{
+    for (const PageWords &page : wordBoxes(path)) {
+        const QRectF inside = QRectF(QPointF(0, 0), page.size).adjusted(MarginPoints - 1, MarginPoints - 3,
+                                                                         1 - MarginPoints, 3 - MarginPoints);
+        for (const Word &word : page.words) {
+            if (!inside.contains(word.box))
+                return word.text;
+        }
+    }
+    return {};
+}
+
 QStringList words(const QStringList &lines)
 {
     return lines.join(u' ').split(u' ', Qt::SkipEmptyParts);
@@ -146,6 +160,7 @@ private slots:
     void readsAsTheTextFile();
     void pagesBreakBetweenBlocks_data();
     void pagesBreakBetweenBlocks();
+    void runWithoutBlanksWrapsWhole();
     void paperOfTheLocale_data();
     void paperOfTheLocale();
     void pdfGoesBesideTheTextFile_data();
@@ -265,12 +280,29 @@ void tst_PdfDocument::pagesBreakBetweenBlocks()
     for (qsizetype p = 1; p < pages.size(); ++p)
         QVERIFY2(start.match(pages[p].first()).hasMatch(), qPrintable(u"page %1 begins with %2"_s.arg(p + 1).arg(pages[p].first())));
 
-    for (const PageWords &page : wordBoxes(path)) {
-        const QRectF inside = QRectF(QPointF(0, 0), page.size).adjusted(MarginPoints - 1, MarginPoints - 3,
-                                                                         1 - MarginPoints, 3 - MarginPoints);
-        for (const Word &word : page.words)
-            QVERIFY2(inside.contains(word.box), qPrintable(word.text));
-    }
+    const QString outside = wordOutsideTheMargins(path);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
+}
+
+// A fact longer than a row with no blank in it (a hand-written file may hold a million letters)
+// is broken across rows with every character kept, in order, and inside the margins.
+void tst_PdfDocument::runWithoutBlanksWrapsWhole()
+{
+    TermDatabase db;
+    db.DatabaseDescription = u"Long runs"_s;
+    const QString run = QString(u"0123456789"_s).repeated(500);
+    TermFixtures::addTerm(db, u"digits"_s, u"Numbers"_s, {u"starts with words, then "_s + run + u" and words after"_s});
+    TermFixtures::addTerm(db, u"next"_s, u"Numbers"_s, {u"an ordinary fact"_s});
+    const DocumentLines lines = studySheet(db);
+    const QString path = written(lines, QPageSize::A4);
+    QVERIFY(!path.isEmpty());
+
+    const auto withoutBlanks = [](QString text) { return text.remove(QRegularExpression(u"\\s"_s)); };
+    const QString read = withoutBlanks(PdfText::allLines(PdfText::pages(path)).join(QString()));
+    QCOMPARE(read, withoutBlanks(PdfText::lines(lines.text()).join(QString())));
+    QVERIFY(read.contains(run));
+    const QString outside = wordOutsideTheMargins(path);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
 }
 
 void tst_PdfDocument::paperOfTheLocale_data()

@@ -61,13 +61,13 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     Option2->setObjectName(u"Option2"_s);
     Option1->setChecked(true);
 
+    // Made before the buttons, so the focus reaches it before them, as it stands.
+    m_alsoSaveAsPdf = PdfCopy::checkBox(this);
     Command1 = new QPushButton(u"OK"_s, this);
     Command1->setObjectName(u"Command1"_s);
     Command1->setDefault(true);
     Command2 = new QPushButton(u"Cancel"_s, this);
     Command2->setObjectName(u"Command2"_s);
-    // Made last, so the focus reaches it last, as it stands.
-    m_alsoSaveAsPdf = PdfCopy::checkBox(this);
 
     // 4,500 x 3,300 twips.
     Label1->setGeometry(12, 12, 110, 17);
@@ -79,10 +79,10 @@ StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, Revie
     Frame1->setGeometry(12, 122, 276, 64);
     Option1->setGeometry(10, 18, 256, 20);
     Option2->setGeometry(10, 38, 256, 20);
-    Command1->setGeometry(40, 194, 100, 25);
-    Command2->setGeometry(160, 194, 100, 25);
-    // The form has no room left above its buttons; the PDF box takes a row of its own below them.
-    m_alsoSaveAsPdf->setGeometry(12, 226, 276, 20);
+    // The PDF box is one more option, on a row of its own above the buttons.
+    m_alsoSaveAsPdf->setGeometry(12, 192, 276, 20);
+    Command1->setGeometry(40, 220, 100, 25);
+    Command2->setGeometry(160, 220, 100, 25);
     setFixedSize(300, 254);
 
     // The upper-case mark stays as it is; it only counts while labels are printed.

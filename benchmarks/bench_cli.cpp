@@ -1,5 +1,5 @@
-#include "database/databasefile.h"
-#include "database/termdatabase.h"
+#include "core/database/databasefile.h"
+#include "core/database/termdatabase.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "database/databasereader.h"
-#include "database/databasewriter.h"
-#include "database/textcodec.h"
-#include "database/textlinereader.h"
+#include "core/database/databasereader.h"
+#include "core/database/databasewriter.h"
+#include "core/database/textcodec.h"
+#include "core/database/textlinereader.h"
 
 #include "largestdatabase.h"
 

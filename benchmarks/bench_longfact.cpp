@@ -3,14 +3,14 @@
 // the term, moving off it and back, typing into another fact of it, saving). Each fact shape
 // runs in the whole program over scripted boxes, on whatever platform QT_QPA_PLATFORM names.
 
-#include "database/databasefile.h"
-#include "database/termdatabase.h"
-#include "editor/editorwindow.h"
-#include "editor/facttextbox.h"
-#include "files/filecommands.h"
-#include "review/findcommands.h"
-#include "review/finddialog.h"
-#include "review/reviewwindow.h"
+#include "core/database/databasefile.h"
+#include "core/database/termdatabase.h"
+#include "ui/editor/editorwindow.h"
+#include "ui/editor/facttextbox.h"
+#include "ui/files/filecommands.h"
+#include "ui/review/findcommands.h"
+#include "ui/review/finddialog.h"
+#include "ui/review/reviewwindow.h"
 #include "support/scriptedprogram.h"
 #include "support/termfixtures.h"
 

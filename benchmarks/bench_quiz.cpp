@@ -1,9 +1,9 @@
-#include "quiz/quizorder.h"
-#include "quiz/statementpool.h"
-#include "quiz/statementquestion.h"
-#include "quiz/termchoices.h"
+#include "core/quiz/quizorder.h"
+#include "core/quiz/statementpool.h"
+#include "core/quiz/statementquestion.h"
+#include "core/quiz/termchoices.h"
 
-#include "platform/random.h"
+#include "core/platform/random.h"
 
 #include "largestdatabase.h"
 

@@ -4,8 +4,8 @@
 // size it reports (VmHWM) belongs to that one load; the baseline of a child that loads nothing is taken
 // off. Run: bench_readmemory [FOLDER] (the files are written there, a temporary folder if none).
 
-#include "database/databasefile.h"
-#include "database/databasewriter.h"
+#include "core/database/databasefile.h"
+#include "core/database/databasewriter.h"
 
 #include "largestdatabase.h"
 

@@ -1,12 +1,12 @@
 #include "program.h"
 
-#include "database/databasereadahead.h"
-#include "platform/appfolders.h"
-#include "platform/desktopidentity.h"
-#include "platform/fontconfigwarmup.h"
-#include "platform/messageboxdialogs.h"
-#include "platform/systemclock.h"
-#include "platform/systemrandom.h"
+#include "core/database/databasereadahead.h"
+#include "core/platform/appfolders.h"
+#include "ui/platform/desktopidentity.h"
+#include "ui/platform/fontconfigwarmup.h"
+#include "ui/platform/messageboxdialogs.h"
+#include "core/platform/systemclock.h"
+#include "core/platform/systemrandom.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

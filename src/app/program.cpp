@@ -1,11 +1,11 @@
 #include "program.h"
 
-#include "documents/studyfiledialog.h"
-#include "documents/testfilerun.h"
-#include "editor/editorwindow.h"
-#include "exchange/pdfdocument.h"
-#include "files/filebrowserdialog.h"
-#include "platform/helpwindow.h"
+#include "ui/documents/studyfiledialog.h"
+#include "ui/documents/testfilerun.h"
+#include "ui/editor/editorwindow.h"
+#include "pdf/pdfdocument.h"
+#include "ui/files/filebrowserdialog.h"
+#include "ui/platform/helpwindow.h"
 
 Program::Program(const Platform &platform)
     : m_dialogs(platform.dialogs)

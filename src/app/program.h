@@ -1,14 +1,14 @@
 #pragma once
 
-#include "database/session.h"
-#include "database/termdatabase.h"
-#include "editor/factbuffer.h"
-#include "files/filecommands.h"
-#include "platform/contexthelp.h"
-#include "platform/helpengine.h"
-#include "quiz/quizcontroller.h"
-#include "review/findcommands.h"
-#include "review/reviewwindow.h"
+#include "core/database/session.h"
+#include "core/database/termdatabase.h"
+#include "core/editor/factbuffer.h"
+#include "ui/files/filecommands.h"
+#include "ui/platform/contexthelp.h"
+#include "core/platform/helpengine.h"
+#include "ui/quiz/quizcontroller.h"
+#include "ui/review/findcommands.h"
+#include "ui/review/reviewwindow.h"
 
 #include <QObject>
 #include <QString>

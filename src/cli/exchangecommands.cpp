@@ -1,9 +1,9 @@
 #include "exchangecommands.h"
 
-#include "database/databasefile.h"
-#include "database/databasemessages.h"
-#include "exchange/exchange.h"
-#include "platform/safewrite.h"
+#include "core/database/databasefile.h"
+#include "core/database/databasemessages.h"
+#include "core/exchange/exchange.h"
+#include "core/platform/safewrite.h"
 
 #include <cstdio>
 #include <optional>

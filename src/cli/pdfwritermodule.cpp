@@ -2,7 +2,7 @@
 // a PDF: it draws with QtGui, and the tool's other commands start without the GUI libraries.
 #include "pdfmoduleinterface.h"
 
-#include "exchange/pdfdocument.h"
+#include "pdf/pdfdocument.h"
 
 #include <QGuiApplication>
 

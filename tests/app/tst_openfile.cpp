@@ -1,7 +1,7 @@
 #include "app/program.h"
 
-#include "database/databasemessages.h"
-#include "database/databasereadahead.h"
+#include "core/database/databasemessages.h"
+#include "core/database/databasereadahead.h"
 #include "support/controls.h"
 #include "support/scriptedprogram.h"
 #include "support/testends.h"

@@ -1,9 +1,9 @@
 #include "app/program.h"
 
-#include "editor/editorwindow.h"
-#include "files/filebrowserdialog.h"
-#include "quiz/quizsetupdialog.h"
-#include "review/classcombinationdialog.h"
+#include "ui/editor/editorwindow.h"
+#include "ui/files/filebrowserdialog.h"
+#include "ui/quiz/quizsetupdialog.h"
+#include "ui/review/classcombinationdialog.h"
 #include "support/controls.h"
 #include "support/scriptedprogram.h"
 #include "support/termfixtures.h"

@@ -1,7 +1,7 @@
-#include "database/databasefile.h"
-#include "database/databasemessages.h"
-#include "exchange/exchange.h"
-#include "exchange/exchangemessages.h"
+#include "core/database/databasefile.h"
+#include "core/database/databasemessages.h"
+#include "core/exchange/exchange.h"
+#include "core/exchange/exchangemessages.h"
 #include "support/cliprocess.h"
 #include "support/exchangechecks.h"
 

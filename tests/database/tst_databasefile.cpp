@@ -1,5 +1,5 @@
-#include "database/databasefile.h"
-#include "database/databasewriter.h"
+#include "core/database/databasefile.h"
+#include "core/database/databasewriter.h"
 #include "support/filesizelimit.h"
 #include "support/termfixtures.h"
 

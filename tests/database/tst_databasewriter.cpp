@@ -1,5 +1,5 @@
-#include "database/databasereader.h"
-#include "database/databasewriter.h"
+#include "core/database/databasereader.h"
+#include "core/database/databasewriter.h"
 #include "support/termfixtures.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "database/databasereader.h"
-#include "database/databasewriter.h"
-#include "database/textcodec.h"
+#include "core/database/databasereader.h"
+#include "core/database/databasewriter.h"
+#include "core/database/textcodec.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "database/subcategoryprefix.h"
+#include "core/database/subcategoryprefix.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "database/termdatabase.h"
+#include "core/database/termdatabase.h"
 #include "support/termfixtures.h"
 
 #include <QTest>

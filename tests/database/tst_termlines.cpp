@@ -1,4 +1,4 @@
-#include "database/termlines.h"
+#include "core/database/termlines.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "database/textcodec.h"
+#include "core/database/textcodec.h"
 
 #include <QTest>
 

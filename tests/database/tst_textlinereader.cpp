@@ -1,5 +1,5 @@
-#include "database/textcodec.h"
-#include "database/textlinereader.h"
+#include "core/database/textcodec.h"
+#include "core/database/textlinereader.h"
 
 #include <QTest>
 

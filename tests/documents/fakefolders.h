@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/documentfile.h"
+#include "core/documents/documentfile.h"
 
 #include <QSet>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/textcodec.h"
+#include "core/database/textcodec.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 

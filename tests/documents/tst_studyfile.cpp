@@ -1,9 +1,9 @@
-#include "documents/studyfile.h"
+#include "core/documents/studyfile.h"
 
 #include "fakefolders.h"
 #include "studywords.h"
 
-#include "database/termdatabase.h"
+#include "core/database/termdatabase.h"
 #include "support/filesizelimit.h"
 
 #include <QDir>

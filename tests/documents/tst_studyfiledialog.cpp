@@ -1,11 +1,11 @@
-#include "documents/studyfiledialog.h"
+#include "ui/documents/studyfiledialog.h"
 
 #include "pdfcopychecks.h"
 #include "studywords.h"
 
-#include "database/termdatabase.h"
+#include "core/database/termdatabase.h"
 #include "review/reviewfixture.h"
-#include "review/reviewwindow.h"
+#include "ui/review/reviewwindow.h"
 #include "support/controls.h"
 #include "support/scriptedprogram.h"
 #include "support/testends.h"

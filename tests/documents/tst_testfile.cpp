@@ -1,13 +1,13 @@
-#include "documents/testfile.h"
-#include "documents/testfilegenerator.h"
+#include "core/documents/testfile.h"
+#include "core/documents/testfilegenerator.h"
 
 #include "fakefolders.h"
 
-#include "database/termdatabase.h"
-#include "database/textcodec.h"
-#include "platform/systemrandom.h"
+#include "core/database/termdatabase.h"
+#include "core/database/textcodec.h"
+#include "core/platform/systemrandom.h"
 #include "quiz/quizfixture.h"
-#include "quiz/statementtext.h"
+#include "core/quiz/statementtext.h"
 #include "support/scriptedrandom.h"
 
 #include <QFile>

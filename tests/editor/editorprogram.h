@@ -2,14 +2,14 @@
 
 #include "editortestdatabase.h"
 
-#include "database/databasefile.h"
-#include "database/termdatabase.h"
-#include "editor/editorwindow.h"
-#include "editor/factbuffer.h"
-#include "editor/facttextbox.h"
-#include "files/filebrowserdialog.h"
-#include "files/filecommands.h"
-#include "review/reviewwindow.h"
+#include "core/database/databasefile.h"
+#include "core/database/termdatabase.h"
+#include "ui/editor/editorwindow.h"
+#include "core/editor/factbuffer.h"
+#include "ui/editor/facttextbox.h"
+#include "ui/files/filebrowserdialog.h"
+#include "ui/files/filecommands.h"
+#include "ui/review/reviewwindow.h"
 #include "support/controls.h"
 #include "support/scriptedprogram.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "database/databasereader.h"
-#include "database/databasewriter.h"
-#include "database/termdatabase.h"
-#include "database/termlines.h"
+#include "core/database/databasereader.h"
+#include "core/database/databasewriter.h"
+#include "core/database/termdatabase.h"
+#include "core/database/termlines.h"
 #include "support/termfixtures.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "editortestdatabase.h"
 
-#include "editor/editorguards.h"
-#include "editor/editormessages.h"
+#include "core/editor/editorguards.h"
+#include "core/editor/editormessages.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "editorprogram.h"
 
-#include "editor/editormessages.h"
+#include "core/editor/editormessages.h"
 #include "support/controls.h"
 #include "support/testends.h"
-#include "editor/subcategorymanagerdialog.h"
-#include "platform/helpengine.h"
-#include "platform/screentext.h"
+#include "ui/editor/subcategorymanagerdialog.h"
+#include "core/platform/helpengine.h"
+#include "core/platform/screentext.h"
 
 #include <QClipboard>
 #include <QLocale>

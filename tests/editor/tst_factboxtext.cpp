@@ -1,6 +1,6 @@
 #include "editortestdatabase.h"
 
-#include "editor/factboxtext.h"
+#include "core/editor/factboxtext.h"
 
 #include <QTest>
 

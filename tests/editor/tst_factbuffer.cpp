@@ -1,4 +1,4 @@
-#include "editor/factbuffer.h"
+#include "core/editor/factbuffer.h"
 
 #include <QTest>
 

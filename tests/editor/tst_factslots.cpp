@@ -1,6 +1,6 @@
 #include "editortestdatabase.h"
 
-#include "editor/factslots.h"
+#include "core/editor/factslots.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "editortestdatabase.h"
 
-#include "editor/editormessages.h"
-#include "editor/removesubcategoryreferences.h"
+#include "core/editor/editormessages.h"
+#include "core/editor/removesubcategoryreferences.h"
 
 #include <QTest>
 

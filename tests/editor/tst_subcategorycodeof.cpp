@@ -1,8 +1,8 @@
 #include "editortestdatabase.h"
 
-#include "database/subcategoryprefix.h"
-#include "editor/factboxtext.h"
-#include "editor/subcategorycodeof.h"
+#include "core/database/subcategoryprefix.h"
+#include "core/editor/factboxtext.h"
+#include "core/editor/subcategorycodeof.h"
 
 #include <QTest>
 

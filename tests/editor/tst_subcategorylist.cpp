@@ -1,8 +1,8 @@
 #include "editortestdatabase.h"
 
-#include "editor/editormessages.h"
-#include "editor/removesubcategoryreferences.h"
-#include "editor/subcategorylist.h"
+#include "core/editor/editormessages.h"
+#include "core/editor/removesubcategoryreferences.h"
+#include "core/editor/subcategorylist.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "editorprogram.h"
 
-#include "editor/editormessages.h"
+#include "core/editor/editormessages.h"
 #include "support/controls.h"
 #include "support/testends.h"
-#include "editor/subcategorymanagerdialog.h"
+#include "ui/editor/subcategorymanagerdialog.h"
 
 #include <QListWidget>
 #include <QStandardPaths>

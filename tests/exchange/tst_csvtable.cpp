@@ -1,4 +1,4 @@
-#include "exchange/csvtable.h"
+#include "core/exchange/csvtable.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "support/exchangechecks.h"
 
-#include "database/textcodec.h"
-#include "exchange/exchange.h"
+#include "core/database/textcodec.h"
+#include "core/exchange/exchange.h"
 
 #include <QDir>
 #include <QFile>

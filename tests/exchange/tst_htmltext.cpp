@@ -1,4 +1,4 @@
-#include "exchange/htmltext.h"
+#include "core/exchange/htmltext.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "support/exchangechecks.h"
 
-#include "exchange/exchange.h"
+#include "core/exchange/exchange.h"
 
 #include <QDirIterator>
 #include <QFile>

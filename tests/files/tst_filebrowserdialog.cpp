@@ -1,6 +1,6 @@
-#include "database/session.h"
-#include "database/termdatabase.h"
-#include "files/filebrowserdialog.h"
+#include "core/database/session.h"
+#include "core/database/termdatabase.h"
+#include "ui/files/filebrowserdialog.h"
 #include "support/scripteddialogs.h"
 
 #include <QApplication>

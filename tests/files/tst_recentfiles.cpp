@@ -1,4 +1,4 @@
-#include "files/recentfiles.h"
+#include "core/files/recentfiles.h"
 #include "support/recentfilestext.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "files/settingsfile.h"
+#include "core/files/settingsfile.h"
 #include "support/filesizelimit.h"
 #include "support/recentfilestext.h"
 

@@ -1,8 +1,8 @@
 // Bytes -> read -> write -> read: the second read gives back the first in every field and in
 // its encoding, and writing it again gives the same bytes.
 
-#include "database/databasereader.h"
-#include "database/databasewriter.h"
+#include "core/database/databasereader.h"
+#include "core/database/databasewriter.h"
 
 #include "fuzzcheck.h"
 

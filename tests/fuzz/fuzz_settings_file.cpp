@@ -1,8 +1,8 @@
 // Bytes -> recent-files list -> bytes -> list: the second list is the first, the bytes written
 // for it again are the same, and every list keeps the recent-files list's rules.
 
-#include "files/recentfiles.h"
-#include "files/settingsfile.h"
+#include "core/files/recentfiles.h"
+#include "core/files/settingsfile.h"
 
 #include "fuzzcheck.h"
 

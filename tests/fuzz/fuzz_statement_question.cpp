@@ -3,12 +3,12 @@
 // subcategory filter, which looks at every line, its class), the false ones are none of its lines, and the right answer names exactly the statements that are true (for
 // "What is FALSE", exactly the one that is false).
 
-#include "database/databasereader.h"
-#include "database/termlines.h"
-#include "platform/random.h"
-#include "quiz/statementpool.h"
-#include "quiz/statementquestion.h"
-#include "quiz/statementtext.h"
+#include "core/database/databasereader.h"
+#include "core/database/termlines.h"
+#include "core/platform/random.h"
+#include "core/quiz/statementpool.h"
+#include "core/quiz/statementquestion.h"
+#include "core/quiz/statementtext.h"
 
 #include "fuzzcheck.h"
 

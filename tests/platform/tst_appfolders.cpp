@@ -1,4 +1,4 @@
-#include "platform/appfolders.h"
+#include "core/platform/appfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "platform/desktopidentity.h"
+#include "ui/platform/desktopidentity.h"
 
-#include "database/session.h"
-#include "database/termdatabase.h"
-#include "review/reviewwindow.h"
+#include "core/database/session.h"
+#include "core/database/termdatabase.h"
+#include "ui/review/reviewwindow.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
 

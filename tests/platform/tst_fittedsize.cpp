@@ -1,4 +1,4 @@
-#include "platform/fittedsize.h"
+#include "core/platform/fittedsize.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "platform/messageboxdialogs.h"
+#include "ui/platform/messageboxdialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/safewrite.h"
+#include "core/platform/safewrite.h"
 #include "support/filesizelimit.h"
 
 #include <QDir>

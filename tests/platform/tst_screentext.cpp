@@ -1,4 +1,4 @@
-#include "platform/screentext.h"
+#include "core/platform/screentext.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "platform/windowplacement.h"
+#include "ui/platform/windowplacement.h"
 
 #include <QDialog>
 #include <QScreen>

@@ -2,11 +2,11 @@
 
 #include "editor/editorprogram.h"
 
-#include "documents/studyfiledialog.h"
-#include "documents/testfilerun.h"
-#include "platform/helpwindow.h"
-#include "quiz/quizcontroller.h"
-#include "review/findcommands.h"
+#include "ui/documents/studyfiledialog.h"
+#include "ui/documents/testfilerun.h"
+#include "ui/platform/helpwindow.h"
+#include "ui/quiz/quizcontroller.h"
+#include "ui/review/findcommands.h"
 
 #include <QApplication>
 #include <QWidget>

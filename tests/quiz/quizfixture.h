@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database/termdatabase.h"
-#include "platform/random.h"
+#include "core/database/termdatabase.h"
+#include "core/platform/random.h"
 #include "support/termfixtures.h"
 
 #include <QList>

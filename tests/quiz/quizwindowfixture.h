@@ -1,13 +1,13 @@
 #pragma once
 
-#include "quiz/multiplechoicesetupdialog.h"
-#include "quiz/quizcontroller.h"
-#include "quiz/quizsetupdialog.h"
-#include "quiz/quizsizebox.h"
-#include "quiz/scoredialog.h"
+#include "ui/quiz/multiplechoicesetupdialog.h"
+#include "ui/quiz/quizcontroller.h"
+#include "ui/quiz/quizsetupdialog.h"
+#include "ui/quiz/quizsizebox.h"
+#include "ui/quiz/scoredialog.h"
 
-#include "database/termdatabase.h"
-#include "review/reviewwindow.h"
+#include "core/database/termdatabase.h"
+#include "ui/review/reviewwindow.h"
 #include "support/controls.h"
 #include "support/scriptedprogram.h"
 #include "support/termfixtures.h"

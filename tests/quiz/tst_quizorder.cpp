@@ -1,5 +1,5 @@
-#include "quiz/quizorder.h"
-#include "quiz/statementpool.h"
+#include "core/quiz/quizorder.h"
+#include "core/quiz/statementpool.h"
 
 #include "quizfixture.h"
 #include "support/scriptedrandom.h"

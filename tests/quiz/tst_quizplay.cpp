@@ -1,6 +1,6 @@
 #include "quizwindowfixture.h"
 
-#include "quiz/quizmessages.h"
+#include "core/quiz/quizmessages.h"
 #include "support/controls.h"
 #include "support/testends.h"
 

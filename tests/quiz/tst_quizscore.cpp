@@ -1,4 +1,4 @@
-#include "quiz/quizscore.h"
+#include "core/quiz/quizscore.h"
 
 #include <QTest>
 

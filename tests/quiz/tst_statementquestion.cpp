@@ -1,8 +1,8 @@
-#include "quiz/quizorder.h"
-#include "quiz/statementgenerator.h"
-#include "quiz/statementpool.h"
-#include "quiz/statementquestion.h"
-#include "quiz/statementtext.h"
+#include "core/quiz/quizorder.h"
+#include "core/quiz/statementgenerator.h"
+#include "core/quiz/statementpool.h"
+#include "core/quiz/statementquestion.h"
+#include "core/quiz/statementtext.h"
 
 #include "quizfixture.h"
 #include "support/scriptedrandom.h"

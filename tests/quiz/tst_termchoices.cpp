@@ -1,5 +1,5 @@
-#include "quiz/termchoices.h"
-#include "quiz/wrongtermdraw.h"
+#include "core/quiz/termchoices.h"
+#include "core/quiz/wrongtermdraw.h"
 
 #include "quizfixture.h"
 #include "support/scriptedrandom.h"

@@ -1,4 +1,4 @@
-#include "review/classcombinationdialog.h"
+#include "ui/review/classcombinationdialog.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "review/definitiontext.h"
+#include "core/review/definitiontext.h"
 
-#include "database/termdatabase.h"
+#include "core/database/termdatabase.h"
 
 #include <QTest>
 

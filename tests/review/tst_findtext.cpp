@@ -1,6 +1,6 @@
-#include "review/findtext.h"
+#include "core/review/findtext.h"
 
-#include "database/termdatabase.h"
+#include "core/database/termdatabase.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "reviewfixture.h"
 
-#include "review/reviewwindow.h"
+#include "ui/review/reviewwindow.h"
 
-#include "database/session.h"
-#include "database/termdatabase.h"
+#include "core/database/session.h"
+#include "core/database/termdatabase.h"
 #include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"

@@ -1,6 +1,6 @@
-#include "review/partialdefinition.h"
+#include "core/review/partialdefinition.h"
 
-#include "database/termdatabase.h"
+#include "core/database/termdatabase.h"
 #include "support/scriptedrandom.h"
 #include "support/termfixtures.h"
 

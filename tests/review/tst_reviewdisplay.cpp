@@ -1,12 +1,12 @@
 #include "reviewfixture.h"
 
-#include "review/reviewwindow.h"
+#include "ui/review/reviewwindow.h"
 
-#include "database/databasefile.h"
-#include "database/session.h"
-#include "database/termdatabase.h"
-#include "files/filebrowserdialog.h"
-#include "files/filecommands.h"
+#include "core/database/databasefile.h"
+#include "core/database/session.h"
+#include "core/database/termdatabase.h"
+#include "ui/files/filebrowserdialog.h"
+#include "ui/files/filecommands.h"
 #include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"

@@ -1,4 +1,4 @@
-#include "review/subcategoryfilter.h"
+#include "core/review/subcategoryfilter.h"
 
 #include <QTest>
 

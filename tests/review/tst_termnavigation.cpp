@@ -1,7 +1,7 @@
-#include "review/classfilter.h"
-#include "review/termnavigation.h"
+#include "core/review/classfilter.h"
+#include "core/review/termnavigation.h"
 
-#include "database/termdatabase.h"
+#include "core/database/termdatabase.h"
 
 #include <QTest>
 

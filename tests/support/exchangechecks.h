@@ -1,9 +1,9 @@
 #pragma once
 
-#include "database/databasereader.h"
-#include "database/databasewriter.h"
-#include "database/subcategoryprefix.h"
-#include "database/termlines.h"
+#include "core/database/databasereader.h"
+#include "core/database/databasewriter.h"
+#include "core/database/subcategoryprefix.h"
+#include "core/database/termlines.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/recentfiles.h"
+#include "core/files/recentfiles.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/termdatabase.h"
+#include "core/database/termdatabase.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,0 +1,111 @@
+#include "core/exchange/exchange.h"
+
+#include "core/exchange/ankinotes.h"
+#include "core/exchange/delimitedterms.h"
+#include "core/exchange/exchangemessages.h"
+#include "core/exchange/kvtmldocument.h"
+
+#include "core/platform/saferead.h"
+
+#include <QFileInfo>
+
+namespace Exchange {
+
+namespace {
+
+struct FormatName
+{
+    Format format;
+    QLatin1String name;
+    QLatin1String extension;
+};
+
+constexpr FormatName Formats[] = {
+    {Format::Csv, QLatin1String("csv"), QLatin1String("csv")},
+    {Format::Tsv, QLatin1String("tsv"), QLatin1String("tsv")},
+    {Format::Anki, QLatin1String("anki"), QLatin1String("txt")},
+    {Format::Kvtml, QLatin1String("kvtml"), QLatin1String("kvtml")},
+};
+
+}
+
+std::optional<Format> formatFromFileName(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    for (const FormatName &known : Formats) {
+        if (suffix.compare(known.extension, Qt::CaseInsensitive) == 0)
+            return known.format;
+    }
+    return std::nullopt;
+}
+
+std::optional<Format> formatFromName(const QString &name)
+{
+    for (const FormatName &known : Formats) {
+        if (name.compare(known.name, Qt::CaseInsensitive) == 0)
+            return known.format;
+    }
+    return std::nullopt;
+}
+
+QString formatName(Format format)
+{
+    for (const FormatName &known : Formats) {
+        if (known.format == format)
+            return known.name;
+    }
+    return {};
+}
+
+ImportResult importData(const QByteArray &bytes, Format format, const QString &fileName,
+                        const ImportOptions &options)
+{
+    const QFileInfo file(fileName);
+    QString name = file.completeBaseName().trimmed();
+    if (name.isEmpty())
+        name = file.fileName().trimmed();
+    if (name.isEmpty())
+        name = formatName(format);
+    const QString chosenClass = options.className.value_or(QString()).trimmed();
+    const QString fallbackClass = chosenClass.isEmpty() ? name : chosenClass;
+
+    switch (format) {
+    case Format::Csv:
+        return DelimitedTerms::read(bytes, DelimitedTerms::Csv, fallbackClass, name);
+    case Format::Tsv:
+        return DelimitedTerms::read(bytes, DelimitedTerms::Tsv, fallbackClass, name);
+    case Format::Anki:
+        return AnkiNotes::read(bytes, fallbackClass, name);
+    case Format::Kvtml:
+        return KvtmlDocument::read(bytes, fallbackClass, name);
+    }
+    return {};
+}
+
+ImportResult importFile(const QString &path, Format format, const ImportOptions &options)
+{
+    const std::optional<QByteArray> bytes = SafeRead::readFile(path);
+    if (!bytes) {
+        ImportResult failed;
+        failed.error = ExchangeMessages::readFailed(path);
+        return failed;
+    }
+    return importData(*bytes, format, path, options);
+}
+
+ExportResult exportDatabase(const TermDatabase &db, Format format)
+{
+    switch (format) {
+    case Format::Csv:
+        return DelimitedTerms::write(db, DelimitedTerms::Csv);
+    case Format::Tsv:
+        return DelimitedTerms::write(db, DelimitedTerms::Tsv);
+    case Format::Anki:
+        return AnkiNotes::write(db);
+    case Format::Kvtml:
+        return KvtmlDocument::write(db);
+    }
+    return {};
+}
+
+}

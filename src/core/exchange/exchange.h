@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/exchange/exportresult.h"
+#include "core/exchange/importresult.h"
+
+#include "core/database/termdatabase.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Importing the terms of other programs' files into a database, and exporting a database for
+// them: CSV and TSV tables, Anki's notes in plain text, KVTML (KWordQuiz, Parley).
+namespace Exchange {
+
+enum class Format { Csv, Tsv, Anki, Kvtml };
+
+// By the file name's extension, in any case: ".csv", ".tsv", ".kvtml", and ".txt" for Anki.
+std::optional<Format> formatFromFileName(const QString &fileName);
+// By the name a user types: "csv", "tsv", "anki", "kvtml", in any case.
+std::optional<Format> formatFromName(const QString &name);
+QString formatName(Format format);
+
+struct ImportOptions
+{
+    // The class of the terms whose record names none; by default the file's base name.
+    std::optional<QString> className;
+};
+
+// `fileName` names the file the bytes come from: its base name is the description (unless the
+// file has a title of its own) and the class of terms that have none.
+ImportResult importData(const QByteArray &bytes, Format format, const QString &fileName,
+                        const ImportOptions &options);
+// Reads the file at `path` whole; a file that cannot be read gives an error.
+ImportResult importFile(const QString &path, Format format, const ImportOptions &options);
+
+ExportResult exportDatabase(const TermDatabase &db, Format format);
+
+}

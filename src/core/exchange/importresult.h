@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/database/termdatabase.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What an import of another program's file gave.
+struct ImportResult
+{
+    // An untitled database (no path, no file name, neither loaded nor saved) whose description is
+    // the file's title or name. Every value is one the .dtb file carries: written and read back,
+    // it gives the same terms.
+    TermDatabase database;
+    // One line for every value the import changed and every row, note or entry it left out,
+    // each naming where it stands in the file.
+    QStringList report;
+    // Rows, notes or entries that gave no term: those without one and those beyond the limit.
+    int skipped = 0;
+    // TermLimit terms were taken and the file held more.
+    bool limitReached = false;
+    // Set when the file could not be read at all; nothing was imported then.
+    std::optional<QString> error;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/exchange/exportresult.h"
+#include "core/exchange/importresult.h"
+
+#include "core/database/termdatabase.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The XML vocabulary files of KWordQuiz and Parley (KVTML 2.0, and the <e>/<o>/<t> entries of
+// the first version).
+namespace KvtmlDocument {
+
+// The description is <information><title>, else `fallbackDescription`. Each entry's translation
+// with the lowest id is the term; the texts of its other translations, and the comment, example
+// and paraphrase of every translation, are its facts in the order of the document. Its class is
+// the name of the innermost lesson that holds it, else `fallbackClass`. An entry whose term has
+// no text is left out and reported. A file that is no well-formed KVTML gives an error.
+ImportResult read(const QByteArray &bytes, const QString &fallbackClass, const QString &fallbackDescription);
+
+// KVTML 2.0 in UTF-8: the description as title, the identifiers "Term" and "Definition", one
+// entry per term with the term as translation 0 and its facts, without their subcategory
+// prefixes and one a line, as translation 1, and one lesson per class in the order the classes
+// first appear.
+ExportResult write(const TermDatabase &db);
+
+}

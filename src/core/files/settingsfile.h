@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/files/recentfiles.h"
+
+#include <QString>
+
+// The settings file keeps the recent-files list between runs: a "[Recent Files]" line, then
+// the paths of the four entries, most recent first, an empty line for an empty entry.
+namespace SettingsFile {
+
+// The longest path the system accepts (PATH_MAX), in bytes of the file and of UTF-8.
+inline constexpr qsizetype MostPathBytes = 4096;
+
+// The list the file at `settingsPath` holds; an empty list when there is no such file, it
+// cannot be read (see SafeRead) or it has no "[Recent Files]" line. A path line longer than
+// MostPathBytes is not taken: its entry stays empty.
+RecentFiles read(const QString &settingsPath);
+// The list that the bytes of a settings file hold, as read() reads it.
+RecentFiles parse(const QByteArray &bytes);
+// The bytes write() writes for the list.
+QByteArray bytesOf(const RecentFiles &recentFiles);
+// Whether `path` is no longer than a path can be (MostPathBytes in UTF-8).
+bool isPathLength(const QString &path);
+
+// Replaces the file at `settingsPath` with the list; false on any failure, which leaves the
+// old file whole (the caller shows the message).
+bool write(const QString &settingsPath, const RecentFiles &recentFiles);
+
+inline const QString WriteFailedText = QStringLiteral("Cannot Create Initialization File.");
+inline const QString WriteFailedTitle = QStringLiteral("Error...");
+
+}

@@ -1,0 +1,28 @@
+#include "core/platform/saferead.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <new>
+
+namespace SafeRead {
+
+std::optional<QByteArray> readFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MostBytes)
+        return std::nullopt;
+    try {
+        QByteArray bytes = file.readAll();
+        // The file may have grown since its size was taken.
+        if (file.error() != QFileDevice::NoError || bytes.size() > MostBytes)
+            return std::nullopt;
+        return bytes;
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
+    }
+}
+
+}

@@ -1,0 +1,142 @@
+#include "ui/documents/testfilerun.h"
+
+#include "core/documents/documentmessages.h"
+#include "ui/documents/pdfcopy.h"
+#include "core/documents/testfile.h"
+#include "ui/documents/testfiledialog.h"
+#include "core/documents/testfilegenerator.h"
+
+#include "core/database/session.h"
+#include "core/database/termdatabase.h"
+#include "core/files/recentfiles.h"
+#include "core/platform/appfolders.h"
+#include "ui/platform/busycursor.h"
+#include "core/platform/clock.h"
+#include "core/platform/dialogs.h"
+#include "core/platform/random.h"
+#include "core/quiz/quizmessages.h"
+#include "core/quiz/quizorder.h"
+#include "core/quiz/quizscore.h"
+#include "ui/quiz/statementquestiondisplay.h"
+#include "ui/review/quizview.h"
+#include "ui/review/reviewwindow.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <optional>
+#include <utility>
+
+TestFileRun::TestFileRun(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs, Random &random,
+                         Clock &clock, HelpEngine &help, const RecentFiles &recentFiles, PdfCopy::Writer writePdf,
+                         QObject *parent)
+    : QObject(parent)
+    , m_database(database)
+    , m_session(session)
+    , m_window(window)
+    , m_dialogs(dialogs)
+    , m_random(random)
+    , m_clock(clock)
+    , m_recentFiles(recentFiles)
+    , m_writePdf(std::move(writePdf))
+{
+    // The window owns it; it lives as long as the program.
+    m_dialog = new TestFileDialog(database, session, window, dialogs, help, &window);
+}
+
+void TestFileRun::PrepareTestFile()
+{
+    if (m_database.TermCount < 1)
+        return;
+    const QString home = AppFolders::homeFolder();
+    m_session.LastFilePath = TestFile::startPath(m_session.LastFilePath, m_recentFiles.entry(0).Path, home);
+    m_location = TestFile::chooseLocation(m_session.LastFilePath, home);
+    m_dialog->prepare(m_location);
+
+    const int filterPosition = m_window.classFilterPosition();
+    m_session.QuizMode = QuizMode::TestFile;
+    if (m_dialogs.runModal(*m_dialog) == QDialog::Accepted) {
+        GenerateTestFile();
+        return;
+    }
+    m_session.QuizMode = QuizMode::Review;
+    // A class combination chosen in the dialog may have moved the class filter under it.
+    if (m_window.classFilterPosition() != filterPosition)
+        m_window.ShowCurrentTerm();
+}
+
+void TestFileRun::GenerateTestFile()
+{
+    const QDateTime started = m_clock.now();
+    m_random.reseed();
+    TestFile::Options options;
+    options.size = m_dialog->testSize();
+    options.classChoice = m_dialog->classChoice();
+    options.combination = m_dialog->classCombination();
+    options.statements = StatementOptions::from(m_window.subcategoryFilter(), m_window.displayOptions(),
+                                                m_dialog->exhaustive(), m_dialog->distribution());
+    TestFileGenerator generator(m_database, options, m_random);
+
+    // The statement quiz's layout, without the score: no question is answered.
+    QuizView &view = m_window.quizView();
+    view.showScore(0, 0, QString());
+    m_window.withdrawMissedTermsReview();
+    ClearQuizMarks(m_database);
+    m_window.HideQuizControls();
+    view.showChoiceLayout(QuizMessages::ChoicePrompt, false);
+    view.showStatus(false, QuizMessages::TestFileModeLabel);
+    m_window.setTestFileMenuState();
+    UpdateProgress(generator);
+
+    bool written = false;
+    PdfCopy::Outcome pdf;
+    {
+        std::optional<BusyCursor> busy(std::in_place);
+        for (;;) {
+            const int orderPosition = generator.state().OrderPosition;
+            if (!generator.nextQuestion())
+                break;
+            // Every term has been asked and the order starts again.
+            if (generator.state().OrderPosition < orderPosition)
+                ClearQuizMarks(m_database);
+            const StatementQuestion &question = generator.currentQuestion();
+            if (question.notEnoughUniqueDefinitions || question.fewStatements) {
+                // A box is no place for the hourglass.
+                busy.reset();
+                StatementQuestionDisplay::showNotices(m_dialogs, question);
+                busy.emplace();
+            }
+            StatementQuestionDisplay::show(m_window, question, generator.state().QuestionNumber);
+            UpdateProgress(generator);
+            emit questionShown(generator.state().QuestionNumber);
+            QCoreApplication::processEvents();
+        }
+        // The default locale is the system's; tests set their own for the date names.
+        const DocumentLines lines = generator.document(started, QLocale());
+        written = DocumentFile::write(m_location.path(), DocumentFile::encode(lines.text()));
+        if (written)
+            pdf = PdfCopy::write(m_dialog->alsoSaveAsPdf(), m_location.path(), lines, m_writePdf);
+    }
+    UpdateProgress(generator);
+    if (written)
+        PdfCopy::finished(m_dialogs,
+                          DocumentMessages::testFileFinished(generator.state().QuestionNumber, m_location.path()),
+                          DocumentMessages::TestFileFinishedTitle, pdf);
+    else
+        m_dialogs.notice(DocumentMessages::TestFileFailed, DocumentMessages::ErrorTitle, MessageIcon::Exclamation);
+
+    m_session.QuizMode = QuizMode::Review;
+    ClearQuizMarks(m_database);
+    m_window.returnFromTestFile();
+}
+
+void TestFileRun::UpdateProgress(const TestFileGenerator &generator)
+{
+    QuizView &view = m_window.quizView();
+    const std::optional<QuizProgress> progress =
+        progressOf(generator.state(), ProgressKind::TestFile, view.progressBarWidth());
+    if (!progress)
+        return;
+    view.showProgress(QuizMessages::doneLabel(progress->done), QuizMessages::toGoLabel(progress->toGo),
+                      progress->filledWidth);
+}

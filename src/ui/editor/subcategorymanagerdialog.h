@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/editor/subcategorylist.h"
+
+#include <QDialog>
+
+class Dialogs;
+class HelpEngine;
+class TermDatabase;
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The subcategory manager, frm_subs: the subcategories of the open database are added,
+// renamed, deleted and reordered on a list of its own, which "&Close" writes back. Deleting a
+// subcategory removes its tag from every fact at once. Created once by the editor and shown
+// again for every use.
+class SubcategoryManagerDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class EntryMode { New, Rename };
+    static constexpr int HelpContext = 450;
+
+    SubcategoryManagerDialog(TermDatabase &database, Dialogs &dialogs, QWidget *parent = nullptr);
+
+    // Before showing: the list from SubcategoryTable, the name box empty and off.
+    void prepare();
+    const SubcategoryList &list() const { return m_list; }
+    void setHelpEngine(HelpEngine *helpEngine) { m_helpEngine = helpEngine; }
+
+    // The buttons.
+    void newEntry();
+    void renameEntry();
+    void deleteEntry();
+    void moveUp();
+    void moveDown();
+    void closeManager();
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QListWidget *List1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *Command6 = nullptr;
+
+public slots:
+    // No close box and no Escape: only "&Close" closes, so the list is always written back.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void nameEntered();
+    void endEntry();
+    void startEntry(const QString &prompt, const QString &text);
+    void refusedEntry(const EditorMessage &message);
+    void fillList(int selectedRow);
+    void showCount();
+    void moveEntry(bool up);
+    int selectedRow() const;
+
+    TermDatabase &m_database;
+    Dialogs &m_dialogs;
+    HelpEngine *m_helpEngine = nullptr;
+    SubcategoryList m_list;
+    EntryMode m_mode = EntryMode::New;
+    bool m_referencesRemoved = false;
+};

@@ -1,0 +1,365 @@
+#include "ui/files/filecommands.h"
+
+#include "core/database/databasefile.h"
+#include "core/database/databasemessages.h"
+#include "core/database/databasereadahead.h"
+#include "core/database/filenamefrompath.h"
+#include "core/database/session.h"
+#include "core/database/termdatabase.h"
+#include "ui/files/filebrowserdialog.h"
+#include "core/files/settingsfile.h"
+#include "ui/platform/busycursor.h"
+#include "core/platform/safewrite.h"
+#include "ui/review/reviewwindow.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+
+FileCommands::FileCommands(TermDatabase &database, Session &session, ReviewWindow &window, BrowserAccess browser,
+                           Dialogs &dialogs, QString settingsPath, QObject *parent)
+    : QObject(parent)
+    , m_database(database)
+    , m_session(session)
+    , m_window(window)
+    , m_browser(std::move(browser))
+    , m_dialogs(dialogs)
+    , m_settingsPath(std::move(settingsPath))
+{
+    connect(&m_window, &ReviewWindow::loadDatabaseChosen, this, &FileCommands::LoadDatabase);
+    connect(&m_window, &ReviewWindow::newDatabaseChosen, this, &FileCommands::CreateNewDatabase);
+    connect(&m_window, &ReviewWindow::saveDatabaseChosen, this, &FileCommands::SaveDatabase);
+    connect(&m_window, &ReviewWindow::saveDatabaseAsChosen, this, &FileCommands::SaveDatabaseAs);
+    connect(&m_window, &ReviewWindow::importChosen, this, &FileCommands::ImportFile);
+    connect(&m_window, &ReviewWindow::exportChosen, this, &FileCommands::ExportFile);
+    connect(&m_window, &ReviewWindow::exitChosen, this, &FileCommands::Exit);
+    connect(&m_window, &ReviewWindow::recentFileChosen, this, &FileCommands::OpenRecentFile);
+    m_window.setCloseGuard([this] { return confirmClose(); });
+}
+
+void FileCommands::startUp()
+{
+    m_recentFiles = SettingsFile::read(m_settingsPath);
+    UpdateRecentFiles();
+}
+
+bool FileCommands::ReadDatabase(const QString &path)
+{
+    return readDatabaseWith(path, [&path] { return DatabaseFile::load(path); }, true);
+}
+
+bool FileCommands::readDatabaseWith(const QString &path, const Read &read, bool showWaitText)
+{
+    m_window.HideQuizControls();
+    m_window.clearPrintedText();
+    // A read that is over needs neither the hourglass nor the wait text (the first hourglass
+    // of a run loads the pointer theme, a few milliseconds of start-up).
+    std::optional<BusyCursor> busy;
+    if (showWaitText) {
+        busy.emplace();
+        m_window.printLines({QString(), QStringLiteral("  Loading Data File..."), QStringLiteral("  "),
+                             QStringLiteral("  Please Wait.")});
+        m_window.repaint();
+        // Paints the wait text; user input waits until the read is over.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    // The file is read into a database of its own, so a failed read leaves the open one whole.
+    DatabaseFile::LoadOutcome outcome = read();
+    if (!outcome.ok) {
+        m_window.clearPrintedText();
+        m_dialogs.notice(DatabaseMessages::loadFailed(path), DatabaseMessages::LoadFailedTitle,
+                         MessageIcon::Exclamation);
+        return false;
+    }
+    m_window.resetSubcategoryMenu();
+    m_database.adoptContent(std::move(outcome.database));
+    m_database.DatabasePath = path;
+    m_database.DatabaseFileName = FileNameFromPath(path);
+    if (outcome.limitReached) {
+        m_dialogs.notice(DatabaseMessages::limitReached(m_database.TermCount),
+                         DatabaseMessages::LimitReachedTitle, MessageIcon::Information);
+    }
+    showCaption();
+    if (m_database.TermCount > 0) {
+        m_database.DatabaseLoaded = true;
+        m_database.DatabaseSaved = true;
+        UpdateRecentFiles();
+        m_session.QuizMode = QuizMode::Review;
+        m_window.BuildClassLists();
+        if (m_database.SubcategoryCount() > 0)
+            m_window.BuildSubcategoryMenu();
+    }
+    m_window.clearPrintedText();
+    return true;
+}
+
+void FileCommands::WriteDatabase(const QString &path)
+{
+    m_database.DatabaseSaved = false;
+    TextEncoding used = m_database.Encoding;
+    DatabaseFile::SaveStatus status;
+    {
+        BusyCursor busy;
+        status = DatabaseFile::save(path, m_database, &used);
+    }
+    switch (status) {
+    case DatabaseFile::SaveStatus::CannotCreate:
+        m_dialogs.notice(DatabaseMessages::createFailed(path), DatabaseMessages::SaveFailedTitle,
+                         MessageIcon::Exclamation);
+        return;
+    case DatabaseFile::SaveStatus::WriteFailed:
+        m_dialogs.notice(DatabaseMessages::writeFailed(), DatabaseMessages::SaveFailedTitle,
+                         MessageIcon::Exclamation);
+        return;
+    case DatabaseFile::SaveStatus::Saved:
+        break;
+    }
+    m_database.DatabaseSaved = true;
+    // What is on disk now decides how later saves encode.
+    m_database.Encoding = used;
+    UpdateRecentFiles();
+    showCaption();
+}
+
+MessageAnswer FileCommands::SavePrompt(const QString &title)
+{
+    if (m_database.TermCount <= 0 || m_database.DatabaseSaved)
+        return MessageAnswer::No;
+    const bool titled = !m_database.DatabaseFileName.isEmpty();
+    const MessageAnswer answer =
+        titled ? m_dialogs.message(DatabaseMessages::saveChangesTo(m_database.DatabasePath), title,
+                                   MessageIcon::Exclamation, MessageButtons::YesNoCancel)
+               : m_dialogs.message(DatabaseMessages::saveChanges(), title, MessageIcon::Exclamation,
+                                   MessageButtons::YesNo);
+    if (answer == MessageAnswer::Yes) {
+        if (!m_database.DatabasePath.isEmpty())
+            WriteDatabase(m_database.DatabasePath);
+        else
+            showSaveBrowser(true);
+    }
+    return answer;
+}
+
+void FileCommands::LoadDatabase()
+{
+    if (SavePrompt(QStringLiteral("Load New File...")) == MessageAnswer::Cancel)
+        return;
+    m_window.clearPrintedText();
+    m_browser().showFor(FileBrowserDialog::Mode::Open);
+    if (m_database.DatabaseLoaded)
+        m_window.DrillTerms();
+}
+
+bool FileCommands::openNamedFile(const QString &path)
+{
+    const QString fullName = QFileInfo(path).absoluteFilePath();
+    return openFile(fullName, [&fullName] { return DatabaseFile::load(fullName); }, true);
+}
+
+bool FileCommands::openReadAhead(DatabaseReadAhead &readAhead)
+{
+    return openFile(readAhead.path(), [&readAhead] { return readAhead.take(); }, !readAhead.ready());
+}
+
+bool FileCommands::openFile(const QString &fullName, const Read &read, bool showWaitText)
+{
+    if (SavePrompt(QStringLiteral("Load New File...")) == MessageAnswer::Cancel)
+        return false;
+    m_window.clearPrintedText();
+    m_session.LastFilePath = fullName;
+    if (!readDatabaseWith(fullName, read, showWaitText))
+        return false;
+    if (m_database.DatabaseLoaded)
+        m_window.DrillTerms();
+    return true;
+}
+
+void FileCommands::CreateNewDatabase()
+{
+    if (SavePrompt(QStringLiteral("Create New Database...")) == MessageAnswer::Cancel)
+        return;
+    m_window.HideQuizControls();
+    m_window.clearPrintedText();
+    m_database.resetToNewDatabase();
+    m_window.setLastQuizWrongCount(0);
+    // The class lists start over empty.
+    m_window.BuildClassLists();
+    emit newDatabaseCreated();
+}
+
+void FileCommands::SaveDatabase()
+{
+    if (!m_database.DatabasePath.isEmpty())
+        WriteDatabase(m_database.DatabasePath);
+    else
+        showSaveBrowser(false);
+}
+
+void FileCommands::SaveDatabaseAs()
+{
+    showSaveBrowser(true);
+}
+
+void FileCommands::ImportFile()
+{
+    if (SavePrompt(QStringLiteral("Import File...")) == MessageAnswer::Cancel)
+        return;
+    m_window.clearPrintedText();
+    m_browser().showFor(FileBrowserDialog::Mode::Import);
+    if (m_database.DatabaseLoaded)
+        m_window.DrillTerms();
+}
+
+void FileCommands::ExportFile()
+{
+    const QString baseName = QFileInfo(m_database.DatabaseFileName).completeBaseName();
+    m_browser().showFor(FileBrowserDialog::Mode::Export,
+                        baseName.isEmpty() ? std::nullopt : std::optional<QString>(baseName));
+}
+
+bool FileCommands::ImportTerms(const QString &path, Exchange::Format format)
+{
+    ImportResult imported;
+    {
+        BusyCursor busy;
+        imported = Exchange::importFile(path, format, {});
+    }
+    const QString errorTitle = QStringLiteral("Error Importing File...");
+    if (imported.error) {
+        m_dialogs.notice(*imported.error, errorTitle, MessageIcon::Exclamation);
+        return false;
+    }
+    if (imported.database.TermCount <= 0) {
+        showReport(imported.report, QStringLiteral("Import File..."));
+        m_dialogs.notice(QStringLiteral("No terms were found in '") + path + QStringLiteral("'."), errorTitle,
+                         MessageIcon::Exclamation);
+        return false;
+    }
+    m_window.HideQuizControls();
+    m_window.clearPrintedText();
+    m_window.resetSubcategoryMenu();
+    m_database.adoptContent(std::move(imported.database));
+    // No file holds these terms yet: the next save asks for a name.
+    m_database.DatabasePath.clear();
+    m_database.DatabaseFileName.clear();
+    m_database.DatabaseLoaded = true;
+    m_database.DatabaseSaved = false;
+    m_window.setLastQuizWrongCount(0);
+    showCaption();
+    m_session.QuizMode = QuizMode::Review;
+    m_window.BuildClassLists();
+    if (m_database.SubcategoryCount() > 0)
+        m_window.BuildSubcategoryMenu();
+    showReport(imported.report, QStringLiteral("Import File..."));
+    return true;
+}
+
+void FileCommands::ExportTerms(const QString &path, Exchange::Format format)
+{
+    SafeWrite::Status status;
+    ExportResult exported;
+    {
+        BusyCursor busy;
+        exported = Exchange::exportDatabase(m_database, format);
+        status = SafeWrite::writeFile(path, exported.bytes).status;
+    }
+    const QString errorTitle = QStringLiteral("Error Exporting File...");
+    switch (status) {
+    case SafeWrite::Status::CannotCreate:
+        m_dialogs.notice(DatabaseMessages::createFailed(path), errorTitle, MessageIcon::Exclamation);
+        return;
+    case SafeWrite::Status::WriteFailed:
+        m_dialogs.notice(DatabaseMessages::writeFailed(), errorTitle, MessageIcon::Exclamation);
+        return;
+    case SafeWrite::Status::Saved:
+        break;
+    }
+    showReport(exported.report, QStringLiteral("Export Terms..."));
+}
+
+void FileCommands::showReport(const QStringList &report, const QString &title)
+{
+    if (report.isEmpty())
+        return;
+    // A long report would make a box taller than the screen.
+    constexpr qsizetype ShownLines = 20;
+    QStringList lines = report.first(std::min(ShownLines, report.size()));
+    if (report.size() > ShownLines)
+        lines.append(QStringLiteral("... and %1 more").arg(report.size() - ShownLines));
+    m_dialogs.notice(QStringLiteral("Changed or left out:\n\n") + lines.join(QLatin1Char('\n')), title,
+                     MessageIcon::Information);
+}
+
+void FileCommands::OpenRecentFile(int position)
+{
+    // The file the user picked, even when saving from the question below moves it down the list.
+    const RecentFileRecord chosen = m_recentFiles.entry(position);
+    if (SavePrompt(QStringLiteral("Open File...")) == MessageAnswer::Cancel)
+        return;
+    if (chosen.Path.isEmpty()) {
+        m_dialogs.notice(QStringLiteral("Null File"), QString(), MessageIcon::None);
+        return;
+    }
+    if (QFileInfo::exists(chosen.Path)) {
+        m_window.clearPrintedText();
+        // A failed read leaves the open database as it was, unsaved changes included.
+        if (ReadDatabase(chosen.Path))
+            m_database.DatabaseSaved = true;
+        if (m_database.DatabaseLoaded)
+            m_window.DrillTerms();
+    } else {
+        m_dialogs.notice(QStringLiteral("Cannot Find File:\n") + chosen.Path, QStringLiteral("Error..."),
+                         MessageIcon::Exclamation);
+        for (int p = 0; p < RecentFiles::EntryCount; ++p) {
+            if (m_recentFiles.entry(p).FileName == chosen.FileName)
+                m_recentFiles.clearEntry(p);
+        }
+    }
+    UpdateRecentFiles();
+}
+
+void FileCommands::Exit()
+{
+    if (!exitMayGoOn(SavePrompt(QStringLiteral("Exit Program..."))))
+        return;
+    if (!SettingsFile::write(m_settingsPath, m_recentFiles))
+        m_dialogs.notice(SettingsFile::WriteFailedText, SettingsFile::WriteFailedTitle, MessageIcon::Exclamation);
+    m_window.endProgram();
+}
+
+bool FileCommands::confirmClose()
+{
+    return exitMayGoOn(SavePrompt(QStringLiteral("Exit Program...")));
+}
+
+bool FileCommands::exitMayGoOn(MessageAnswer answer) const
+{
+    if (answer == MessageAnswer::Cancel)
+        return false;
+    return answer != MessageAnswer::Yes || m_database.DatabaseSaved;
+}
+
+void FileCommands::UpdateRecentFiles()
+{
+    m_recentFiles.UpdateRecentFiles(m_database.DatabaseFileName, m_database.DatabasePath);
+    m_window.setRecentFileItems(m_recentFiles.menuCaptions());
+}
+
+void FileCommands::showSaveBrowser(bool withFileName)
+{
+    m_browser().showFor(FileBrowserDialog::Mode::SaveAs,
+                      withFileName ? std::optional<QString>(m_database.DatabaseFileName) : std::nullopt);
+}
+
+void FileCommands::showCaption()
+{
+    if (m_database.DatabaseFileName.isEmpty()) {
+        m_window.setWindowTitle(DatabaseMessages::untitledCaption(m_database.TermCount));
+        return;
+    }
+    m_window.setWindowTitle(DatabaseMessages::windowCaption(m_database.DatabaseDescription,
+                                                            m_database.DatabaseFileName, m_database.TermCount));
+}

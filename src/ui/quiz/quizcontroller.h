@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/quiz/quizstate.h"
+#include "core/quiz/statementoptions.h"
+
+#include "core/database/session.h"
+
+#include <QList>
+#include <QObject>
+
+class Dialogs;
+class MultipleChoiceSetupDialog;
+class QuizSetupDialog;
+class QuizView;
+class Random;
+class ReviewWindow;
+class ScoreDialog;
+class TermDatabase;
+
+// Runs the three quizzes of the Learn menu in the review window: the set-up dialogs, the
+// questions with their answers and corrections, progress and running score, and the end of a
+// quiz with the results dialog and the way back to review (the missed-terms review after a
+// miss). The set-up and results dialogs are built when first needed and then live as long as
+// the controller, so they keep the user's choices from one quiz to the next.
+class QuizController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Connects the Learn menu's quiz items and the window's answer controls. Every box and
+    // dialog goes through `dialogs`, every draw through `random`.
+    QuizController(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
+                   Random &random, QObject *parent = nullptr);
+
+    // "&Fill in the Blank Quiz...", "Multiple Choice Quiz:  Select &Term...", "Multiple Choice
+    // Quiz:  Select &Definition...": the set-up dialog, and on OK the quiz.
+    void FillInTheBlankQuiz();
+    void SelectTermQuiz();
+    void SelectDefinitionQuiz();
+    // Ends any quiz: the results dialog, then review ("&End Quiz" also resets the choices).
+    void EndQuiz();
+
+    // The window's layouts and displays during a quiz.
+    void SetUpFillInWindow();
+    void SetUpChoiceWindow();
+    // The next fill-in or select-term question.
+    void PresentQuestion();
+    // The next statement question.
+    void NextStatementQuestion();
+    void UpdateProgress();
+
+    const QuizState &state() const { return m_state; }
+    // 1 to 5: the right choice of the question shown.
+    int CorrectChoice() const { return m_correctChoice; }
+    // 0 to 5: the choice the user has selected, 0 for none.
+    int SelectedChoice() const { return m_selectedChoice; }
+    // True while a corrected wrong answer waits for the next Enter.
+    bool FillInWaiting() const { return m_fillInWaiting; }
+    bool ChoiceWaiting() const { return m_choiceWaiting; }
+
+    // Built on first use; the review window owns them.
+    QuizSetupDialog &quizSetupDialog();
+    MultipleChoiceSetupDialog &multipleChoiceSetupDialog();
+    ScoreDialog &scoreDialog();
+
+private:
+    void openQuizSetup(QuizMode quizMode);
+    // OK in the set-up dialogs.
+    void startFillInOrSelectTerm();
+    void startStatementQuiz();
+    void endQuizFromMenu();
+
+    // The answer box's Enter.
+    void answerEntered();
+    void continueFillIn();
+    // The Enter button ("Enter" or "Continue...").
+    void enterPressed();
+    void nextChoiceQuestionOrEnd();
+    void ResetChoices();
+    void MarkCorrectChoice();
+
+    // The right and wrong counts and the running score.
+    void showScore();
+    // The Options items redraw a fill-in or select-term question.
+    void redrawQuestion();
+    // "Correct Wrong Answers" of the running quiz's set-up.
+    bool correctWrongAnswers();
+    bool exhaustiveStatementQuiz();
+    StatementOptions statementOptions();
+    bool subcategoryFilterActive() const;
+
+    TermDatabase &m_database;
+    Session &m_session;
+    ReviewWindow &m_window;
+    QuizView &m_view;
+    Dialogs &m_dialogs;
+    Random &m_random;
+    QuizSetupDialog *m_quizSetup = nullptr;
+    MultipleChoiceSetupDialog *m_multipleChoiceSetup = nullptr;
+    ScoreDialog *m_scoreDialog = nullptr;
+
+    QuizState m_state;
+    int m_correctChoice = 0;
+    int m_selectedChoice = 0;
+    bool m_fillInWaiting = false;
+    bool m_choiceWaiting = false;
+};

@@ -1,0 +1,1538 @@
+#include "ui/review/reviewwindow.h"
+
+#include "ui/review/classcombinationdialog.h"
+#include "core/review/definitiontext.h"
+#include "core/review/missedterms.h"
+#include "ui/review/printedsurface.h"
+#include "ui/review/quizview.h"
+#include "core/review/termnavigation.h"
+
+#include "core/database/session.h"
+#include "core/database/termdatabase.h"
+#include "ui/platform/accessiblenames.h"
+#include "core/platform/clock.h"
+#include "ui/platform/contexthelp.h"
+#include "core/platform/dialogs.h"
+#include "ui/platform/formcontrols.h"
+#include "core/platform/helpengine.h"
+#include "ui/platform/screenfit.h"
+#include "core/platform/screentext.h"
+#include "ui/platform/windowplacement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextCursor>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor LightGray(224, 224, 224);
+const QColor DarkGray(192, 192, 192);
+const QColor DarkBlue(0, 128, 128);
+const QColor ProgressFill(0, 0, 128);
+const QColor ProgressTrough(255, 255, 192);
+
+QRadioButton *makeOption(QWidget *parent, const char *name, const QString &text = {})
+{
+    auto *option = new QRadioButton(text, parent);
+    option->setObjectName(QLatin1StringView(name));
+    // Painted in the window's background colour, not as a button face.
+    option->setBackgroundRole(QPalette::Window);
+    return option;
+}
+
+QFrame *makeShape(QWidget *parent, const char *name, const QColor &fill)
+{
+    auto *shape = new QFrame(parent);
+    shape->setObjectName(QLatin1StringView(name));
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, fill);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    shape->setPalette(palette);
+    shape->setAutoFillBackground(true);
+    return shape;
+}
+
+QAction *addItem(QMenu *menu, const char *name, const QString &caption,
+                 const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1StringView(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction *addCheckItem(QMenu *menu, const char *name, const QString &caption, bool checked,
+                      const QKeySequence &shortcut = {})
+{
+    QAction *action = addItem(menu, name, caption, shortcut);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+// Exactly one item of the menu stays checked, the last chosen. Not a QActionGroup: an
+// exclusive group draws round radio marks, and these items carry check marks.
+void keepOneChecked(QMenu *menu)
+{
+    const QList<QAction *> items = menu->actions();
+    for (QAction *item : items) {
+        QObject::connect(item, &QAction::triggered, menu, [items, item] {
+            for (QAction *other : items)
+                other->setChecked(other == item);
+        });
+    }
+}
+
+QMenu *addMenu(QWidget *parentMenu, const char *name, const QString &caption)
+{
+    QMenu *menu = nullptr;
+    if (auto *bar = qobject_cast<QMenuBar *>(parentMenu))
+        menu = bar->addMenu(caption);
+    else
+        menu = static_cast<QMenu *>(parentMenu)->addMenu(caption);
+    menu->setObjectName(QLatin1StringView(name));
+    menu->menuAction()->setObjectName(QLatin1StringView(name));
+    return menu;
+}
+
+void setMenuEnabled(QMenu *menu, bool enabled)
+{
+    menu->setEnabled(enabled);
+    menu->menuAction()->setEnabled(enabled);
+}
+
+// Sees the events of the objects it is installed on before they do; `filter` returns true for
+// an event it consumes.
+class EventWatcher : public QObject
+{
+public:
+    EventWatcher(QObject *parent, std::function<bool(QObject *, QEvent *)> filter)
+        : QObject(parent)
+        , m_filter(std::move(filter))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override { return m_filter(watched, event); }
+
+private:
+    std::function<bool(QObject *, QEvent *)> m_filter;
+};
+
+// Between polls of the clock while a held button waits for its repeat delay.
+constexpr int RepeatPollMilliseconds = 10;
+
+const QString AllClassesEntry = u"[ All Classes ]"_s;
+const QString CombinationEntry = u"[ Combination of Classes... ]"_s;
+} // namespace
+
+ReviewWindow::ReviewWindow(TermDatabase &database, Session &session, Dialogs &dialogs, Clock &clock,
+                           QWidget *parent)
+    : QMainWindow(parent)
+    , m_database(database)
+    , m_session(session)
+    , m_dialogs(dialogs)
+    , m_clock(clock)
+{
+    setObjectName(u"frm_drill1"_s);
+    ContextHelp::setContextNumber(this, HelpContext);
+    // A .dtb dropped from a file manager opens as one chosen in the file browser.
+    setAcceptDrops(true);
+    setFont(FormControls::formFont(true));
+
+    m_surface = new PrintedSurface(this);
+    m_surface->setObjectName(u"printedSurface"_s);
+    setCentralWidget(m_surface);
+
+    createControls();
+    createMenus();
+    connectOwnItems();
+    connectCommandSignals();
+    HideQuizControls();
+    m_quizView = new QuizView(*this);
+
+    m_repeatTimer = new QTimer(this);
+    m_repeatTimer->setObjectName(u"repeatTimer"_s);
+    connectReviewControls();
+
+    setMinimumSize(MinimumOuterWidth, MinimumOuterHeight);
+    // 9330 x 6060 twips at 15 twips a pixel.
+    resize(622, 404);
+    ScreenFit::fitOnFirstShow(this);
+}
+
+ReviewWindow::~ReviewWindow()
+{
+    if (m_keyPreview)
+        qApp->removeEventFilter(this);
+    // Its event filters look at this window's controls, which are being taken down with it.
+    delete m_quizView;
+    m_quizView = nullptr;
+}
+
+void ReviewWindow::createControls()
+{
+    QWidget *surface = m_surface;
+
+    Label14 = FormControls::label(surface, "Label14");
+    Label14->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    Label1 = FormControls::label(surface, "Label1");
+    Label1->setFont(FormControls::formFont(true, 12));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    Label6 = FormControls::label(surface, "Label6");
+    Label6->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    Text2 = new QPlainTextEdit(surface);
+    Text2->setObjectName(u"Text2"_s);
+    Text2->setFont(FormControls::formFont(false, 9.75));
+    // For reading: typing changes nothing, but the text can be selected and copied.
+    Text2->setAccessibleName(u"Definition"_s);
+    Text2->setReadOnly(true);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette definitionPalette = Text2->palette();
+    definitionPalette.setColor(QPalette::Base, Qt::white);
+    definitionPalette.setColor(QPalette::Text, Qt::black);
+    Text2->setPalette(definitionPalette);
+
+    Line1 = new QFrame(surface);
+    Line1->setObjectName(u"Line1"_s);
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Line1->setLineWidth(1);
+
+    Label12 = FormControls::label(surface, "Label12", u"Back"_s);
+    Label12->setAlignment(Qt::AlignCenter);
+    Label13 = FormControls::label(surface, "Label13", u"Next"_s);
+    Label13->setAlignment(Qt::AlignCenter);
+    Command1 = FormControls::button(surface, "Command1", u"<----"_s);
+    Command2 = FormControls::button(surface, "Command2", u"---->"_s);
+    // The arrows are read out as the words above them.
+    Command1->setAccessibleName(Label12->text());
+    Command2->setAccessibleName(Label13->text());
+
+    HScroll1 = new QScrollBar(Qt::Horizontal, surface);
+    HScroll1->setObjectName(u"HScroll1"_s);
+    HScroll1->setAccessibleName(u"Terms"_s);
+    HScroll1->setRange(1, 1);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(5);
+    // The term follows the thumb while it is dragged; the value changes when it is released.
+    HScroll1->setTracking(false);
+
+    Command3 = FormControls::button(surface, "Command3", u"E&xit Review Missed Terms Mode"_s);
+
+    // The frames are drawn as a plain etched border, so that the option buttons painted in the
+    // background colour sit on the same colour (some styles shade a group box's inside).
+    m_frameStyle = QStyleFactory::create(u"Windows"_s);
+    if (m_frameStyle)
+        m_frameStyle->setParent(this);
+
+    Frame1 = new QGroupBox(u"Show"_s, surface);
+    Frame1->setObjectName(u"Frame1"_s);
+    if (m_frameStyle)
+        Frame1->setStyle(m_frameStyle);
+    Option1 = makeOption(Frame1, "Option1", u"Term"_s);
+    Option2 = makeOption(Frame1, "Option2", u"Definition"_s);
+    Option3 = makeOption(Frame1, "Option3", u"Both"_s);
+    Option3->setChecked(true);
+    Label22 = FormControls::label(Frame1, "Label22", u"Classes--"_s);
+    Combo1 = new QComboBox(Frame1);
+    Combo1->setObjectName(u"Combo1"_s);
+    Combo1->setEditable(false);
+    AccessibleNames::labelField(Label22, Combo1);
+
+    Text1 = new QLineEdit(surface);
+    Text1->setObjectName(u"Text1"_s);
+    Text1->setAccessibleName(u"Answer"_s);
+    Label2 = FormControls::label(surface, "Label2", u"Incorrect!!"_s);
+    Label5 = FormControls::label(surface, "Label5", u"Press Enter to Continue..."_s);
+
+    Command4 = FormControls::button(surface, "Command4", u"Enter"_s);
+    Command5 = FormControls::button(surface, "Command5", u"More Info"_s);
+
+    Frame2 = new QGroupBox(u"Select the best answer..."_s, surface);
+    Frame2->setObjectName(u"Frame2"_s);
+    if (m_frameStyle)
+        Frame2->setStyle(m_frameStyle);
+    Option4 = makeOption(Frame2, "Option4");
+    Option5 = makeOption(Frame2, "Option5");
+    Option6 = makeOption(Frame2, "Option6");
+    Option7 = makeOption(Frame2, "Option7");
+    Option8 = makeOption(Frame2, "Option8");
+    Label7 = FormControls::label(Frame2, "Label7", u"1."_s);
+    Label8 = FormControls::label(Frame2, "Label8", u"2."_s);
+    Label9 = FormControls::label(Frame2, "Label9", u"3."_s);
+    Label10 = FormControls::label(Frame2, "Label10", u"4."_s);
+    Label11 = FormControls::label(Frame2, "Label11", u"5."_s);
+    // A choice is read by its caption, or by its number while it has none.
+    Label7->setBuddy(Option4);
+    Label8->setBuddy(Option5);
+    Label9->setBuddy(Option6);
+    Label10->setBuddy(Option7);
+    Label11->setBuddy(Option8);
+
+    Label3 = FormControls::label(surface, "Label3", u"Num. Right:"_s);
+    Label4 = FormControls::label(surface, "Label4", u"Num. Wrong:"_s);
+    Label15 = FormControls::label(surface, "Label15", u"Running Score:"_s);
+    Label18 = FormControls::label(surface, "Label18");
+    Label19 = FormControls::label(surface, "Label19");
+    Label20 = FormControls::label(surface, "Label20");
+    for (QLabel *value : {Label18, Label19, Label20})
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label21 = FormControls::label(surface, "Label21", u"Quiz Progress--"_s);
+    Shape2 = makeShape(surface, "Shape2", ProgressTrough);
+    Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The filled part is drawn over the trough from the same left edge.
+    Shape1 = makeShape(surface, "Shape1", ProgressFill);
+    Shape1->resize(0, 17);
+    Label16 = FormControls::label(surface, "Label16", u"Done:"_s);
+    Label17 = FormControls::label(surface, "Label17", u"To Go:"_s);
+    Label17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void ReviewWindow::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    // The menu bar keeps the desktop's own font and colours; the window's bold font and its
+    // background colour are for the controls.
+    QFont menuFont = QApplication::font();
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    bar->setFont(menuFont);
+    QPalette menuPalette = QApplication::palette();
+    menuPalette.setResolveMask(~QPalette::ResolveMask(0));
+    bar->setPalette(menuPalette);
+
+    mnu_File = addMenu(bar, "mnu_File", u"&File"_s);
+    mnu_FileLoad = addItem(mnu_File, "mnu_FileLoad", u"&Load Database..."_s, Qt::CTRL | Qt::Key_L);
+    mnu_FileNew = addItem(mnu_File, "mnu_FileNew", u"&Create New Database"_s);
+    mnu_File->addSeparator();
+    mnu_FileSave = addItem(mnu_File, "mnu_FileSave", u"&Save Database"_s, Qt::CTRL | Qt::Key_S);
+    mnu_FileSaveAs = addItem(mnu_File, "mnu_FileSaveAs", u"Save Database &As..."_s, Qt::CTRL | Qt::Key_A);
+    mnu_FileImport = addItem(mnu_File, "mnu_FileImport", u"&Import..."_s);
+    mnu_FileExport = addItem(mnu_File, "mnu_FileExport", u"Ex&port..."_s);
+    mnu_File->addSeparator();
+    mnu_FileStudy = addItem(mnu_File, "mnu_FileStudy", u"&Generate Study File..."_s, Qt::CTRL | Qt::Key_G);
+    mnu_FileTest = addItem(mnu_File, "mnu_FileTest", u"Generate &Test File..."_s, Qt::CTRL | Qt::Key_T);
+    mnu_File->addSeparator();
+    mnu_FileRecent1 = addItem(mnu_File, "mnu_FileRecent1", QString());
+    mnu_FileRecent2 = addItem(mnu_File, "mnu_FileRecent2", QString());
+    mnu_FileRecent3 = addItem(mnu_File, "mnu_FileRecent3", QString());
+    mnu_FileRecent4 = addItem(mnu_File, "mnu_FileRecent4", QString());
+    mnu_FileRecentBar = mnu_File->addSeparator();
+    mnu_FileRecentBar->setObjectName(u"mnu_FileRecentBar"_s);
+    for (QAction *item : recentFileItems())
+        item->setVisible(false);
+    mnu_FileRecentBar->setVisible(false);
+    mnu_FileExit = addItem(mnu_File, "mnu_FileExit", u"E&xit"_s, Qt::CTRL | Qt::Key_Q);
+
+    mnu_Edit = addMenu(bar, "mnu_Edit", u"&Edit"_s);
+    mnu_EditDatabase = addItem(mnu_Edit, "mnu_EditDatabase", u"&Edit Database"_s, Qt::CTRL | Qt::Key_E);
+    mnu_EditFind = addItem(mnu_Edit, "mnu_EditFind", u"&Find..."_s, Qt::CTRL | Qt::Key_F);
+    mnu_EditFindNext = addItem(mnu_Edit, "mnu_EditFindNext", u"Find &Next"_s, Qt::Key_F3);
+
+    mnu_Learn = addMenu(bar, "mnu_Learn", u"&Learn"_s);
+    mnu_Drill = addItem(mnu_Learn, "mnu_Drill", u"&Drill Terms"_s);
+    mnu_TermsMissed = addCheckItem(mnu_Learn, "mnu_TermsMissed", u"Show Only Recently &Missed Terms"_s,
+                                   false, Qt::CTRL | Qt::Key_M);
+    mnu_Learn->addSeparator();
+    mnu_FillIn = addItem(mnu_Learn, "mnu_FillIn", u"&Fill in the Blank Quiz..."_s, Qt::CTRL | Qt::Key_B);
+    mnu_SelectTerm = addItem(mnu_Learn, "mnu_SelectTerm", u"Multiple Choice Quiz:  Select &Term..."_s,
+                             Qt::Key_F5);
+    mnu_SelectDefinition = addItem(mnu_Learn, "mnu_SelectDefinition",
+                                   u"Multiple Choice Quiz:  Select &Definition..."_s, Qt::Key_F6);
+    mnu_EndQuiz = addItem(mnu_Learn, "mnu_EndQuiz", u"&End Quiz"_s, Qt::CTRL | Qt::Key_D);
+
+    mnu_Subs = addMenu(bar, "mnu_Subs", u"&Subcategories"_s);
+    mnu_SubAll = addCheckItem(mnu_Subs, "mnu_SubAll", u"&All Categories"_s, true);
+    mnu_subbar1 = mnu_Subs->addSeparator();
+    mnu_subbar1->setObjectName(u"mnu_subbar1"_s);
+    mnu_SubClass = addCheckItem(mnu_Subs, "mnu_SubClass", u"&Class"_s, false);
+    QAction **subcategoryMembers[] = {&mnu_sub1, &mnu_sub2, &mnu_sub3, &mnu_sub4, &mnu_sub5,
+                                      &mnu_sub6, &mnu_sub7, &mnu_sub8, &mnu_sub9, &mnu_sub10};
+    for (int k = 0; k < 10; ++k) {
+        const QByteArray name = "mnu_sub" + QByteArray::number(k + 1);
+        *subcategoryMembers[k] = addCheckItem(mnu_Subs, name.constData(), QString(), false);
+    }
+    mnu_subother = addCheckItem(mnu_Subs, "mnu_subother", u"&Other"_s, false);
+
+    mnu_Options = addMenu(bar, "mnu_Options", u"&Options"_s);
+    mnu_ShowClass = addCheckItem(mnu_Options, "mnu_ShowClass", u"Show Term &Class"_s, true);
+    mnu_Space = addCheckItem(mnu_Options, "mnu_Space", u"&Space Between Definitions"_s, false);
+    mnu_SubLabel = addCheckItem(mnu_Options, "mnu_SubLabel", u"&Label Subcategories"_s, true);
+    mnu_SubUpper = addCheckItem(mnu_Options, "mnu_SubUpper", u"&Upper Case Subcategory Labels"_s, false);
+    mnu_Options->addSeparator();
+
+    mnu_Color = addMenu(mnu_Options, "mnu_Color", u"&Background Color"_s);
+    mnu_ColorWhite = addCheckItem(mnu_Color, "mnu_ColorWhite", u"&White"_s, false);
+    mnu_ColorLtGray = addCheckItem(mnu_Color, "mnu_ColorLtGray", u"&Lt Gray"_s, true);
+    mnu_ColorDkGray = addCheckItem(mnu_Color, "mnu_ColorDkGray", u"&Dk Gray"_s, false);
+    mnu_ColorDkBlue = addCheckItem(mnu_Color, "mnu_ColorDkBlue", u"Dk &Blue"_s, false);
+    mnu_ColorSystem = addCheckItem(mnu_Color, "mnu_ColorSystem", u"&System"_s, false);
+    keepOneChecked(mnu_Color);
+
+    mnu_FontSize = addMenu(mnu_Options, "mnu_FontSize", u"Display &Font Size"_s);
+    mnu_Font8 = addCheckItem(mnu_FontSize, "mnu_Font8", u"&8 point"_s, false);
+    mnu_Font10 = addCheckItem(mnu_FontSize, "mnu_Font10", u"&10 point"_s, true);
+    mnu_Font12 = addCheckItem(mnu_FontSize, "mnu_Font12", u"1&2 point"_s, false);
+    keepOneChecked(mnu_FontSize);
+
+    mnu_Help = addMenu(bar, "mnu_Help", u"&Help"_s);
+    mnu_HelpContents = addItem(mnu_Help, "mnu_HelpContents", u"Vocabrix &Help...  (F1)"_s);
+    mnu_About = addItem(mnu_Help, "mnu_About", u"&About..."_s);
+}
+
+void ReviewWindow::connectOwnItems()
+{
+    connect(mnu_HelpContents, &QAction::triggered, this, [this] {
+        if (m_helpEngine)
+            m_helpEngine->showIndex();
+    });
+    connect(mnu_Drill, &QAction::triggered, this, &ReviewWindow::DrillTerms);
+
+    const std::pair<QAction *, std::function<QColor()>> colourItems[] = {
+        {mnu_ColorWhite, [] { return QApplication::palette().color(QPalette::Base); }},
+        {mnu_ColorLtGray, [] { return LightGray; }},
+        {mnu_ColorDkGray, [] { return DarkGray; }},
+        {mnu_ColorDkBlue, [] { return DarkBlue; }},
+        {mnu_ColorSystem, [] { return QApplication::palette().color(QPalette::Button); }},
+    };
+    for (const auto &entry : colourItems) {
+        const auto colour = entry.second;
+        connect(entry.first, &QAction::triggered, this, [this, colour] { SetBackgroundColour(colour()); });
+    }
+
+    connect(mnu_Font8, &QAction::triggered, this, [this] { setDisplayFontSize(8); });
+    connect(mnu_Font10, &QAction::triggered, this, [this] { setDisplayFontSize(10); });
+    connect(mnu_Font12, &QAction::triggered, this, [this] { setDisplayFontSize(12); });
+
+    connect(mnu_About, &QAction::triggered, this, &ReviewWindow::showAbout);
+}
+
+void ReviewWindow::connectCommandSignals()
+{
+    const std::pair<QAction *, void (ReviewWindow::*)()> commands[] = {
+        {mnu_FileLoad, &ReviewWindow::loadDatabaseChosen},
+        {mnu_FileNew, &ReviewWindow::newDatabaseChosen},
+        {mnu_FileSave, &ReviewWindow::saveDatabaseChosen},
+        {mnu_FileSaveAs, &ReviewWindow::saveDatabaseAsChosen},
+        {mnu_FileImport, &ReviewWindow::importChosen},
+        {mnu_FileExport, &ReviewWindow::exportChosen},
+        {mnu_FileExit, &ReviewWindow::exitChosen},
+        {mnu_FileStudy, &ReviewWindow::studyFileChosen},
+        {mnu_FileTest, &ReviewWindow::testFileChosen},
+        {mnu_EditDatabase, &ReviewWindow::editDatabaseChosen},
+        {mnu_EditFind, &ReviewWindow::findChosen},
+        {mnu_EditFindNext, &ReviewWindow::findNextChosen},
+        {mnu_FillIn, &ReviewWindow::fillInQuizChosen},
+        {mnu_SelectTerm, &ReviewWindow::selectTermQuizChosen},
+        {mnu_SelectDefinition, &ReviewWindow::selectDefinitionQuizChosen},
+        {mnu_EndQuiz, &ReviewWindow::endQuizChosen},
+    };
+    for (const auto &[item, signal] : commands)
+        connect(item, &QAction::triggered, this, signal);
+    const std::array<QAction *, 4> recentItems = recentFileItems();
+    for (int position = 0; position < int(recentItems.size()); ++position)
+        connect(recentItems[position], &QAction::triggered, this,
+                [this, position] { emit recentFileChosen(position); });
+
+    // Consumed, so the box does not select the word under the pointer as well.
+    auto *doubleClicks = new EventWatcher(this, [this](QObject *, QEvent *event) {
+        if (event->type() != QEvent::MouseButtonDblClick || m_database.TermCount < 1)
+            return false;
+        emit definitionDoubleClicked();
+        return true;
+    });
+    Text2->viewport()->installEventFilter(doubleClicks);
+}
+
+std::array<QAction *, 4> ReviewWindow::recentFileItems() const
+{
+    return {mnu_FileRecent1, mnu_FileRecent2, mnu_FileRecent3, mnu_FileRecent4};
+}
+
+std::array<QAction *, 10> ReviewWindow::subcategoryItems() const
+{
+    return {mnu_sub1, mnu_sub2, mnu_sub3, mnu_sub4, mnu_sub5,
+            mnu_sub6, mnu_sub7, mnu_sub8, mnu_sub9, mnu_sub10};
+}
+
+void ReviewWindow::startUp()
+{
+    m_session.QuizMode = QuizMode::Review;
+    HideQuizControls();
+    setNoDatabaseMenuState();
+    m_database.DatabaseLoaded = false;
+    WindowPlacement::centreOnScreen(*this);
+    mnu_ColorLtGray->setChecked(true);
+    SetBackgroundColour(LightGray);
+    printLines({QString(), QString(), QString(), QString(),
+                u"  Vocabrix Version 1.01 (1/97)"_s,
+                QString(),
+                u"  For Windows '95 (32-bit)"_s,
+                QString(),
+                QString(), QString(), QString(), QString(),
+                u"  Press 'F1' for help on getting started"_s});
+    // Key preview: the window sees every key before the control that has the focus.
+    if (!m_keyPreview) {
+        qApp->installEventFilter(this);
+        m_keyPreview = true;
+    }
+    setWindowTitle(u"Vocabrix:  no database loaded"_s);
+}
+
+void ReviewWindow::HideQuizControls()
+{
+    const QList<QWidget *> controls = {
+        Label1, Text2, Command1, Command2, Command3, Frame1, Line1, Text1,
+        Label2, Label3, Label4, Label5, Label6, Frame2, Command4, HScroll1,
+        Label12, Label13, Command5, Label14, Label15, Label16, Label17, Label18,
+        Label19, Label20, Label21, Shape1, Shape2,
+    };
+    for (QWidget *control : controls)
+        control->hide();
+}
+
+void ReviewWindow::setNoDatabaseMenuState()
+{
+    for (QAction *item : {mnu_FileSave, mnu_FileSaveAs, mnu_FileExport, mnu_FileStudy, mnu_FileTest,
+                          mnu_EditDatabase, mnu_EditFind, mnu_EditFindNext, mnu_Drill,
+                          mnu_TermsMissed, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition,
+                          mnu_EndQuiz, mnu_ShowClass, mnu_Space})
+        item->setEnabled(false);
+    setMenuEnabled(mnu_Subs, false);
+
+    mnu_SubAll->setVisible(false);
+    for (QAction *item : subcategoryItems())
+        item->setVisible(false);
+    mnu_subother->setVisible(false);
+    mnu_SubLabel->setVisible(false);
+    mnu_SubUpper->setVisible(false);
+
+    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileImport, mnu_FileExit, mnu_HelpContents, mnu_About})
+        item->setEnabled(true);
+    for (QAction *item : recentFileItems())
+        item->setEnabled(true);
+    setMenuEnabled(mnu_Color, true);
+    setMenuEnabled(mnu_FontSize, true);
+    setMenuEnabled(mnu_Help, true);
+}
+
+void ReviewWindow::EnterDrillMode()
+{
+    if (m_database.TermCount == 0)
+        return;
+
+    setDatabaseCommandsEnabled(true);
+    if (m_lastQuizWrongCount > 0)
+        mnu_TermsMissed->setEnabled(true);
+    mnu_EndQuiz->setEnabled(false);
+
+    BuildSubcategoryMenu();
+    mnu_ShowClass->setEnabled(true);
+    mnu_Space->setEnabled(true);
+
+    HScroll1->setMaximum(m_database.TermCount);
+    HScroll1->setValue(1);
+
+    for (QWidget *control : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Text2),
+                             static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),
+                             static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Line1),
+                             static_cast<QWidget *>(HScroll1), static_cast<QWidget *>(Label12),
+                             static_cast<QWidget *>(Label13), static_cast<QWidget *>(Label14)})
+        control->show();
+
+    Command2->setFocus();
+
+    Label14->setText(mnu_TermsMissed->isChecked() ? u"Drill Mode (Missed Terms)--"_s
+                                                  : u"Drill Mode (All Terms)--"_s);
+}
+
+void ReviewWindow::BuildSubcategoryMenu()
+{
+    const int subcategoryCount = m_database.SubcategoryCount();
+    // Either way the filter starts over at the whole definition.
+    setSubcategoryFilter(SubcategoryFilter());
+    if (subcategoryCount == 0) {
+        mnu_SubLabel->setVisible(false);
+        mnu_SubUpper->setVisible(false);
+        setMenuEnabled(mnu_Subs, false);
+        return;
+    }
+    for (QAction *item : {mnu_SubLabel, mnu_SubUpper}) {
+        item->setVisible(true);
+        item->setEnabled(true);
+    }
+    setMenuEnabled(mnu_Subs, true);
+    for (QAction *item : {mnu_SubAll, mnu_SubClass, mnu_subother}) {
+        item->setVisible(true);
+        item->setEnabled(true);
+    }
+    const std::array<QAction *, 10> items = subcategoryItems();
+    for (int k = 0; k < int(items.size()); ++k) {
+        const bool used = k < subcategoryCount;
+        // The names as stored: an ampersand marks the item's access key.
+        if (used)
+            items[k]->setText(ScreenText::cut(m_database.SubcategoryTable[k].Name));
+        items[k]->setVisible(used);
+        items[k]->setEnabled(used);
+    }
+}
+
+void ReviewWindow::resetSubcategoryMenu()
+{
+    setMenuEnabled(mnu_Subs, false);
+    mnu_SubAll->setVisible(false);
+    for (QAction *item : subcategoryItems()) {
+        item->setVisible(false);
+        item->setChecked(false);
+    }
+    mnu_subother->setVisible(false);
+    mnu_subother->setChecked(false);
+    mnu_SubLabel->setVisible(false);
+    mnu_TermsMissed->setEnabled(false);
+    mnu_TermsMissed->setChecked(false);
+    // The last quiz's misses belong to the database being replaced.
+    m_lastQuizWrongCount = 0;
+}
+
+void ReviewWindow::UpdateModeLabel()
+{
+    // An empty class list counts as standing on its first entry, "[ All Classes ]".
+    const int position = Combo1->currentIndex();
+    if (position <= 0)
+        Label14->setText(u"Drill Mode (All Classes)--"_s);
+    else if (position == 1)
+        Label14->setText(u"Drill Mode (Combination of Classes)--"_s);
+    else
+        Label14->setText(u"Drill Mode (Class:  "_s + Combo1->currentText() + u")--"_s);
+}
+
+void ReviewWindow::DrillTerms()
+{
+    m_session.QuizMode = QuizMode::Review;
+    m_session.CurrentTerm = 1;
+    // Drilling leaves the missed-terms review, before the scroll bar is set back to term 1
+    // (the review would turn that into a move to the first missed term).
+    mnu_TermsMissed->setChecked(false);
+    HideQuizControls();
+    EnterDrillMode();
+    ShowCurrentTerm();
+    Command3->hide();
+    Label22->setEnabled(true);
+    Combo1->setEnabled(true);
+    UpdateModeLabel();
+    if (m_lastQuizWrongCount > 0)
+        mnu_TermsMissed->setEnabled(true);
+    Option3->setChecked(true);
+    HScroll1->setPageStep(5);
+    Combo1->setFocus();
+}
+
+void ReviewWindow::SetBackgroundColour(const QColor &colour)
+{
+    m_backgroundColour = colour;
+    const QList<QWidget *> painted = {
+        this, m_surface, Frame1, Frame2, Option1, Option2, Option3,
+        Option4, Option5, Option6, Option7, Option8,
+    };
+    for (QWidget *widget : painted) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, colour);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+    emit backgroundColourChanged(colour);
+}
+
+void ReviewWindow::setDisplayFontSize(qreal pointSize)
+{
+    QFont definitionFont = Text2->font();
+    definitionFont.setPointSizeF(pointSize);
+    Text2->setFont(definitionFont);
+}
+
+void ReviewWindow::showAbout()
+{
+    m_dialogs.message(u"The Vocabrix Program:\n\nVersion 1.01 (32-bit)"_s, u"About Vocabrix..."_s,
+                      MessageIcon::Information, MessageButtons::Ok);
+}
+
+void ReviewWindow::printLines(const QStringList &lines)
+{
+    m_surface->printLines(lines);
+}
+
+void ReviewWindow::clearPrintedText()
+{
+    m_surface->clearPrintedText();
+}
+
+QStringList ReviewWindow::printedLines() const
+{
+    return m_surface->printedLines();
+}
+
+void ReviewWindow::setRecentFileItems(const QStringList &captions)
+{
+    const std::array<QAction *, 4> items = recentFileItems();
+    for (int i = 0; i < int(items.size()); ++i) {
+        const QString caption = captions.value(i);
+        items[i]->setText(caption);
+        items[i]->setVisible(!caption.isEmpty());
+    }
+    mnu_FileRecentBar->setVisible(mnu_FileRecent1->isVisible());
+}
+
+void ReviewWindow::endProgram()
+{
+    m_endingProgram = true;
+    close();
+    m_endingProgram = false;
+    QCoreApplication::quit();
+}
+
+bool ReviewWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right)
+        return QMainWindow::eventFilter(watched, event);
+    auto *target = static_cast<QWidget *>(watched);
+    // Only keys meant for this window: its own controls, not other windows or popups.
+    if (target != this && !isAncestorOf(target))
+        return QMainWindow::eventFilter(watched, event);
+    if (!m_database.DatabaseLoaded || m_session.QuizMode != QuizMode::Review)
+        return QMainWindow::eventFilter(watched, event);
+
+    if (key->key() == Qt::Key_Left)
+        Command1->click();
+    else
+        Command2->click();
+    return true;
+}
+
+std::optional<QString> ReviewWindow::droppedDatabase(const QMimeData *dropped) const
+{
+    if (!mnu_FileLoad->isEnabled() || !dropped || !dropped->hasUrls() || dropped->urls().size() != 1)
+        return std::nullopt;
+    const QUrl url = dropped->urls().first();
+    if (!url.isLocalFile() || !url.toLocalFile().endsWith(u".dtb"_s, Qt::CaseInsensitive))
+        return std::nullopt;
+    return url.toLocalFile();
+}
+
+void ReviewWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedDatabase(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ReviewWindow::dropEvent(QDropEvent *event)
+{
+    const std::optional<QString> path = droppedDatabase(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit databaseFileDropped(*path);
+}
+
+void ReviewWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_endingProgram) {
+        event->accept();
+        return;
+    }
+    if (m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (m_helpEngine) {
+        m_helpEngine->quit();
+        m_helpEngine->quit();
+    }
+    // Closing the main window ends the program, even while another window is open.
+    QCoreApplication::quit();
+}
+
+void ReviewWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!isMinimized())
+        LayoutReviewWindow();
+}
+
+void ReviewWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Restored from the task bar: laid out again for whatever size it comes back with.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        LayoutReviewWindow();
+}
+
+void ReviewWindow::LayoutReviewWindow()
+{
+    // The minimum is an outer size; the frame the desktop draws is known once shown.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize minimum(qMax(0, MinimumOuterWidth - frame.width()),
+                        qMax(0, MinimumOuterHeight - frame.height()));
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
+    if (width() < minimum.width() || height() < minimum.height())
+        resize(qMax(width(), minimum.width()), qMax(height(), minimum.height()));
+    placeControls();
+}
+
+void ReviewWindow::placeControls()
+{
+    const int W = m_surface->width();
+    const int H = m_surface->height();
+    const int right = W - 40;
+
+    Label14->setGeometry(right - 265, 10, 265, 17);
+    Label1->setGeometry(20, 34, W - 60, 41);
+    Label6->setGeometry(2, 78, 34, 17);
+
+    // Review controls along the bottom, the "Show" frame to their right.
+    Frame1->setGeometry(372, H - 20 - 97, 210, 97);
+    Option1->setGeometry(8, 18, 54, 18);
+    Option2->setGeometry(64, 18, 84, 18);
+    Option3->setGeometry(150, 18, 54, 18);
+    Label22->setGeometry(8, 44, 120, 13);
+    Combo1->setGeometry(8, 60, 194, 24);
+
+    const int navigationTop = Frame1->y() + 4 + 13;
+    Command1->setGeometry(40, navigationTop, 60, 25);
+    Command2->setGeometry(104, navigationTop, 60, 25);
+    HScroll1->setGeometry(174, navigationTop, 186, 17);
+    Label12->setGeometry(40, navigationTop - 4 - 13, 60, 13);
+    Label13->setGeometry(104, navigationTop - 4 - 13, 60, 13);
+    Command3->setGeometry(40, navigationTop + 25 + 20, 240, 25);
+
+    // Fill-in answer area in the same rows.
+    Text1->setGeometry(40, navigationTop, 380, 24);
+    Label2->setGeometry(40, Text1->y() + Text1->height() + 4, 380, 17);
+    Label5->setGeometry(40, Label2->y() + Label2->height() + 4, 380, 13);
+
+    // Multiple-choice answers, with "Enter" and "More Info" to their left.
+    Command4->setGeometry(40, H - 20 - 105 + 4, 85, 33);
+    Frame2->setGeometry(40 + 85 + 15, H - 20 - 105, 290, 105);
+    const QList<QLabel *> numbers = {Label7, Label8, Label9, Label10, Label11};
+    const QList<QRadioButton *> choices = {Option4, Option5, Option6, Option7, Option8};
+    for (int i = 0; i < 5; ++i) {
+        const int top = 17 + 17 * i;
+        numbers[i]->setGeometry(8, top, 18, 17);
+        choices[i]->setGeometry(26, top, 258, 17);
+    }
+    Command5->setGeometry(40, Command4->y() + Command4->height() + 15, 85, 25);
+
+    // The definition box fills the middle, down to the separator above the bottom area.
+    Line1->setGeometry(40, Frame2->y() - 15, W - 80, 2);
+    Text2->setGeometry(40, 76, W - 80, qMax(0, Line1->y() - 4 - 76));
+
+    // Score and progress in the bottom-right corner.
+    const int scoreLeft = right - 33 - 4 - 101;
+    Label16->setGeometry(scoreLeft, H - 20 - 13, 69, 13);
+    Label17->setGeometry(right - 69, H - 20 - 13, 69, 13);
+    const int barTop = Label16->y() - 4 - 17;
+    Shape2->setGeometry(scoreLeft, barTop, right - scoreLeft, 17);
+    Shape1->setGeometry(scoreLeft, barTop, Shape1->width(), 17);
+    Label21->setGeometry(scoreLeft, barTop - 4 - 13, 120, 13);
+    Label15->setGeometry(scoreLeft, Label21->y() - 4 - 13, 101, 13);
+    Label20->setGeometry(right - 33, Label15->y(), 33, 13);
+    Label4->setGeometry(scoreLeft, Label15->y() - 4 - 13, 101, 13);
+    Label19->setGeometry(right - 25, Label4->y(), 25, 13);
+    Label3->setGeometry(scoreLeft, Label4->y() - 4 - 13, 101, 13);
+    Label18->setGeometry(right - 25, Label3->y(), 25, 13);
+}
+
+void ReviewWindow::connectReviewControls()
+{
+    connect(Command1, &QPushButton::clicked, this, &ReviewWindow::stepBack);
+    connect(Command2, &QPushButton::clicked, this, &ReviewWindow::stepNext);
+    // Presses and releases of any mouse button, seen before the buttons themselves see them
+    // (a button only reacts to the left one).
+    auto *watcher = new EventWatcher(this, [this](QObject *button, QEvent *event) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            arrowPressed(button == Command1 ? Direction::Back : Direction::Next);
+            break;
+        case QEvent::MouseButtonRelease:
+            arrowReleased();
+            break;
+        default:
+            break;
+        }
+        return false;
+    });
+    Command1->installEventFilter(watcher);
+    Command2->installEventFilter(watcher);
+    connect(m_repeatTimer, &QTimer::timeout, this, &ReviewWindow::repeatTick);
+
+    connect(HScroll1, &QScrollBar::sliderMoved, this, &ReviewWindow::scrollBarDragged);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &ReviewWindow::scrollBarChanged);
+
+    connect(Combo1, &QComboBox::activated, this, &ReviewWindow::classFilterChosen);
+
+    for (QRadioButton *option : {Option1, Option2, Option3}) {
+        connect(option, &QRadioButton::toggled, this, [this, option](bool checked) {
+            if (checked)
+                showOptionChosen(option);
+        });
+    }
+    connect(mnu_ShowClass, &QAction::triggered, this, &ReviewWindow::showClassOrSpaceToggled);
+    connect(mnu_Space, &QAction::triggered, this, &ReviewWindow::showClassOrSpaceToggled);
+    connect(mnu_SubLabel, &QAction::triggered, this, &ReviewWindow::labelOptionToggled);
+    connect(mnu_SubUpper, &QAction::triggered, this, &ReviewWindow::labelOptionToggled);
+    connect(Command5, &QPushButton::clicked, this, &ReviewWindow::RevealNextFact);
+    connect(mnu_TermsMissed, &QAction::triggered, this, &ReviewWindow::missedTermsItemChosen);
+    connect(Command3, &QPushButton::clicked, this, &ReviewWindow::exitMissedTermsReview);
+
+    connect(mnu_SubAll, &QAction::triggered, this, &ReviewWindow::allCategoriesChosen);
+    connect(mnu_SubClass, &QAction::triggered, this,
+            [this] { filterItemChosen(mnu_SubClass, SubcategoryFilter::ClassItem); });
+    const std::array<QAction *, 10> items = subcategoryItems();
+    for (int k = 0; k < int(items.size()); ++k) {
+        QAction *item = items[k];
+        connect(item, &QAction::triggered, this,
+                [this, item, k] { filterItemChosen(item, SubcategoryFilter::subcategoryItem(k)); });
+    }
+    connect(mnu_subother, &QAction::triggered, this,
+            [this] { filterItemChosen(mnu_subother, SubcategoryFilter::OtherItem); });
+}
+
+DisplayOptions ReviewWindow::displayOptions() const
+{
+    DisplayOptions options;
+    options.ShowTermClass = mnu_ShowClass->isChecked();
+    options.SpaceBetweenDefinitions = mnu_Space->isChecked();
+    options.LabelSubcategories = mnu_SubLabel->isChecked();
+    options.UpperCaseLabels = mnu_SubUpper->isChecked();
+    return options;
+}
+
+SubcategoryFilter ReviewWindow::subcategoryFilter() const
+{
+    SubcategoryFilter filter;
+    filter.AllCategories = mnu_SubAll->isChecked();
+    filter.Class = mnu_SubClass->isChecked();
+    const std::array<QAction *, 10> items = subcategoryItems();
+    for (int k = 0; k < int(items.size()); ++k)
+        filter.Subcategories[k] = items[k]->isChecked();
+    filter.Other = mnu_subother->isChecked();
+    return filter;
+}
+
+void ReviewWindow::setSubcategoryFilter(const SubcategoryFilter &filter)
+{
+    mnu_SubAll->setChecked(filter.AllCategories);
+    mnu_SubClass->setChecked(filter.Class);
+    const std::array<QAction *, 10> items = subcategoryItems();
+    for (int k = 0; k < int(items.size()); ++k)
+        items[k]->setChecked(filter.Subcategories[k]);
+    mnu_subother->setChecked(filter.Other);
+}
+
+ClassFilter ReviewWindow::classFilter() const
+{
+    const int position = Combo1->currentIndex();
+    if (position <= AllClassesPosition)
+        return ClassFilter::allClasses();
+    // A combination dialog not built yet holds no combination.
+    if (position == CombinationPosition)
+        return ClassFilter::combination(m_combinationDialog ? m_combinationDialog->ClassCombination()
+                                                            : QList<ClassEntry>());
+    return ClassFilter::oneClass(classAt(position));
+}
+
+void ReviewWindow::ShowCurrentTerm()
+{
+    const int termCount = m_database.TermCount;
+    // Nothing to show: no position is valid.
+    if (termCount < 1)
+        return;
+    int &current = m_session.CurrentTerm;
+    if (current < 1)
+        current = termCount;
+    if (current > termCount)
+        current = 1;
+
+    setCaptionColour(Qt::black);
+    m_definitionText.clear();
+
+    const bool review = m_session.QuizMode == QuizMode::Review;
+    if (review && (Option1->isChecked() || Option3->isChecked()))
+        Label1->setText(QString::number(current) + u".  "_s + ScreenText::cut(m_database.TermTable[current].Term));
+    // "Term" alone keeps the box as it is; a quiz always builds its definition.
+    if (review && Option1->isChecked())
+        return;
+    m_definitionText = DefinitionText::termDefinition(m_database, current, displayOptions(),
+                                                      subcategoryFilter(), m_session.QuizMode);
+    writeDefinitionText();
+}
+
+void ReviewWindow::AppendDefinitionLine(QStringView text)
+{
+    DefinitionText::AppendDefinitionLine(m_definitionText, text, displayOptions(), m_session.QuizMode);
+}
+
+void ReviewWindow::writeDefinitionText()
+{
+    // The box breaks lines at "\n"; the lines keep their CR LF in DefinitionText.
+    Text2->setPlainText(ScreenText::cutLines(QString(m_definitionText).replace(u"\r\n"_s, u"\n"_s)));
+}
+
+void ReviewWindow::ShowPartialDefinition(int quizTerm, int hintFactCount, bool showClassFirst,
+                                         Random &random)
+{
+    m_partialDefinition.ShowPartialDefinition(m_definitionText, m_database, quizTerm, hintFactCount,
+                                              showClassFirst, displayOptions(),
+                                              m_session.QuizMode, random);
+    Command5->setEnabled(m_partialDefinition.moreInfoEnabled());
+}
+
+void ReviewWindow::RevealNextFact()
+{
+    m_partialDefinition.RevealNextFact(m_definitionText, m_database, displayOptions(),
+                                       m_session.QuizMode);
+    Command5->setEnabled(m_partialDefinition.moreInfoEnabled());
+    writeDefinitionText();
+}
+
+void ReviewWindow::showOptionChosen(QRadioButton *option)
+{
+    if (option == Option1)
+        Text2->clear();
+    else if (option == Option2)
+        Label1->clear();
+    ShowCurrentTerm();
+}
+
+void ReviewWindow::showClassOrSpaceToggled()
+{
+    // The check mark has moved already; the line spacer follows "&Space Between Definitions".
+    switch (m_session.QuizMode) {
+    case QuizMode::Review:
+        ShowCurrentTerm();
+        break;
+    case QuizMode::FillIn:
+    case QuizMode::SelectTerm:
+        emit quizRedrawWanted();
+        break;
+    default:
+        break;
+    }
+}
+
+void ReviewWindow::labelOptionToggled()
+{
+    if (redrawsOnFilterChange())
+        ShowCurrentTerm();
+}
+
+bool ReviewWindow::redrawsOnFilterChange() const
+{
+    const QuizMode mode = m_session.QuizMode;
+    return mode == QuizMode::Review || mode == QuizMode::FillIn
+           || mode == QuizMode::SelectTerm;
+}
+
+void ReviewWindow::allCategoriesChosen()
+{
+    SubcategoryFilter filter = subcategoryFilter();
+    filter.chooseAllCategories();
+    setSubcategoryFilter(filter);
+    if (redrawsOnFilterChange())
+        ShowCurrentTerm();
+}
+
+void ReviewWindow::filterItemChosen(QAction *item, int filterItem)
+{
+    // The menu has toggled the mark already; the rules start from the mark it had.
+    item->setChecked(!item->isChecked());
+    SubcategoryFilter filter = subcategoryFilter();
+    filter.chooseFilterItem(filterItem);
+    setSubcategoryFilter(filter);
+    if (redrawsOnFilterChange())
+        ShowCurrentTerm();
+}
+
+void ReviewWindow::stepBack()
+{
+    step(Direction::Back);
+}
+
+void ReviewWindow::stepNext()
+{
+    step(Direction::Next);
+}
+
+int ReviewWindow::stepTarget(Direction direction) const
+{
+    const ClassFilter filter = classFilter();
+    const int current = m_session.CurrentTerm;
+    const bool next = direction == Direction::Next;
+    if (missedTermsReview())
+        return MissedTerms::StepToMissedTerm(m_database, current, next);
+    if (!filter.isAllClasses())
+        return next ? TermNavigation::NextInClass(m_database, current, filter)
+                    : TermNavigation::PreviousInClass(m_database, current, filter);
+    return next ? TermNavigation::StepForward(current, m_database.TermCount)
+                : TermNavigation::StepBack(current, m_database.TermCount);
+}
+
+void ReviewWindow::step(Direction direction)
+{
+    if (m_database.TermCount < 1)
+        return;
+    m_session.CurrentTerm = stepTarget(direction);
+    ShowCurrentTerm();
+    setScrollBarValue(m_session.CurrentTerm);
+}
+
+void ReviewWindow::repeatStep(Direction direction)
+{
+    if (m_database.TermCount < 1)
+        return;
+    m_session.CurrentTerm = stepTarget(direction);
+    // The review of missed terms redraws even when the step stays on the one missed term.
+    if (missedTermsReview())
+        ShowCurrentTerm();
+    setScrollBarValue(m_session.CurrentTerm);
+}
+
+void ReviewWindow::setScrollBarValue(int value)
+{
+    // Through the scroll bar's own change handling, which redraws the term.
+    HScroll1->setValue(value);
+}
+
+void ReviewWindow::arrowPressed(Direction direction)
+{
+    m_arrowHeld = true;
+    m_repeating = false;
+    m_heldDirection = direction;
+    m_heldButton = direction == Direction::Back ? Command1 : Command2;
+    m_arrowPressedAt = m_clock.monotonicMilliseconds();
+    m_repeatTimer->start(RepeatPollMilliseconds);
+}
+
+void ReviewWindow::arrowReleased()
+{
+    m_arrowHeld = false;
+    m_repeating = false;
+    m_repeatTimer->stop();
+}
+
+void ReviewWindow::repeatTick()
+{
+    // A button that disappeared or a quiz that started ends the hold as a release would.
+    const bool stillHeld = m_arrowHeld && m_heldButton && m_heldButton->isVisible()
+                           && m_heldButton->isEnabled()
+                           && m_session.QuizMode == QuizMode::Review;
+    if (!stillHeld) {
+        arrowReleased();
+        return;
+    }
+    if (!m_repeating) {
+        if (m_clock.monotonicMilliseconds() - m_arrowPressedAt < RepeatDelayMilliseconds)
+            return;
+        // From now on a step in every pass of the event loop, as fast as the redraws allow.
+        m_repeating = true;
+        m_repeatTimer->setInterval(0);
+    }
+    repeatStep(m_heldDirection);
+}
+
+void ReviewWindow::scrollBarDragged(int value)
+{
+    if (missedTermsReview() || !classFilter().isAllClasses() || m_database.TermCount < 1)
+        return;
+    m_session.CurrentTerm = value;
+    ShowCurrentTerm();
+    // The caption follows the thumb also while only the definition is shown.
+    Label1->setText(QString::number(m_session.CurrentTerm) + u".  "_s
+                    + ScreenText::cut(m_database.TermTable[m_session.CurrentTerm].Term));
+}
+
+void ReviewWindow::scrollBarChanged(int value)
+{
+    if (missedTermsReview()) {
+        // To the nearest missed term in the direction of the change.
+        m_session.CurrentTerm = MissedTerms::scrollBarTarget(m_database, m_session.CurrentTerm, value);
+        if (value != m_session.CurrentTerm) {
+            const QSignalBlocker blocker(HScroll1);
+            HScroll1->setValue(m_session.CurrentTerm);
+        }
+    } else if (!classFilter().isAllClasses()) {
+        // Under a class filter only the arrows move the review: the thumb goes back.
+        if (value != m_session.CurrentTerm) {
+            const QSignalBlocker blocker(HScroll1);
+            HScroll1->setValue(m_session.CurrentTerm);
+        }
+    } else {
+        m_session.CurrentTerm = value;
+    }
+    Label1->clear();
+    ShowCurrentTerm();
+}
+
+void ReviewWindow::BuildClassLists()
+{
+    m_classEntries = distinctClasses(m_database);
+    m_classTermCount = m_database.TermCount;
+    m_classListsBuilt = true;
+    fillClassList(Combo1);
+    Combo1->setCurrentIndex(AllClassesPosition);
+    UpdateModeLabel();
+    if (m_combinationDialog)
+        m_combinationDialog->setClasses(m_classEntries, m_classTermCount);
+
+    for (const OtherClassList &other : std::as_const(m_otherClassLists)) {
+        fillClassList(other.list);
+        if (other.caption)
+            other.caption->setText(u"Quiz by Class (%1 total):"_s.arg(m_classEntries.size()));
+    }
+    selectInOtherClassLists(AllClassesPosition);
+}
+
+void ReviewWindow::fillClassList(QComboBox *list) const
+{
+    list->clear();
+    list->addItem(AllClassesEntry);
+    list->addItem(CombinationEntry);
+    for (const ClassEntry &entry : m_classEntries)
+        list->addItem(ScreenText::cut(entry.Class), entry.TermCount);
+}
+
+QString ReviewWindow::classAt(int position) const
+{
+    return m_classEntries.value(position - CombinationPosition - 1).Class;
+}
+
+void ReviewWindow::addClassList(QComboBox *list, QLabel *caption)
+{
+    m_otherClassLists.append({list, caption});
+    // Built after a database was opened: as BuildClassLists and the later selections left
+    // the lists that were there.
+    if (!m_classListsBuilt)
+        return;
+    fillClassList(list);
+    if (caption)
+        caption->setText(u"Quiz by Class (%1 total):"_s.arg(m_classEntries.size()));
+    list->setCurrentIndex(m_otherClassListsPosition);
+}
+
+void ReviewWindow::selectInOtherClassLists(int position)
+{
+    m_otherClassListsPosition = position;
+    for (const OtherClassList &other : std::as_const(m_otherClassLists))
+        other.list->setCurrentIndex(position);
+    emit classListsSet();
+}
+
+ClassCombinationDialog &ReviewWindow::classCombinationDialog()
+{
+    if (!m_combinationDialog) {
+        m_combinationDialog = new ClassCombinationDialog(this);
+        if (m_classListsBuilt)
+            m_combinationDialog->setClasses(m_classEntries, m_classTermCount);
+    }
+    return *m_combinationDialog;
+}
+
+void ReviewWindow::classFilterChosen()
+{
+    const int position = Combo1->currentIndex();
+    if (position == CombinationPosition && m_session.QuizMode == QuizMode::Review) {
+        applyCombinationDialog(m_dialogs.runModal(classCombinationDialog()));
+        // A combination of two or more classes: the current term itself is tested first.
+        if (Combo1->currentIndex() == CombinationPosition)
+            m_session.CurrentTerm = TermNavigation::ThisOrNextInClass(m_database, m_session.CurrentTerm,
+                                                                       classFilter());
+    } else if (!classChoiceMovesTerm(position)) {
+        return;
+    }
+    ShowCurrentTerm();
+    setScrollBarValue(m_session.CurrentTerm);
+    UpdateModeLabel();
+}
+
+bool ReviewWindow::classChoiceMovesTerm(int position)
+{
+    const int current = m_session.CurrentTerm;
+    const bool currentIsTerm = current >= 1 && current <= m_database.TermCount;
+    if (position <= AllClassesPosition
+        || (position > CombinationPosition && currentIsTerm
+            && classAt(position) == m_database.TermTable[current].Class)) {
+        UpdateModeLabel();
+        return false;
+    }
+    m_session.CurrentTerm = TermNavigation::NextInClass(m_database, current, classFilter());
+    return true;
+}
+
+void ReviewWindow::selectClassPosition(int position)
+{
+    Combo1->setCurrentIndex(position);
+    if (classChoiceMovesTerm(position)) {
+        ShowCurrentTerm();
+        setScrollBarValue(m_session.CurrentTerm);
+        UpdateModeLabel();
+    }
+}
+
+void ReviewWindow::selectInEveryClassList(int position)
+{
+    selectClassPosition(position);
+    selectInOtherClassLists(position);
+}
+
+void ReviewWindow::applyCombinationDialog(int result)
+{
+    if (result != QDialog::Accepted) {
+        selectInEveryClassList(AllClassesPosition);
+        return;
+    }
+    const QList<ClassEntry> combination = classCombinationDialog().ClassCombination();
+    if (combination.isEmpty()) {
+        selectInEveryClassList(AllClassesPosition);
+    } else if (combination.size() == 1) {
+        // A combination of one class becomes that class.
+        int position = AllClassesPosition;
+        for (int i = CombinationPosition + 1; i < Combo1->count(); ++i) {
+            if (classAt(i) == combination.first().Class) {
+                position = i;
+                break;
+            }
+        }
+        selectInEveryClassList(position);
+    }
+    // Two or more keep "[ Combination of Classes... ]".
+    if (m_session.QuizMode == QuizMode::Review)
+        selectInOtherClassLists(Combo1->currentIndex());
+}
+
+bool ReviewWindow::missedTermsReview() const
+{
+    return mnu_TermsMissed->isChecked();
+}
+
+void ReviewWindow::missedTermsItemChosen()
+{
+    // The item has moved its check mark already.
+    if (mnu_TermsMissed->isChecked()) {
+        m_session.CurrentTerm = m_firstMissedTerm;
+        ShowCurrentTerm();
+        setScrollBarValue(m_session.CurrentTerm);
+        HScroll1->setPageStep(50);
+        Command3->show();
+        Label22->setEnabled(false);
+        Combo1->setEnabled(false);
+        Label14->setText(u"Drill Mode (Missed Terms)--"_s);
+    } else {
+        m_session.CurrentTerm = 1;
+        ShowCurrentTerm();
+        setScrollBarValue(m_session.CurrentTerm);
+        HScroll1->setPageStep(5);
+        Command3->hide();
+        Label22->setEnabled(true);
+        Combo1->setEnabled(true);
+        UpdateModeLabel();
+    }
+}
+
+void ReviewWindow::exitMissedTermsReview()
+{
+    // The term shown stays, and so does the page step until review is entered again.
+    Command3->hide();
+    Label22->setEnabled(true);
+    Combo1->setEnabled(true);
+    mnu_TermsMissed->setChecked(false);
+    UpdateModeLabel();
+}
+
+void ReviewWindow::setDatabaseCommandsEnabled(bool enabled)
+{
+    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileSave, mnu_FileSaveAs, mnu_FileImport,
+                          mnu_FileExport, mnu_FileStudy, mnu_FileTest, mnu_EditDatabase, mnu_EditFind,
+                          mnu_EditFindNext, mnu_Drill, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition})
+        item->setEnabled(enabled);
+    for (QAction *item : recentFileItems())
+        item->setEnabled(enabled);
+}
+
+void ReviewWindow::setQuizMenuState()
+{
+    setDatabaseCommandsEnabled(false);
+    mnu_TermsMissed->setEnabled(false);
+    mnu_EndQuiz->setEnabled(true);
+}
+
+void ReviewWindow::setTestFileMenuState()
+{
+    setQuizMenuState();
+    mnu_EndQuiz->setEnabled(false);
+}
+
+void ReviewWindow::setReviewMenuState()
+{
+    setDatabaseCommandsEnabled(true);
+    mnu_TermsMissed->setEnabled(m_lastQuizWrongCount > 0);
+    mnu_EndQuiz->setEnabled(false);
+}
+
+void ReviewWindow::setDisplayItemsEnabled(bool enabled)
+{
+    for (QAction *item : {mnu_ShowClass, mnu_Space, mnu_SubLabel, mnu_SubUpper, mnu_SubAll,
+                          mnu_SubClass, mnu_subother})
+        item->setEnabled(enabled);
+    for (QAction *item : subcategoryItems())
+        item->setEnabled(enabled);
+}
+
+void ReviewWindow::setShowTermClass(bool shown)
+{
+    mnu_ShowClass->setChecked(shown);
+}
+
+void ReviewWindow::setMissedTermsReviewOffered(bool offered)
+{
+    mnu_TermsMissed->setEnabled(offered);
+}
+
+void ReviewWindow::withdrawMissedTermsReview()
+{
+    m_lastQuizWrongCount = 0;
+    mnu_TermsMissed->setChecked(false);
+    mnu_TermsMissed->setEnabled(false);
+}
+
+void ReviewWindow::showMissedTermsReview(bool missed)
+{
+    mnu_TermsMissed->setEnabled(missed);
+    mnu_TermsMissed->setChecked(missed);
+    HScroll1->setPageStep(missed ? 50 : 5);
+    Command3->setVisible(missed);
+    Label22->setEnabled(!missed);
+    Combo1->setEnabled(!missed);
+}
+
+void ReviewWindow::returnFromQuiz(int wrongCount)
+{
+    const bool missed = wrongCount > 0;
+    m_lastQuizWrongCount = wrongCount;
+    showMissedTermsReview(missed);
+    m_session.QuizMode = QuizMode::Review;
+
+    if (!missed)
+        m_session.CurrentTerm = 1;
+    m_firstMissedTerm = m_session.CurrentTerm;
+    HScroll1->setMaximum(m_database.TermCount);
+    HScroll1->setValue(m_firstMissedTerm);
+    Option3->setChecked(true);
+    EnterDrillMode();
+    ShowCurrentTerm();
+}
+
+void ReviewWindow::returnFromTestFile()
+{
+    HideQuizControls();
+    m_lastQuizWrongCount = 0;
+    // Also out of a missed-terms review that was on when the test file was chosen.
+    showMissedTermsReview(false);
+    m_firstMissedTerm = 1;
+    // The scroll bar over every term, "&End Quiz" off and the other commands on.
+    EnterDrillMode();
+    ShowCurrentTerm();
+}
+
+void ReviewWindow::clearFiltersForSearch()
+{
+    // "Both" redraws through its own handling when it was not selected.
+    Option3->setChecked(true);
+    // Out of the missed-terms review, as its exit button leaves it.
+    mnu_TermsMissed->setChecked(false);
+    Command3->hide();
+    Label22->setEnabled(true);
+    Combo1->setEnabled(true);
+    // The search looks at facts without labels; the box then shows them the same way.
+    mnu_SubLabel->setChecked(false);
+    Combo1->setCurrentIndex(AllClassesPosition);
+    UpdateModeLabel();
+    setSubcategoryFilter(SubcategoryFilter());
+    // The box follows the changed menus also when nothing is found.
+    ShowCurrentTerm();
+}
+
+int ReviewWindow::classFilterPosition() const
+{
+    return Combo1->currentIndex();
+}
+
+void ReviewWindow::goToCurrentTerm()
+{
+    ShowCurrentTerm();
+    setScrollBarValue(m_session.CurrentTerm);
+}
+
+void ReviewWindow::setCaptionColour(const QColor &colour)
+{
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    Label1->setPalette(palette);
+}
+
+void ReviewWindow::focusNext()
+{
+    Command2->setFocus();
+}
+
+QString ReviewWindow::shownDefinition() const
+{
+    return Text2->toPlainText();
+}
+
+void ReviewWindow::selectDefinitionText(int from, int length)
+{
+    Text2->setFocus();
+    QTextCursor cursor = Text2->textCursor();
+    cursor.setPosition(from);
+    if (length > 0)
+        cursor.setPosition(from + length, QTextCursor::KeepAnchor);
+    Text2->setTextCursor(cursor);
+}
+
+void ReviewWindow::moveDefinitionCursorToStart()
+{
+    QTextCursor cursor = Text2->textCursor();
+    cursor.setPosition(0);
+    Text2->setTextCursor(cursor);
+}

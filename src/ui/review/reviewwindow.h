@@ -1,0 +1,459 @@
+#pragma once
+
+#include "core/review/classentry.h"
+#include "core/review/classfilter.h"
+#include "core/review/displayoptions.h"
+#include "core/review/partialdefinition.h"
+#include "core/review/subcategoryfilter.h"
+
+#include <QColor>
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <functional>
+
+class ClassCombinationDialog;
+class Clock;
+class Dialogs;
+class HelpEngine;
+class PrintedSurface;
+class QuizView;
+class Random;
+class TermDatabase;
+struct Session;
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QStyle;
+class QTimer;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
+
+// The main window: the menu bar from which every feature is reached, and the surface on which
+// terms are reviewed and quizzes run. The window owns its controls and menu items (they carry
+// their form names as member and objectName); other parts of the program ask it by intent,
+// hear the menu commands they answer as signals, and run a quiz through quizView().
+class ReviewWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The outer size the window cannot be made smaller than: 9465 x 5000 twips.
+    static constexpr int HelpContext = 10;
+    static constexpr int MinimumOuterWidth = 631;
+    static constexpr int MinimumOuterHeight = 333;
+    // How long an arrow button is held before it starts repeating.
+    static constexpr qint64 RepeatDelayMilliseconds = 400;
+    // Positions of the two entries that head every class list.
+    static constexpr int AllClassesPosition = 0;
+    static constexpr int CombinationPosition = 1;
+
+    // `clock` measures how long an arrow button is held.
+    ReviewWindow(TermDatabase &database, Session &session, Dialogs &dialogs, Clock &clock,
+                 QWidget *parent = nullptr);
+    ~ReviewWindow() override;
+
+    // The window's part of program start: no database, controls hidden, welcome text printed.
+    void startUp();
+
+    void HideQuizControls();
+    void setNoDatabaseMenuState();
+    // Switches the window to review; does nothing while the database holds no term.
+    void EnterDrillMode();
+    // The mode label from the class list's selection.
+    void UpdateModeLabel();
+    // "&Drill Terms".
+    void DrillTerms();
+    // A new database is coming: the Subcategories menu and the missed-terms item start over.
+    void resetSubcategoryMenu();
+    // The Subcategories menu from the subcategory table; with subcategories the filter starts
+    // over at "&All Categories". Without, the menu is off and the filter back at everything, so
+    // a database with an empty subcategories section is never drawn under a stale filter.
+    void BuildSubcategoryMenu();
+    // Every class list from the term table: the class filter with its two heading entries and
+    // the classes with their term counts, and the combination dialog's lists, emptied of the
+    // combination. The filter returns to "[ All Classes ]"; classListsSet() follows.
+    void BuildClassLists();
+    int DistinctClassCount() const { return int(m_classEntries.size()); }
+    // Another class list of the program (a quiz set-up's, the test file's). BuildClassLists
+    // fills it as it fills the class filter and captions its label "Quiz by Class (n total):";
+    // the class combination dialog's OK and Cancel select entries in it as in the class
+    // filter. A list added after class lists were built is filled at once, standing where the
+    // other lists stand. classListsSet() tells every later change.
+    void addClassList(QComboBox *list, QLabel *caption);
+    // The class combination dialog closed with `result` (QDialog::Accepted for OK): Cancel or
+    // an empty combination puts every class list on "[ All Classes ]", a combination of one
+    // class puts them on that class, two or more keep the lists where they are. In review the
+    // other class lists then take the class filter's position.
+    void applyCombinationDialog(int result);
+    // The classes of the last BuildClassLists, sorted as the lists show them.
+    const QList<ClassEntry> &classEntries() const { return m_classEntries; }
+    // The class at `position` of a class list, whole (a list shows a long class cut short);
+    // empty for the two heading entries.
+    QString classAt(int position) const;
+    // Built on first use, with the classes of the last BuildClassLists, and kept.
+    ClassCombinationDialog &classCombinationDialog();
+
+    // Redraws the caption and the definition box for CurrentTerm, first bringing it into range.
+    void ShowCurrentTerm();
+    // The definition box's text as it is being built; every line ends with CR LF.
+    const QString &definitionText() const { return m_definitionText; }
+    void clearDefinitionText() { m_definitionText.clear(); }
+    void AppendDefinitionLine(QStringView text);
+    void writeDefinitionText();
+    // Appends the partial definition of a quiz term and sets "More Info" from it; the caller
+    // empties the definition text before and writes it after.
+    void ShowPartialDefinition(int quizTerm, int hintFactCount, bool showClassFirst, Random &random);
+    // "More Info".
+    void RevealNextFact();
+
+    // The menu and list state the display and the navigation follow.
+    DisplayOptions displayOptions() const;
+    SubcategoryFilter subcategoryFilter() const;
+    ClassFilter classFilter() const;
+
+    // One step of the "<----" and "---->" buttons (and the arrow keys).
+    void stepBack();
+    void stepNext();
+    // True from an arrow button's press until its release.
+    bool arrowHeld() const { return m_arrowHeld; }
+
+    // Places every control for the current size, hidden ones included, so that they are in
+    // place when shown, and keeps the window at its minimum size.
+    void LayoutReviewWindow();
+
+    void SetBackgroundColour(const QColor &colour);
+    QColor backgroundColour() const { return m_backgroundColour; }
+
+    // The missed-terms review is on while "Show Only Recently &Missed Terms" is checked: every
+    // movement goes to the terms missed in the last quiz. It starts at FirstMissedTerm when
+    // entered from the menu.
+    bool missedTermsReview() const;
+    void setFirstMissedTerm(int term) { m_firstMissedTerm = term; }
+    int FirstMissedTerm() const { return m_firstMissedTerm; }
+
+    // Wrong answers of the last quiz: the missed-terms review is offered only after a miss.
+    void setLastQuizWrongCount(int wrongCount) { m_lastQuizWrongCount = wrongCount; }
+    int lastQuizWrongCount() const { return m_lastQuizWrongCount; }
+
+    // Text printed on the window's surface.
+    void printLines(const QStringList &lines);
+    void clearPrintedText();
+    QStringList printedLines() const;
+
+    // Four captions, most recent first; an empty caption hides its item.
+    void setRecentFileItems(const QStringList &captions);
+
+    // The menus while a quiz runs: File, Edit and Learn off but "E&xit" and "&End Quiz".
+    void setQuizMenuState();
+    // The menus while a test file is written: as in a quiz, but with "&End Quiz" off too, so
+    // nothing ends the writing half-way.
+    void setTestFileMenuState();
+    // The menus of a database in review, as the editor leaves them: every command on, the
+    // missed-terms review offered after a miss, "&End Quiz" off.
+    void setReviewMenuState();
+    // "Show Term &Class", "&Space Between Definitions", the two label options and the items of
+    // the Subcategories menu, which a quiz may take away while it runs.
+    void setDisplayItemsEnabled(bool enabled);
+    // The mark of "Show Term &Class" (a quiz set-up sets it for its partial definitions).
+    void setShowTermClass(bool shown);
+    // "Show Only Recently &Missed Terms" can be chosen.
+    void setMissedTermsReviewOffered(bool offered);
+    // A quiz starts: the last quiz's misses are gone, and so is the review of them.
+    void withdrawMissedTermsReview();
+    // Back to review once a quiz's results are seen: after a miss (`wrongCount` > 0) the
+    // missed-terms review from CurrentTerm, which the caller set to the first missed term;
+    // otherwise every term from term 1.
+    void returnFromQuiz(int wrongCount);
+    // Back to the review of all terms once a test file is written: no missed terms to review
+    // (a test answers no question), "&End Quiz" off, the term shown redrawn.
+    void returnFromTestFile();
+    // A search starts from a known view: out of the missed-terms review, every class and
+    // subcategory, term and definition shown, facts without labels; the box redrawn.
+    void clearFiltersForSearch();
+
+    // The class filter's position: AllClassesPosition, CombinationPosition or a class after them.
+    int classFilterPosition() const;
+    // Redraws CurrentTerm and moves the scroll bar's thumb to it.
+    void goToCurrentTerm();
+    // The caption's text colour until the next redraw sets it back to black.
+    void setCaptionColour(const QColor &colour);
+    // The focus to the "---->" button.
+    void focusNext();
+    // The definition box's text as it is shown, lines broken at "\n".
+    QString shownDefinition() const;
+    // Focuses the definition box and selects `length` characters from `from`.
+    void selectDefinitionText(int from, int length);
+    // The definition box's cursor back to its start, nothing selected, the focus where it was.
+    void moveDefinitionCursorToStart();
+
+    // The quiz's part of the window: questions, answers, score and progress.
+    QuizView &quizView() { return *m_quizView; }
+
+    // Asked before the window closes; returning false keeps it open.
+    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
+    void setHelpEngine(HelpEngine *helpEngine) { m_helpEngine = helpEngine; }
+    // Ends the program for "E&xit", which has asked its questions already.
+    void endProgram();
+
+signals:
+    void backgroundColourChanged(const QColor &colour);
+    // The program selected entries of the other class lists (addClassList), or filled them.
+    void classListsSet();
+    // "Show Term &Class" or "&Space Between Definitions" changed while the session is in a
+    // fill-in or select-the-term quiz: the quiz redraws its question.
+    void quizRedrawWanted();
+    // The menu commands that other parts of the program answer.
+    void loadDatabaseChosen();
+    void newDatabaseChosen();
+    void saveDatabaseChosen();
+    void saveDatabaseAsChosen();
+    void importChosen();
+    void exportChosen();
+    // One of the four recent-file items, 0 for the most recent.
+    void recentFileChosen(int position);
+    void exitChosen();
+    void studyFileChosen();
+    void testFileChosen();
+    void editDatabaseChosen();
+    void findChosen();
+    void findNextChosen();
+    void fillInQuizChosen();
+    void selectTermQuizChosen();
+    void selectDefinitionQuizChosen();
+    void endQuizChosen();
+    // A double-click in the definition box while the database holds a term.
+    void definitionDoubleClicked();
+    // A database file was dropped on the window while a database may be loaded.
+    void databaseFileDropped(const QString &path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // The one local .dtb file a drop carries, while "&Load Database..." may be chosen.
+    std::optional<QString> droppedDatabase(const QMimeData *dropped) const;
+
+    // The quiz view works the quiz's controls of this window.
+    friend class QuizView;
+
+    // Controls.
+    QLabel *Label1 = nullptr;
+    QPlainTextEdit *Text2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QScrollBar *HScroll1 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLabel *Label14 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option2 = nullptr;
+    QRadioButton *Option3 = nullptr;
+    QLabel *Label22 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QFrame *Line1 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QRadioButton *Option4 = nullptr;
+    QRadioButton *Option5 = nullptr;
+    QRadioButton *Option6 = nullptr;
+    QRadioButton *Option7 = nullptr;
+    QRadioButton *Option8 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label15 = nullptr;
+    QLabel *Label16 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *Label18 = nullptr;
+    QLabel *Label19 = nullptr;
+    QLabel *Label20 = nullptr;
+    QLabel *Label21 = nullptr;
+    QFrame *Shape1 = nullptr;
+    QFrame *Shape2 = nullptr;
+
+    // Menus and their items.
+    QMenu *mnu_File = nullptr;
+    QAction *mnu_FileLoad = nullptr;
+    QAction *mnu_FileNew = nullptr;
+    QAction *mnu_FileSave = nullptr;
+    QAction *mnu_FileSaveAs = nullptr;
+    QAction *mnu_FileImport = nullptr;
+    QAction *mnu_FileExport = nullptr;
+    QAction *mnu_FileStudy = nullptr;
+    QAction *mnu_FileTest = nullptr;
+    QAction *mnu_FileRecent1 = nullptr;
+    QAction *mnu_FileRecent2 = nullptr;
+    QAction *mnu_FileRecent3 = nullptr;
+    QAction *mnu_FileRecent4 = nullptr;
+    QAction *mnu_FileRecentBar = nullptr;
+    QAction *mnu_FileExit = nullptr;
+
+    QMenu *mnu_Edit = nullptr;
+    QAction *mnu_EditDatabase = nullptr;
+    QAction *mnu_EditFind = nullptr;
+    QAction *mnu_EditFindNext = nullptr;
+
+    QMenu *mnu_Learn = nullptr;
+    QAction *mnu_Drill = nullptr;
+    QAction *mnu_TermsMissed = nullptr;
+    QAction *mnu_FillIn = nullptr;
+    QAction *mnu_SelectTerm = nullptr;
+    QAction *mnu_SelectDefinition = nullptr;
+    QAction *mnu_EndQuiz = nullptr;
+
+    QMenu *mnu_Subs = nullptr;
+    QAction *mnu_SubAll = nullptr;
+    QAction *mnu_subbar1 = nullptr;
+    QAction *mnu_SubClass = nullptr;
+    QAction *mnu_sub1 = nullptr;
+    QAction *mnu_sub2 = nullptr;
+    QAction *mnu_sub3 = nullptr;
+    QAction *mnu_sub4 = nullptr;
+    QAction *mnu_sub5 = nullptr;
+    QAction *mnu_sub6 = nullptr;
+    QAction *mnu_sub7 = nullptr;
+    QAction *mnu_sub8 = nullptr;
+    QAction *mnu_sub9 = nullptr;
+    QAction *mnu_sub10 = nullptr;
+    QAction *mnu_subother = nullptr;
+
+    QMenu *mnu_Options = nullptr;
+    QAction *mnu_ShowClass = nullptr;
+    QAction *mnu_Space = nullptr;
+    QAction *mnu_SubLabel = nullptr;
+    QAction *mnu_SubUpper = nullptr;
+    QMenu *mnu_Color = nullptr;
+    QAction *mnu_ColorWhite = nullptr;
+    QAction *mnu_ColorLtGray = nullptr;
+    QAction *mnu_ColorDkGray = nullptr;
+    QAction *mnu_ColorDkBlue = nullptr;
+    QAction *mnu_ColorSystem = nullptr;
+    QMenu *mnu_FontSize = nullptr;
+    QAction *mnu_Font8 = nullptr;
+    QAction *mnu_Font10 = nullptr;
+    QAction *mnu_Font12 = nullptr;
+
+    QMenu *mnu_Help = nullptr;
+    QAction *mnu_HelpContents = nullptr;
+    QAction *mnu_About = nullptr;
+
+    void createControls();
+    void createMenus();
+    void connectOwnItems();
+    // The menu commands and the definition box's double-click, passed on as signals.
+    void connectCommandSignals();
+    std::array<QAction *, 4> recentFileItems() const;
+    std::array<QAction *, 10> subcategoryItems() const;
+    // Every command of File, Edit and Learn that needs a database, with the recent files;
+    // "E&xit", the missed-terms review and "&End Quiz" are set apart.
+    void setDatabaseCommandsEnabled(bool enabled);
+    void connectReviewControls();
+    void placeControls();
+    void setDisplayFontSize(qreal pointSize);
+    void showAbout();
+
+    enum class Direction { Back, Next };
+    // Where a step in that direction leads under the class filter.
+    int stepTarget(Direction direction) const;
+    void step(Direction direction);
+    // A repeated step while an arrow button is held: the scroll bar redraws the term.
+    void repeatStep(Direction direction);
+    void arrowPressed(Direction direction);
+    void arrowReleased();
+    void repeatTick();
+    void scrollBarDragged(int value);
+    void scrollBarChanged(int value);
+    void setScrollBarValue(int value);
+    // The class list's own handling of a choice, by the user or by the program.
+    void classFilterChosen();
+    void selectClassPosition(int position);
+    // The part of a class choice that may move the term; false when the term stays.
+    bool classChoiceMovesTerm(int position);
+    // Selects `position` in the class filter and in every other class list.
+    void selectInEveryClassList(int position);
+    // The missed-terms review after a quiz, on when `missed`: its menu item, the scroll bar's
+    // large step, the exit button and the class list that the review takes away.
+    void showMissedTermsReview(bool missed);
+    void missedTermsItemChosen();
+    void exitMissedTermsReview();
+    void showOptionChosen(QRadioButton *option);
+    void showClassOrSpaceToggled();
+    void labelOptionToggled();
+    void setSubcategoryFilter(const SubcategoryFilter &filter);
+    void allCategoriesChosen();
+    void filterItemChosen(QAction *item, int filterItem);
+    bool redrawsOnFilterChange() const;
+
+    // Fills `list` from the classes of the last BuildClassLists, as BuildClassLists does: the
+    // two heading entries, then the classes as a screen shows them.
+    void fillClassList(QComboBox *list) const;
+    // Puts every other class list on `position` and tells so.
+    void selectInOtherClassLists(int position);
+
+    TermDatabase &m_database;
+    Session &m_session;
+    Dialogs &m_dialogs;
+    Clock &m_clock;
+    ClassCombinationDialog *m_combinationDialog = nullptr;
+    QList<ClassEntry> m_classEntries;
+    // TermCount at the last BuildClassLists, for a combination dialog built later.
+    int m_classTermCount = 0;
+    bool m_classListsBuilt = false;
+    struct OtherClassList
+    {
+        QComboBox *list = nullptr;
+        QLabel *caption = nullptr;
+    };
+    QList<OtherClassList> m_otherClassLists;
+    // Where the program last put every other class list.
+    int m_otherClassListsPosition = AllClassesPosition;
+    int m_firstMissedTerm = 1;
+    QString m_definitionText;
+    PartialDefinition m_partialDefinition;
+    QTimer *m_repeatTimer = nullptr;
+    bool m_arrowHeld = false;
+    bool m_repeating = false;
+    Direction m_heldDirection = Direction::Next;
+    QPushButton *m_heldButton = nullptr;
+    qint64 m_arrowPressedAt = 0;
+    PrintedSurface *m_surface = nullptr;
+    QuizView *m_quizView = nullptr;
+    QStyle *m_frameStyle = nullptr;
+    QColor m_backgroundColour;
+    int m_lastQuizWrongCount = 0;
+    bool m_keyPreview = false;
+    bool m_endingProgram = false;
+    std::function<bool()> m_closeGuard;
+    HelpEngine *m_helpEngine = nullptr;
+};

@@ -7,10 +7,10 @@ set -euo pipefail
 # the PDF documents back. locales: the locale sources the tests compile to choose the paper.
 # libfontconfig-dev: the program loads fontconfig on a thread of its own at start-up.
 # libsqlite3-dev, libzip-dev, libzstd-dev: Anki packages; sqlite3, zstd and zip make the tests'
-# package fixtures.
+# package fixtures. tzdata: the time zones in which the study-day tests move clocks.
 packages=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev libbenchmark-dev fonts-dejavu-core
   xvfb xauth desktop-file-utils appstream kdeedu-kvtml-data poppler-utils locales
-  libsqlite3-dev libzip-dev libzstd-dev sqlite3 zstd zip python3 "$@")
+  libsqlite3-dev libzip-dev libzstd-dev sqlite3 zstd zip python3 tzdata "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -39,7 +39,7 @@ void runStatementQuestions(benchmark::State &state, const TermDatabase &db, cons
     QuizState quiz;
     quiz.QuizOrder = BuildQuizOrder(db, ClassChoice::allClasses(), {}, random);
     quiz.QuizSize = int(quiz.QuizOrder.size());
-    resetRecentFalseStatements(quiz, quiz.QuizSize, options.filterActive(db));
+    resetRecentFalseStatements(quiz, quiz.QuizSize, db, options);
     for (auto _ : state) {
         StatementQuestion question = NextStatementQuestion(quiz, db, options, random);
         benchmark::DoNotOptimize(question.CorrectChoice);
@@ -68,6 +68,19 @@ void BM_StatementQuestionNoFalseStatementLeft(benchmark::State &state)
     runStatementQuestions(state, db, options);
 }
 
+// The start of a statement quiz or test file: the window of recent false statements is sized
+// from the different statements of the whole database, counted once.
+void BM_RecentFalseStatementsWindow(benchmark::State &state)
+{
+    const TermDatabase &db = database();
+    const StatementOptions options;
+    QuizState quiz;
+    for (auto _ : state) {
+        resetRecentFalseStatements(quiz, db.TermCount, db, options);
+        benchmark::DoNotOptimize(quiz.RecentFalseStatements.size());
+    }
+}
+
 void BM_TermChoices(benchmark::State &state)
 {
     const TermDatabase &db = database();
@@ -85,6 +98,7 @@ void BM_TermChoices(benchmark::State &state)
 BENCHMARK(BM_StatementQuestion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StatementQuestionUnderFilter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StatementQuestionNoFalseStatementLeft)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecentFalseStatementsWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TermChoices)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -209,6 +209,44 @@ QStringList factsOf(const TermRecord &record)
     return facts.mid(0, record.factCount());
 }
 
+// Empty when the key names the answer that holds: the true statements (the asked term's own
+// facts), or the false ones of "What is FALSE".
+QString wrongKeyReason(const Question &question, const QSet<QString> &own)
+{
+    QString named;
+    for (int k = 0; k < question.statements.size(); ++k) {
+        if (own.contains(question.statements[k]) != question.negative)
+            named.append(QLatin1Char(char('A' + k)));
+    }
+    QString expected;
+    if (question.key != u'E' || question.statements.size() == 5) {
+        expected = question.key;
+    } else if (question.fifth == u"  NONE of the above"_s) {
+        expected.clear();
+    } else if (question.fifth == u"  ALL of the above"_s && !question.negative) {
+        expected = u"ABCD"_s.left(question.statements.size());
+    } else if (question.fifth.startsWith(u"  BOTH "_s) && !question.negative) {
+        expected = question.fifth.mid(7, 1) + question.fifth.right(1);
+    } else {
+        return u"key E names \"%1\""_s.arg(question.fifth);
+    }
+    if (named == expected)
+        return {};
+    return u"key %1 (fifth answer \"%2\") names \"%3\", \"%4\" hold"_s.arg(question.key).arg(question.fifth, expected,
+                                                                                              named);
+}
+
+// Empty when the fifth answer names only letters that are printed, and "ALL" more than one.
+QString unprintedLetterReason(const Question &question)
+{
+    const qsizetype printed = question.statements.size();
+    if (question.fifth == u"  ALL of the above"_s && printed < 2)
+        return u"\"ALL of the above\" beside %1 statements"_s.arg(printed);
+    if (question.fifth.startsWith(u"  BOTH "_s) && question.fifth.back().unicode() - u'A' >= printed)
+        return u"\"%1\" beside %2 statements"_s.arg(question.fifth).arg(printed);
+    return {};
+}
+
 // Fifty terms in five classes with 0 to 7 facts, every third one tagged; some facts are shared
 // between terms, and the term names are prefixes of each other ("term 1", "term 12").
 TermDatabase fiftyTerms()
@@ -242,6 +280,17 @@ TermDatabase twelveWords(int facts)
     return database(terms);
 }
 
+// A word list as an import gives it: `count` terms of one fact each, in two classes.
+TermDatabase wordList(int count)
+{
+    QList<TermRecord> terms;
+    for (int t = 0; t < count; ++t) {
+        const QString name = u"word %1%2"_s.arg(QChar(u'a' + t / 26)).arg(QChar(u'a' + t % 26));
+        terms.append(term(name, t % 2 ? u"Animals"_s : u"Birds"_s, {u"what "_s + name + u" means"_s}));
+    }
+    return database(terms);
+}
+
 }
 
 class tst_TestFile : public QObject
@@ -255,6 +304,8 @@ private slots:
     void keyNamesWhatIsTrue();
     void passesOverTheOrder_data();
     void passesOverTheOrder();
+    void oneFactDatabases_data();
+    void oneFactDatabases();
     void progressCountsQuestions();
     void seededSourceGivesTheSameFile();
     void charactersOutsideWindows1252GiveUtf8();
@@ -365,14 +416,13 @@ void tst_TestFile::keyNamesWhatIsTrue()
         for (const QString &fact : factsOf(asked))
             own.insert(StatementText(fact, db, options.statements));
 
-        QString trueLetters;
-        QString falseLetters;
+        int trueCount = 0;
         for (int k = 0; k < question.statements.size(); ++k) {
             const QString &statement = question.statements[k];
             QVERIFY2(allStatements.contains(statement), qPrintable(where + u": "_s + statement));
             QCOMPARE(question.statements.count(statement), 1);
             const bool isTrue = own.contains(statement);
-            (isTrue ? trueLetters : falseLetters).append(QLatin1Char(char('A' + k)));
+            trueCount += isTrue ? 1 : 0;
             if (!isTrue) {
                 QVERIFY2(!statement.contains(asked.Term), qPrintable(where + u": "_s + statement));
                 if (functionFilter)
@@ -388,29 +438,16 @@ void tst_TestFile::keyNamesWhatIsTrue()
             if (question.negative)
                 QVERIFY2(factsLeft >= 4, qPrintable(where));
             negativeAllowed += factsLeft >= 4 ? 1 : 0;
-            factsLeft -= int(trueLetters.size());
+            factsLeft -= trueCount;
         }
         negatives += question.negative ? 1 : 0;
         if (distribution == 20)
             QVERIFY2(!question.negative, qPrintable(where));
 
-        // The letters the question asks for: the true ones, or the false ones of "What is FALSE".
-        const QString named = question.negative ? falseLetters : trueLetters;
-        QString expected;
-        if (question.key != u'E' || question.statements.size() == 5) {
-            expected = question.key;
-        } else if (question.fifth == u"  NONE of the above"_s) {
-            expected.clear();
-        } else if (question.fifth == u"  ALL of the above"_s) {
-            QVERIFY2(!question.negative, qPrintable(where));
-            expected = u"ABCD"_s;
-        } else {
-            QVERIFY2(!question.negative, qPrintable(where));
-            expected = question.fifth.mid(7, 1) + question.fifth.right(1);
-        }
-        QVERIFY2(named == expected, qPrintable(where + u": key %1 (fifth answer \"%2\") names \"%3\", \"%4\" hold"_s
-                                                           .arg(question.key)
-                                                           .arg(question.fifth, expected, named)));
+        const QString wrongKey = wrongKeyReason(question, own);
+        QVERIFY2(wrongKey.isEmpty(), qPrintable(where + u": "_s + wrongKey));
+        const QString unprinted = unprintedLetterReason(question);
+        QVERIFY2(unprinted.isEmpty(), qPrintable(where + u": "_s + unprinted));
     }
     // At 0 a question about a term of four facts or more is negative 20 times in 21.
     if (distribution == 0 && trackFacts)
@@ -461,6 +498,66 @@ void tst_TestFile::passesOverTheOrder()
     QCOMPARE(passes.first().size(), 12);
     for (const QStringList &pass : passes)
         QCOMPARE(pass, passes.first().mid(0, pass.size()));
+}
+
+void tst_TestFile::oneFactDatabases_data()
+{
+    QTest::addColumn<int>("terms");
+    QTest::addColumn<bool>("exhaustive");
+    QTest::addColumn<int>("size");
+    // The boxes of one test; a question can have four statements only with four other facts.
+    QTest::addColumn<int>("notices");
+    QTest::addColumn<bool>("evenKey");
+    QTest::addRow("44 terms, one question each") << 44 << false << 44 << 0 << true;
+    QTest::addRow("12 terms, exhaustive, 40 questions") << 12 << true << 40 << 0 << true;
+    // Two other facts: each question has all of them, and both boxes say it is short.
+    QTest::addRow("3 terms") << 3 << false << 3 << 6 << false;
+}
+
+// A database of one fact a term gives a question as many statements as it can, up to four or
+// five, every fifth answer names printed letters only, and the key is right and spread over
+// the letters.
+void tst_TestFile::oneFactDatabases()
+{
+    QFETCH(int, terms);
+    QFETCH(bool, exhaustive);
+    QFETCH(int, size);
+    QFETCH(int, notices);
+    QFETCH(bool, evenKey);
+
+    const TermDatabase db = wordList(terms);
+    const TestFile::Options options = testOptions(db, QString::number(size), exhaustive);
+    QHash<QChar, int> keys;
+    int questions = 0;
+    for (quint32 seed = 1; seed <= 100; ++seed) {
+        SystemRandom random(seed);
+        const TestFile::Document document = TestFile::generate(db, options, random, Generated, English);
+        QCOMPARE(document.notices.size(), notices);
+        const ReadBack file = readBack(document.bytes());
+        QCOMPARE(file.questions.size(), size);
+        for (const Question &question : file.questions) {
+            const QString where = u"seed %1, question %2 about %3"_s.arg(seed).arg(question.number).arg(question.term);
+            const TermRecord *asked = nullptr;
+            for (int t = 1; t <= db.TermCount && !asked; ++t) {
+                if (db.TermTable[t].Term == question.term)
+                    asked = &db.TermTable[t];
+            }
+            QVERIFY2(asked, qPrintable(where));
+            const QSet<QString> own{asked->Fact1};
+            const bool ownShown = question.statements.contains(asked->Fact1);
+            QVERIFY2(question.statements.size() >= qMin(4, terms - 1 + (ownShown ? 1 : 0)), qPrintable(where));
+            const QString unprinted = unprintedLetterReason(question);
+            QVERIFY2(unprinted.isEmpty(), qPrintable(where + u": "_s + unprinted));
+            const QString wrongKey = wrongKeyReason(question, own);
+            QVERIFY2(wrongKey.isEmpty(), qPrintable(where + u": "_s + wrongKey));
+            ++keys[question.key];
+            ++questions;
+        }
+    }
+    if (evenKey) {
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            QVERIFY2(it.value() * 10 <= questions * 3, qPrintable(u"%1 is the key of %2 of %3"_s.arg(it.key()).arg(it.value()).arg(questions)));
+    }
 }
 
 void tst_TestFile::progressCountsQuestions()

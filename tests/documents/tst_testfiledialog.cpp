@@ -422,12 +422,16 @@ void tst_TestFileDialog::okWritesTheTest_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("restarts");
     QTest::addColumn<bool>("enterInSizeBox");
+    QTest::addColumn<int>("facts");
     // Each term is asked once: the size is cut to the twelve terms.
-    QTest::addRow("12 terms, 50 typed") << u"50"_s << false << 12 << u"1 Question Per term"_s << false << false;
+    QTest::addRow("12 terms, 50 typed") << u"50"_s << false << 12 << u"1 Question Per term"_s << false << false << 2;
     QTest::addRow("0 typed, Enter in the size box")
-        << u"0"_s << false << 1 << u"1 Question Per term"_s << false << true;
+        << u"0"_s << false << 1 << u"1 Question Per term"_s << false << true << 2;
     // Each term is asked until its two facts are used; then the order starts again.
-    QTest::addRow("exhaustive, 40 typed") << u"40"_s << true << 40 << u"Exhausive"_s << true << false;
+    QTest::addRow("exhaustive, 40 typed") << u"40"_s << true << 40 << u"Exhausive"_s << true << false << 2;
+    // A word list: one fact a word is enough for every question, so no box comes before the last.
+    QTest::addRow("one fact a word, exhaustive, 40 typed")
+        << u"40"_s << true << 40 << u"Exhausive"_s << true << false << 1;
 }
 
 void tst_TestFileDialog::okWritesTheTest()
@@ -438,7 +442,9 @@ void tst_TestFileDialog::okWritesTheTest()
     QFETCH(QString, mode);
     QFETCH(bool, restarts);
     QFETCH(bool, enterInSizeBox);
+    QFETCH(int, facts);
     TestFileProgram &program = *m_program;
+    program.open(facts);
     touch(program.testPath(u"TEST_1.TXT"_s));
     const QString path = program.testPath(u"TEST_2.TXT"_s);
     program.generate(typedSize, exhaustive, {}, enterInSizeBox);

@@ -2,6 +2,8 @@
 
 #include "core/editor/factboxtext.h"
 
+#include "core/database/dtbrules.h"
+
 #include <QTest>
 
 using namespace EditorTestDatabase;
@@ -17,8 +19,6 @@ private slots:
     void shownItem();
     void pasteItem_data();
     void pasteItem();
-    void composesSlot_data();
-    void composesSlot();
     void storesUntouchedRowsUnchanged_data();
     void storesUntouchedRowsUnchanged();
     void composedFactReadsBack_data();
@@ -112,34 +112,6 @@ void tst_FactBoxText::pasteItem()
     QCOMPARE(FactBoxText::pasteItemFor(code, codes(itemCodes)), item);
 }
 
-void tst_FactBoxText::composesSlot_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("slot");
-
-    QTest::addRow("untagged") << "to speak" << "" << "to speak";
-    QTest::addRow("blanks and TABs trimmed") << " \tto speak \t" << "" << "to speak";
-    QTest::addRow("tagged") << "ends in -ar" << "I" << ";I; ends in -ar";
-    QTest::addRow("tagged, trimmed") << "  ends in -ar  " << "I" << ";I; ends in -ar";
-    QTest::addRow("empty with a code stays empty") << "" << "I" << "";
-    QTest::addRow("blanks with a code are empty") << "   " << "I" << "";
-    QTest::addRow("one semicolon untagged stays whole") << ";abc" << "" << ";abc";
-    QTest::addRow("tagged text beginning with an apostrophe") << "'quoted'" << "I" << ";I; 'quoted'";
-    QTest::addRow("untagged text beginning with an apostrophe keeps an empty prefix") << "'quoted'" << "" << ";; 'quoted'";
-    QTest::addRow("untagged [Subcategories] keeps an empty prefix") << "[subcategories]" << "" << ";; [subcategories]";
-    QTest::addRow("a backslash becomes a slash") << "either\\or" << "" << "either/or";
-    QTest::addRow("a line break becomes a blank") << "two\r\nlines\n" << "" << "two  lines";
-}
-
-void tst_FactBoxText::composesSlot()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, code);
-    QFETCH(QString, slot);
-    QCOMPARE(FactBoxText::composeFact(text, chosen(code)), slot);
-}
-
 void tst_FactBoxText::storesUntouchedRowsUnchanged_data()
 {
     QTest::addColumn<QString>("slot");
@@ -199,7 +171,7 @@ void tst_FactBoxText::composedFactReadsBack()
     TermDatabase db;
     db.DatabaseDescription = QStringLiteral("Probe");
     db.SubcategoryTable = {{"Irregular", 'I'}};
-    const QString slot = FactBoxText::composeFact(text, chosen(code));
+    const QString slot = DtbRules::composeFact(text, chosen(code));
     addTerm(db, "term", "Class", {"first", slot, "third"});
     addTerm(db, "next", "Class", {"x"});
 

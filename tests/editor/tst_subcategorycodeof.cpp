@@ -1,7 +1,7 @@
 #include "editortestdatabase.h"
 
+#include "core/database/dtbrules.h"
 #include "core/database/subcategoryprefix.h"
-#include "core/editor/factboxtext.h"
 #include "core/editor/subcategorycodeof.h"
 
 #include <QTest>
@@ -56,7 +56,7 @@ void tst_SubcategoryCodeOf::givesCode()
     TermDatabase db;
     db.DatabaseDescription = QStringLiteral("Probe");
     db.SubcategoryTable = {{"Other", 'Z'}, {"New", given}};
-    addTerm(db, "term", "Class", {FactBoxText::composeFact(u"tagged", given)});
+    addTerm(db, "term", "Class", {DtbRules::composeFact(u"tagged", given)});
     const TermDatabase back = saveAndReload(db);
     QCOMPARE(back.SubcategoryTable, db.SubcategoryTable);
     QVERIFY(SubcategoryPrefix::belongsTo(back.TermTable[1].Fact1, given));

@@ -1,7 +1,7 @@
 // A small database from the bytes, the quiz options and a seed from their first bytes, then a
 // few statement questions: the true statements are facts of the asked term (or, under the
 // subcategory filter, which looks at every line, its class), the false ones are none of its lines, and the right answer names exactly the statements that are true (for
-// "What is FALSE", exactly the one that is false).
+// "What is FALSE", exactly the one that is false); the fifth answer names printed statements only.
 
 #include "core/database/databasereader.h"
 #include "core/database/termlines.h"
@@ -116,6 +116,12 @@ void checkQuestion(const StatementQuestion &question, const QuizState &state, co
     }
     for (int k : named)
         FUZZ_CHECK(k >= 1 && k <= count);
+    // The fifth answer, right or not, names only statements on the screen, and "ALL" more than one.
+    const QList<int> fifth = namedStatements(question.choices[4], count);
+    if (question.choices[4].trimmed() == QLatin1String("ALL of the above"))
+        FUZZ_CHECK(count >= 2);
+    for (int k : fifth)
+        FUZZ_CHECK(k >= 1 && k <= count);
 }
 
 }
@@ -151,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         state.QuizOrder.append(t);
     state.QuizSize = db.TermCount;
     state.RemainingCount = db.TermCount;
-    resetRecentFalseStatements(state, db.TermCount, options.filterActive(db));
+    resetRecentFalseStatements(state, db.TermCount, db, options);
     // Enough questions to come round every term of a small database, and to use up the facts
     // of one in an exhaustive quiz.
     const int questions = std::min(2 * db.TermCount + 4, 40);

@@ -230,24 +230,30 @@ void tst_QuizOrder::recentFalseStatementsLimit_data()
 {
     QTest::addColumn<int>("available");
     QTest::addColumn<bool>("filter");
+    QTest::addColumn<int>("texts");
     QTest::addColumn<int>("limit");
 
-    QTest::addRow("the available count") << 12 << false << 12;
-    QTest::addRow("a fifth under the filter") << 10 << true << 2;
-    QTest::addRow("1.4 rounds down") << 7 << true << 1;
-    QTest::addRow("1.6 rounds up") << 8 << true << 2;
-    QTest::addRow("0.4 leaves no window") << 2 << true << 0;
+    QTest::addRow("the available count") << 12 << false << 40 << 12;
+    QTest::addRow("a fifth under the filter") << 10 << true << 40 << 2;
+    QTest::addRow("1.4 rounds down") << 7 << true << 40 << 1;
+    QTest::addRow("1.6 rounds up") << 8 << true << 40 << 2;
+    QTest::addRow("0.4 leaves no window") << 2 << true << 40 << 0;
+    // A word list: one fact a term. Five stay outside the window: four false statements and
+    // the asked term's own fact.
+    QTest::addRow("one fact a term") << 44 << false << 44 << 39;
+    QTest::addRow("exactly five more facts than terms") << 12 << false << 17 << 12;
+    QTest::addRow("few facts under the filter") << 50 << true << 12 << 7;
+    QTest::addRow("five facts leave no window") << 3 << false << 5 << 0;
+    QTest::addRow("fewer than five facts leave no window") << 3 << false << 3 << 0;
 }
 
 void tst_QuizOrder::recentFalseStatementsLimit()
 {
     QFETCH(int, available);
     QFETCH(bool, filter);
+    QFETCH(int, texts);
     QFETCH(int, limit);
-    QCOMPARE(::recentFalseStatementsLimit(available, filter), limit);
-    QuizState state;
-    resetRecentFalseStatements(state, available, filter);
-    QCOMPARE(state.RecentFalseStatements, QStringList(limit + 1));
+    QCOMPARE(::recentFalseStatementsLimit(available, filter, texts), limit);
 }
 
 QTEST_GUILESS_MAIN(tst_QuizOrder)

@@ -127,6 +127,7 @@ private slots:
     void menusDuringAQuiz();
     void smallDatabases_data();
     void smallDatabases();
+    void statementQuizOverAWordList();
 
 private:
     std::unique_ptr<QuizWindow> m_quiz;
@@ -763,6 +764,44 @@ void tst_QuizPlay::smallDatabases()
         QCOMPARE(boxes[1].buttons, MessageButtons::Ok);
     }
     quiz.dialogs.clear();
+    QVERIFY(!quiz.random.exhausted());
+}
+
+// A word list gives one fact a term: every question still gets four or five statements, and no
+// box interrupts the quiz.
+void tst_QuizPlay::statementQuizOverAWordList()
+{
+    QuizWindow &quiz = *m_quiz;
+    ReviewWindow &w = quiz.window;
+    QList<QuizWindow::Term> terms;
+    for (int t = 1; t <= 12; ++t) {
+        const QString name = u"word %1"_s.arg(QChar(u'a' + t));
+        terms.append({name, u"Words"_s, {u"what "_s + name + u" means"_s}});
+    }
+    quiz.open(terms);
+    const QList<double> cycle{0.62, 0.17, 0.93, 0.41, 0.78, 0.05, 0.55, 0.29, 0.86, 0.34, 0.71, 0.12, 0.48, 0.99, 0.23};
+    for (int round = 0; round < 200; ++round) {
+        for (double value : cycle)
+            quiz.random.push(value);
+    }
+    quiz.dialogs.onModal(u"frm_Multi2"_s, [](QDialog &dialog) {
+        dialog.findChild<QPushButton *>(u"Command1"_s)->click();
+        return dialog.result();
+    });
+    control<QAction>(w, "mnu_SelectDefinition")->trigger();
+    QCOMPARE(quiz.state().QuizSize, 12);
+
+    ScoreSeen score;
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+    for (int question = 1; !score.shown && question <= 12; ++question) {
+        const QStringList lines = quiz.boxLines();
+        QVERIFY2(lines.size() >= 4, qPrintable(u"question %1: "_s.arg(question) + lines.join(u" | "_s)));
+        quiz.clickChoice(quiz.controller.CorrectChoice());
+        quiz.pressEnterButton();
+    }
+    QVERIFY(score.shown);
+    QCOMPARE(score.right, u"12"_s);
+    QVERIFY2(quiz.dialogs.unexpected().isEmpty(), qPrintable(quiz.dialogs.unexpected().join(u'\n')));
     QVERIFY(!quiz.random.exhausted());
 }
 

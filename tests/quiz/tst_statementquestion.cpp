@@ -29,6 +29,8 @@ private slots:
     void tryFalseStatement_data();
     void tryFalseStatement();
     void recentFalseStatementsWindow();
+    void falseStatementTextCount_data();
+    void falseStatementTextCount();
     void factsBeyondTheHundredthAreNeverFalse();
     void exhaustivePoolUsesEveryFactOnce();
     void eachQuestionTakesTheNextTerm();
@@ -146,6 +148,21 @@ QString wrongAnswerReason(const StatementQuestion &question)
         return matching.size() == 2 && caption == pair ? QString() : QStringLiteral("%1 is not the true pair").arg(caption);
     }
     return QStringLiteral("unknown fifth answer %1").arg(caption);
+}
+
+// Empty when every letter the fifth answer names is printed and "ALL" has more than one
+// statement to stand for.
+QString unprintedLetterReason(const StatementQuestion &question)
+{
+    const QString &fifth = question.choices[4];
+    const qsizetype printed = question.statements.size();
+    if (fifth == QLatin1String("  E only") && printed < 5)
+        return QStringLiteral("E only beside %1 statements").arg(printed);
+    if (fifth == QLatin1String("  ALL of the above") && printed < 2)
+        return QStringLiteral("ALL beside %1 statements").arg(printed);
+    if (fifth.startsWith(QLatin1String("  BOTH ")) && fifth.back().unicode() - u'A' >= printed)
+        return QStringLiteral("%1 beside %2 statements").arg(fifth).arg(printed);
+    return {};
 }
 
 }
@@ -314,7 +331,7 @@ void tst_StatementQuestion::questionTypes()
     options.distribution = distribution;
     QuizState state;
     state.QuizTerm = asked;
-    resetRecentFalseStatements(state, db.TermCount, false);
+    resetRecentFalseStatements(state, db.TermCount, db, options);
     ScriptedRandom random(draws);
 
     BuildStatementPool(state, db, options, random);
@@ -354,7 +371,7 @@ void tst_StatementQuestion::classMatesGiveTheFalseStatementsFirst()
     StatementOptions options;
     QuizState state;
     state.QuizTerm = 1;
-    resetRecentFalseStatements(state, 4, false);
+    resetRecentFalseStatements(state, 4, db, options);
     BuildStatementPool(state, db, options, random);
     const StatementQuestion question = BuildStatementQuestion(state, db, options, random);
 
@@ -373,7 +390,7 @@ void tst_StatementQuestion::notEnoughUniqueDefinitionsStopsAfterOnePass()
     StatementOptions options;
     QuizState state;
     state.QuizTerm = 1;
-    resetRecentFalseStatements(state, 1, false);
+    resetRecentFalseStatements(state, 1, db, options);
     BuildStatementPool(state, db, options, random);
     const StatementQuestion question = BuildStatementQuestion(state, db, options, random);
 
@@ -445,7 +462,7 @@ void tst_StatementQuestion::tryFalseStatement()
 
     QuizState state;
     state.QuizTerm = 1;
-    resetRecentFalseStatements(state, 2, false);
+    resetRecentFalseStatements(state, 2, db, options);
     QuizFixture::SequenceRandom poolRandom(1);
     BuildStatementPool(state, db, options, poolRandom);
 
@@ -464,7 +481,8 @@ void tst_StatementQuestion::recentFalseStatementsWindow()
     const StatementOptions options;
     QuizState state;
     state.QuizTerm = 1;
-    resetRecentFalseStatements(state, 2, false);
+    // A window of U = 2, entries 0 to 2.
+    state.RecentFalseStatements = QStringList(3);
     QuizFixture::SequenceRandom poolRandom(1);
     BuildStatementPool(state, db, options, poolRandom);
 
@@ -485,6 +503,62 @@ void tst_StatementQuestion::recentFalseStatementsWindow()
     QVERIFY2(generator.TryFalseStatement(u"alpha"), "no longer recent: no draw");
     QCOMPARE(state.RecentFalseStatements, (QStringList{"gamma", "alpha", "alpha"}));
     QVERIFY(!random.exhausted());
+}
+
+void tst_StatementQuestion::falseStatementTextCount_data()
+{
+    QTest::addColumn<QList<TermRecord>>("terms");
+    QTest::addColumn<QList<int>>("filter");
+    QTest::addColumn<bool>("other");
+    QTest::addColumn<bool>("labels");
+    QTest::addColumn<int>("count");
+
+    const QList<int> noFilter{-1};
+    QTest::addRow("every fact of every term")
+        << QList<TermRecord>{term("Run", "Verbs", {"a race", "a series"}), term("Walk", "Verbs", {"a stroll"})}
+        << noFilter << false << true << 3;
+    QTest::addRow("a fact two terms share counts once")
+        << QList<TermRecord>{term("Run", "Verbs", {"a race", "to move"}), term("Walk", "Verbs", {"to move"})}
+        << noFilter << false << true << 2;
+    QTest::addRow("labels tell the same words apart")
+        << QList<TermRecord>{term("Run", "Verbs", {";V; to go"}), term("Walk", "Verbs", {";O; to go"})}
+        << noFilter << false << true << 2;
+    QTest::addRow("without labels they are one statement")
+        << QList<TermRecord>{term("Run", "Verbs", {";V; to go"}), term("Walk", "Verbs", {";O; to go"})}
+        << noFilter << false << false << 1;
+    QTest::addRow("a prefix without text is no statement")
+        << QList<TermRecord>{term("Run", "Verbs", {";V;  ", "a race"}), term("Nothing", "Verbs")}
+        << noFilter << false << true << 1;
+    QTest::addRow("the filter's subcategories only")
+        << QList<TermRecord>{term("Run", "Verbs", {";V; to go", ";O; Old English", "a race"}),
+                             term("Walk", "Verbs", {";OV; Old Norse", ";U; common"})}
+        << QList<int>{1} << false << true << 2;
+    QTest::addRow("Other lets the untagged facts through")
+        << QList<TermRecord>{term("Run", "Verbs", {";V; to go", "a race"}), term("Walk", "Verbs", {"a stroll", ";U; common"})}
+        << QList<int>{1} << true << true << 3;
+}
+
+// The recent false statements are counted against what the database can give: a window as
+// long as that supply would refuse every statement as a repeat.
+void tst_StatementQuestion::falseStatementTextCount()
+{
+    QFETCH(QList<TermRecord>, terms);
+    QFETCH(QList<int>, filter);
+    QFETCH(bool, other);
+    QFETCH(bool, labels);
+    QFETCH(int, count);
+
+    const TermDatabase db = QuizFixture::database(terms, subcategories);
+    StatementOptions options;
+    options.labelSubcategories = labels;
+    if (filter != QList<int>{-1}) {
+        options.allCategories = false;
+        for (int k : filter)
+            options.subcategoryChecked[k] = true;
+    }
+    options.otherChecked = other;
+    QCOMPARE(::falseStatementTextCount(db, options), count);
+    QCOMPARE(::falseStatementTextCount(db, options, 2), qMin(count, 2));
 }
 
 void tst_StatementQuestion::factsBeyondTheHundredthAreNeverFalse()
@@ -514,7 +588,7 @@ void tst_StatementQuestion::exhaustivePoolUsesEveryFactOnce()
     QuizState state;
     state.QuizOrder = {1, 2};
     state.QuizSize = state.RemainingCount = 2;
-    resetRecentFalseStatements(state, 2, false);
+    resetRecentFalseStatements(state, 2, db, options);
     QuizFixture::SequenceRandom random(3);
 
     const QSet<QString> osmosisFacts = statementTexts(db.TermTable[1], db, options);
@@ -595,7 +669,7 @@ void tst_StatementQuestion::smallDatabases()
         QuizState state;
         state.QuizOrder = quizPool(db, ClassChoice::allClasses(), {});
         state.QuizSize = state.RemainingCount = db.TermCount;
-        resetRecentFalseStatements(state, db.TermCount, false);
+        resetRecentFalseStatements(state, db.TermCount, db, options);
         for (int question = 0; question < 300; ++question) {
             options.distribution = question % 21;
             if (exhaustive && state.RemainingCount == 0)
@@ -614,6 +688,8 @@ void tst_StatementQuestion::smallDatabases()
             QCOMPARE(q.fewStatements, q.statements.size() <= 3);
             QVERIFY2(wrongAnswerReason(q).isEmpty(),
                      qPrintable(QStringLiteral("type %1: %2").arg(q.QuestionType).arg(wrongAnswerReason(q))));
+            QVERIFY2(unprintedLetterReason(q).isEmpty(),
+                     qPrintable(QStringLiteral("type %1: %2").arg(q.QuestionType).arg(unprintedLetterReason(q))));
         }
     }
 }

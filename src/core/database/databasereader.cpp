@@ -1,5 +1,6 @@
 #include "core/database/databasereader.h"
 
+#include "core/database/dtbrules.h"
 #include "core/database/textlinereader.h"
 
 #include <algorithm>
@@ -8,62 +9,23 @@ namespace DatabaseReader {
 
 namespace {
 
-// Blanks and TABs are the same in characters and in the bytes of either encoding, so a line is
-// trimmed as bytes before any of it is decoded.
-bool isBlank(QChar c) { return c == QLatin1Char(' '); }
-bool isBlank(char c) { return c == ' '; }
-bool isTab(QChar c) { return c == QLatin1Char('\t'); }
-bool isTab(char c) { return c == '\t'; }
-
-template <typename View>
-View trimBlanks(View line)
-{
-    qsizetype start = 0;
-    qsizetype end = line.size();
-    while (start < end && isBlank(line[start]))
-        ++start;
-    while (end > start && isBlank(line[end - 1]))
-        --end;
-    return line.sliced(start, end - start);
-}
-
-template <typename View>
-View normalised(View line)
-{
-    line = trimBlanks(line);
-    qsizetype start = 0;
-    while (start < line.size() && isTab(line[start])) {
-        ++start;
-        while (start < line.size() && isBlank(line[start]))
-            ++start;
-    }
-    return line.sliced(start);
-}
-
-bool isComment(QByteArrayView line)
-{
-    return line.startsWith('\'');
-}
-
 // The section markers are compared as characters, without regard to case; the bytes of a line
 // that equals one are few (a character whose case folds to a letter of a marker takes at most
 // three bytes), so a longer line is no marker and is not decoded for the test.
-bool isMarker(const TextLineReader &lines, QByteArrayView line, QLatin1String marker)
+bool mayBeMarker(QByteArrayView line, QLatin1String marker)
 {
     constexpr qsizetype MostBytesPerCharacter = 3;
-    if (line.isEmpty() || line.size() > marker.size() * MostBytesPerCharacter)
-        return false;
-    return QStringView(lines.text(line)).compare(marker, Qt::CaseInsensitive) == 0;
+    return !line.isEmpty() && line.size() <= marker.size() * MostBytesPerCharacter;
 }
 
 bool isSectionStart(const TextLineReader &lines, QByteArrayView line)
 {
-    return isMarker(lines, line, QLatin1String("[Subcategories]"));
+    return mayBeMarker(line, DtbRules::SectionStart) && DtbRules::isSectionStart(lines.text(line));
 }
 
 bool isSectionEnd(const TextLineReader &lines, QByteArrayView line)
 {
-    return isMarker(lines, line, QLatin1String("[End]"));
+    return mayBeMarker(line, DtbRules::SectionEnd) && DtbRules::isSectionEnd(lines.text(line));
 }
 
 // "Name, C": the name is what stands before the last comma; the code is the first character
@@ -73,11 +35,11 @@ SubcategoryRecord parseSubcategory(const TextLineReader &lines, QByteArrayView l
     SubcategoryRecord record;
     const qsizetype comma = line.lastIndexOf(',');
     if (comma < 0) {
-        record.Name = lines.text(trimBlanks(line));
+        record.Name = lines.text(DtbRules::trimmedBlanks(line));
         return record;
     }
-    record.Name = lines.text(trimBlanks(line.first(comma)));
-    const QByteArrayView code = trimBlanks(line.sliced(comma + 1));
+    record.Name = lines.text(DtbRules::trimmedBlanks(line.first(comma)));
+    const QByteArrayView code = DtbRules::trimmedBlanks(line.sliced(comma + 1));
     // A character takes at most four bytes: they are all the first character needs.
     constexpr qsizetype MostBytesPerCharacter = 4;
     if (!code.isEmpty())
@@ -85,21 +47,18 @@ SubcategoryRecord parseSubcategory(const TextLineReader &lines, QByteArrayView l
     return record;
 }
 
-const QChar FactSeparator = QLatin1Char('\\');
-const QChar SeparatorStandIn = QLatin1Char('/');
-
 // A fact never holds the backslash that separates the facts of FactTail: one typed into a
 // fact line by hand is read as "/", or the record would shift its facts when shown or saved.
 void appendFact(const TextLineReader &lines, QString &text, QByteArrayView line)
 {
     const qsizetype start = text.size();
     lines.appendText(text, line);
-    if (!line.contains('\\'))
+    if (!line.contains(char(DtbRules::FactSeparator.unicode())))
         return;
     QChar *chars = text.data();
     for (qsizetype i = start; i < text.size(); ++i) {
-        if (chars[i] == FactSeparator)
-            chars[i] = SeparatorStandIn;
+        if (chars[i] == DtbRules::FactSeparator)
+            chars[i] = DtbRules::SeparatorStandIn;
     }
 }
 
@@ -126,8 +85,8 @@ public:
     {
         m_db.DatabaseDescription = m_lines.text(m_lines.line());
         while (m_lines.next()) {
-            const QByteArrayView line = normalised(m_lines.line());
-            if (isComment(line))
+            const QByteArrayView line = DtbRules::normalisedLine(m_lines.line());
+            if (DtbRules::isComment(line))
                 continue;
             if (isSectionStart(m_lines, line)) {
                 m_db.HasSubcategories = true;
@@ -171,7 +130,7 @@ private:
                 current().FactTail = factValue(m_lines, line);
                 break;
             default:
-                current().FactTail.append(FactSeparator);
+                current().FactTail.append(DtbRules::FactSeparator);
                 appendFact(m_lines, current().FactTail, line);
                 break;
             }
@@ -196,10 +155,10 @@ private:
     {
         QList<SubcategoryRecord> &table = m_db.SubcategoryTable;
         while (m_lines.next()) {
-            const QByteArrayView line = normalised(m_lines.line());
+            const QByteArrayView line = DtbRules::normalisedLine(m_lines.line());
             if (isSectionEnd(m_lines, line))
                 break;
-            if (table.size() >= TermDatabase::SubcategoryLimit || line.isEmpty() || isComment(line))
+            if (table.size() >= TermDatabase::SubcategoryLimit || line.isEmpty() || DtbRules::isComment(line))
                 continue;
             table.append(parseSubcategory(m_lines, line));
         }
@@ -216,11 +175,6 @@ private:
     bool m_insideRecord = false;
 };
 
-}
-
-QStringView normalisedLine(QStringView line)
-{
-    return normalised(line);
 }
 
 ReadResult read(const QByteArray &bytes)

@@ -33,8 +33,4 @@ struct ReadResult
 
 ReadResult read(const QByteArray &bytes);
 
-// A line after the first as the reader looks at it: blanks gone at both ends, then leading TABs
-// with the blanks after each; a trailing TAB stays. An empty result is a blank line.
-QStringView normalisedLine(QStringView line);
-
 }

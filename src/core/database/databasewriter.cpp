@@ -1,6 +1,6 @@
 #include "core/database/databasewriter.h"
 
-#include "core/database/databasereader.h"
+#include "core/database/dtbrules.h"
 #include "core/database/termlines.h"
 #include "core/database/textcodec.h"
 
@@ -33,7 +33,7 @@ void appendIndented(QString &text, QStringView line)
 bool leavesOutClassLine(const TermRecord &term, int position)
 {
     return position == TermDatabase::TermLimit && term.LineCount <= 1
-           && DatabaseReader::normalisedLine(term.Class).isEmpty();
+           && DtbRules::readsAsBlank(term.Class);
 }
 
 qsizetype estimatedSize(const TermDatabase &db, int termCount)

@@ -1,5 +1,7 @@
 #include "core/database/termlines.h"
 
+#include "core/database/dtbrules.h"
+
 QList<QStringView> splitFactTail(const TermRecord &term, qsizetype maxParts)
 {
     QList<QStringView> parts;
@@ -7,7 +9,7 @@ QList<QStringView> splitFactTail(const TermRecord &term, qsizetype maxParts)
     const auto full = [&] { return maxParts >= 0 && parts.size() >= maxParts; };
     qsizetype from = 0;
     for (int cut = 0; cut < term.LineCount - 4 && !full(); ++cut) {
-        const qsizetype slash = tail.indexOf(QLatin1Char('\\'), from);
+        const qsizetype slash = tail.indexOf(DtbRules::FactSeparator, from);
         if (slash < 0)
             break;
         parts.append(tail.sliced(from, slash - from));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/dtbrules.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,7 @@ struct TermRecord
     {
         Fact1 = facts.value(0);
         Fact2 = facts.value(1);
-        FactTail = facts.mid(2).join(QLatin1Char('\\'));
+        FactTail = facts.mid(2).join(DtbRules::FactSeparator);
         LineCount = 1 + int(facts.size());
     }
     bool operator==(const TermRecord &) const = default;

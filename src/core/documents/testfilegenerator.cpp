@@ -34,7 +34,7 @@ TestFileGenerator::TestFileGenerator(const TermDatabase &database, const TestFil
     m_state.FactsLeft = 0;
     m_state.QuestionNumber = 0;
     m_state.OrderPosition = 0;
-    resetRecentFalseStatements(m_state, available, m_statementOptions.filterActive(database));
+    resetRecentFalseStatements(m_state, available, database, m_statementOptions);
     m_answerKey.reserve(m_state.QuizSize);
 }
 

@@ -2,82 +2,52 @@
 
 #include "core/editor/editormessages.h"
 
+#include "core/database/dtbrules.h"
+
 namespace EditorGuards {
 
 namespace {
 
-const QChar Blank = QLatin1Char(' ');
-const QChar Tab = QLatin1Char('\t');
-
-std::optional<EditorMessage> lineProblem(QStringView value, const QString &what)
+// The box for a fault of a term, class or fact line; a blank one has a box of its own.
+std::optional<EditorMessage> lineProblem(DtbRules::Fault fault, const QString &what)
 {
-    if (holdsLineBreak(value))
+    switch (fault) {
+    case DtbRules::Fault::None:
+    case DtbRules::Fault::Blank:
+        break;
+    case DtbRules::Fault::LineBreak:
         return EditorMessages::lineBreakRefused(what);
-    if (readsAsComment(value))
+    case DtbRules::Fault::Comment:
         return EditorMessages::apostropheRefused(what);
-    if (readsAsSectionHeader(value))
+    case DtbRules::Fault::SectionHeader:
         return EditorMessages::sectionHeaderRefused(what);
+    case DtbRules::Fault::Backslash:
+        return EditorMessages::backslashRefused();
+    }
     return std::nullopt;
 }
 
 }
 
-QStringView normalisedLine(QStringView value)
-{
-    qsizetype start = 0;
-    qsizetype end = value.size();
-    while (start < end && value[start] == Blank)
-        ++start;
-    while (end > start && value[end - 1] == Blank)
-        --end;
-    while (start < end && value[start] == Tab) {
-        ++start;
-        while (start < end && value[start] == Blank)
-            ++start;
-    }
-    return value.sliced(start, end - start);
-}
-
-bool readsAsComment(QStringView value)
-{
-    return normalisedLine(value).startsWith(QLatin1Char('\''));
-}
-
-bool readsAsSectionHeader(QStringView value)
-{
-    return normalisedLine(value).compare(QLatin1String("[Subcategories]"), Qt::CaseInsensitive)
-           == 0;
-}
-
-bool readsAsBlank(QStringView value)
-{
-    return normalisedLine(value).isEmpty();
-}
-
-bool holdsLineBreak(QStringView value)
-{
-    return value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'));
-}
-
 std::optional<EditorMessage> termNameProblem(QStringView name)
 {
-    if (readsAsBlank(name))
+    const DtbRules::Fault fault = DtbRules::termFault(name);
+    if (fault == DtbRules::Fault::Blank)
         return EditorMessages::termNameMissing();
-    return lineProblem(name, QStringLiteral("term"));
+    return lineProblem(fault, QStringLiteral("term"));
 }
 
 std::optional<EditorMessage> classProblem(QStringView className, bool termHasFacts)
 {
-    if (termHasFacts && readsAsBlank(className))
+    const DtbRules::Fault fault = DtbRules::classFault(className, termHasFacts);
+    if (fault == DtbRules::Fault::Blank)
         return EditorMessages::classMissing();
-    return lineProblem(className, QStringLiteral("class"));
+    return lineProblem(fault, QStringLiteral("class"));
 }
 
 std::optional<EditorMessage> factTextProblem(QStringView text)
 {
-    if (text.contains(QLatin1Char('\\')))
-        return EditorMessages::backslashRefused();
-    return lineProblem(text, QStringLiteral("fact"));
+    return lineProblem(DtbRules::factFault(text), QStringLiteral("fact"));
 }
 
 std::optional<EditorMessage> newTermProblem(const TermDatabase &db)
@@ -89,11 +59,14 @@ std::optional<EditorMessage> newTermProblem(const TermDatabase &db)
 
 std::optional<EditorMessage> subcategoryNameProblem(QStringView name)
 {
-    if (holdsLineBreak(name))
+    switch (DtbRules::subcategoryNameFault(name)) {
+    case DtbRules::Fault::LineBreak:
         return EditorMessages::subcategoryLineBreakRefused();
-    if (readsAsComment(name))
+    case DtbRules::Fault::Comment:
         return EditorMessages::subcategoryApostropheRefused();
-    return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 }

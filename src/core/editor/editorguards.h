@@ -8,12 +8,9 @@
 
 #include <optional>
 
-// What a term, class, fact or subcategory name may hold so that saving the database and
-// reading it back gives it back unchanged. Each check returns the box to show when the value
-// is refused, or nothing when it may be entered. The file reads a line that begins with an
-// apostrophe as a comment, a line reading "[Subcategories]" in any case as the start of the
-// subcategory section and an empty line as the end of a term; blanks and TABs at the start of
-// a line do not count. A fact cannot hold the backslash that joins the facts of FactTail.
+// The box the editor shows for a term, class, fact or subcategory name that would not come
+// back unchanged from saving the database and reading it again (DtbRules says which do not),
+// or nothing when the value may be entered.
 namespace EditorGuards {
 
 // An empty or blank name is refused with the editor's "You must enter a term name.".
@@ -28,13 +25,5 @@ std::optional<EditorMessage> factTextProblem(QStringView text);
 std::optional<EditorMessage> newTermProblem(const TermDatabase &db);
 // A name typed in the subcategory manager.
 std::optional<EditorMessage> subcategoryNameProblem(QStringView name);
-
-// The line as the database reader sees it: blanks gone at both ends, then leading TABs with
-// the blanks after each.
-QStringView normalisedLine(QStringView value);
-bool readsAsComment(QStringView value);
-bool readsAsSectionHeader(QStringView value);
-bool readsAsBlank(QStringView value);
-bool holdsLineBreak(QStringView value);
 
 }

@@ -1,19 +1,11 @@
 #include "core/editor/factboxtext.h"
 
-#include "core/editor/editorguards.h"
-
+#include "core/database/dtbrules.h"
 #include "core/database/subcategoryprefix.h"
 
+#include <optional>
+
 namespace FactBoxText {
-
-namespace {
-
-bool isBlankOrTab(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-
-}
 
 FactBoxContent factBoxContent(QStringView slot, bool hasSubcategories)
 {
@@ -43,33 +35,6 @@ int pasteItemFor(QStringView code, const QList<QChar> &itemCodes)
     return item;
 }
 
-QStringView trimmedFact(QStringView text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlankOrTab(text[start]))
-        ++start;
-    while (end > start && isBlankOrTab(text[end - 1]))
-        --end;
-    return text.sliced(start, end - start);
-}
-
-QString composeFact(QStringView text, std::optional<QChar> code)
-{
-    QString fact = text.toString();
-    fact.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    fact.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    fact.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    fact = trimmedFact(fact).toString();
-    if (fact.isEmpty())
-        return fact;
-    if (code)
-        return QLatin1Char(';') + *code + QLatin1String("; ") + fact;
-    if (EditorGuards::readsAsComment(fact) || EditorGuards::readsAsSectionHeader(fact))
-        return QLatin1String(";; ") + fact;
-    return fact;
-}
-
 QString storedFact(QStringView slot, QStringView boxText, int chosenItem, const QList<QChar> &itemCodes,
                    bool hasSubcategories)
 {
@@ -80,7 +45,7 @@ QString storedFact(QStringView slot, QStringView boxText, int chosenItem, const 
     std::optional<QChar> code;
     if (hasSubcategories && chosenItem > 0 && chosenItem <= itemCodes.size())
         code = itemCodes[chosenItem - 1];
-    return composeFact(boxText, code);
+    return DtbRules::composeFact(boxText, code);
 }
 
 }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <optional>
 
 // How a fact slot maps onto a fact row (its text box and its subcategory box) and back. The
 // subcategory box lists "[none]" as item 0, then one item per subcategory, each carrying its
@@ -35,21 +34,12 @@ int shownItemFor(QStringView prefix, const QList<QChar> &itemCodes);
 // 0 ("[none]") when none does or the code is empty.
 int pasteItemFor(QStringView code, const QList<QChar> &itemCodes);
 
-// The slot text for a fact box: the text with blanks and TABs removed at both ends, behind
-// ";" code "; " when a subcategory is chosen and the text is not empty. The result is always a
-// line the database file carries: a line break becomes a blank and a backslash "/", as the
-// reader does for a hand-written fact, and an untagged text that would read back as a comment
-// or as the subcategory section keeps an empty prefix (";; ") in front of it.
-QString composeFact(QStringView text, std::optional<QChar> code);
-
 // The slot text a fact row stores. While the row still shows the slot as it was loaded (the same
 // text, the same subcategory item) the slot stays exactly as it is, so a fact nobody touched
 // keeps every code of its prefix and every byte; otherwise the row's text is composed anew
-// with the chosen item's code. `chosenItem` is the subcategory box's item, 0 for "[none]".
+// with the chosen item's code (DtbRules::composeFact). `chosenItem` is the subcategory box's
+// item, 0 for "[none]".
 QString storedFact(QStringView slot, QStringView boxText, int chosenItem, const QList<QChar> &itemCodes,
                    bool hasSubcategories);
-
-// Blanks and TABs removed at both ends.
-QStringView trimmedFact(QStringView text);
 
 }

@@ -1,7 +1,6 @@
 #include "core/editor/factslots.h"
 
-#include "core/editor/editorguards.h"
-
+#include "core/database/dtbrules.h"
 #include "core/database/termlines.h"
 
 #include <algorithm>
@@ -31,7 +30,7 @@ void FactSlots::set(int slot, const QString &text)
 bool FactSlots::hasFacts() const
 {
     return std::any_of(m_slots.cbegin(), m_slots.cend(),
-                       [](const QString &slot) { return !EditorGuards::readsAsBlank(slot); });
+                       [](const QString &slot) { return !DtbRules::readsAsBlank(slot); });
 }
 
 void FactSlots::load(const TermRecord &term)
@@ -59,7 +58,7 @@ FactStoreResult FactSlots::store(int lineCount) const
     for (int s = 0; s < readCount; ++s) {
         const QString &fact = m_slots[s];
         // A slot of blanks and TABs would be written as the blank line that ends a term.
-        if (!EditorGuards::readsAsBlank(fact))
+        if (!DtbRules::readsAsBlank(fact))
             result.facts.append(fact);
     }
     return result;

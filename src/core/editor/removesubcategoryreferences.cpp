@@ -1,7 +1,6 @@
 #include "core/editor/removesubcategoryreferences.h"
 
-#include "core/editor/editorguards.h"
-
+#include "core/database/dtbrules.h"
 #include "core/database/subcategoryprefix.h"
 #include "core/database/termlines.h"
 
@@ -26,8 +25,8 @@ std::optional<QString> withoutCode(QStringView fact, QChar code)
     const QString text = SubcategoryPrefix::factText(fact);
     // Untagged, such a text would read back as a comment, as the subcategory section or, when
     // empty, as the blank line that ends the term; an empty prefix keeps it a fact.
-    if (EditorGuards::readsAsComment(text) || EditorGuards::readsAsSectionHeader(text)
-        || EditorGuards::readsAsBlank(text))
+    if (DtbRules::readsAsComment(text) || DtbRules::readsAsSectionHeader(text)
+        || DtbRules::readsAsBlank(text))
         return QLatin1String(";;") + rest.toString();
     return text;
 }

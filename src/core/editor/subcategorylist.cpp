@@ -4,6 +4,8 @@
 #include "core/editor/editormessages.h"
 #include "core/editor/subcategorycodeof.h"
 
+#include "core/database/dtbrules.h"
+
 #include <algorithm>
 
 SubcategoryList::SubcategoryList(const QList<SubcategoryRecord> &table)
@@ -36,7 +38,7 @@ bool SubcategoryList::holdsName(const QString &name) const
 SubcategoryList::EntryChange SubcategoryList::add(const QString &name)
 {
     // A blank name would read back as an empty one.
-    if (EditorGuards::readsAsBlank(name))
+    if (DtbRules::readsAsBlank(name))
         return {};
     if (std::optional<EditorMessage> full = newProblem())
         return {false, full};
@@ -51,7 +53,7 @@ SubcategoryList::EntryChange SubcategoryList::add(const QString &name)
 SubcategoryList::EntryChange SubcategoryList::rename(int index, const QString &name)
 {
     if (index < 0 || index >= size() || name == m_entries[index].Name
-        || EditorGuards::readsAsBlank(name))
+        || DtbRules::readsAsBlank(name))
         return {};
     if (holdsName(name))
         return {false, EditorMessages::renameToExisting()};

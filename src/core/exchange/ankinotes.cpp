@@ -5,10 +5,10 @@
 #include "core/exchange/htmltext.h"
 #include "core/exchange/importedterms.h"
 
+#include "core/database/dtbrules.h"
 #include "core/database/subcategoryprefix.h"
 #include "core/database/termlines.h"
 #include "core/database/textcodec.h"
-#include "core/editor/factboxtext.h"
 
 #include <QSet>
 
@@ -113,7 +113,7 @@ qsizetype readHeader(QStringView text, Header &header)
 
 std::optional<QString> noteClass(const Header &header, const QStringList &cells)
 {
-    const QString deck = FactBoxText::trimmedFact(cells.value(header.deckColumn)).toString();
+    const QString deck = DtbRules::trimmedFact(cells.value(header.deckColumn)).toString();
     if (!deck.isEmpty())
         return deck;
     if (!header.deck.isEmpty())
@@ -152,7 +152,7 @@ ImportResult read(const QByteArray &bytes, const QString &fallbackClass, const Q
                 fields.append(header.html ? HtmlText::plainText(record.cells[i]) : record.cells[i]);
         }
         const bool blank = std::all_of(fields.cbegin(), fields.cend(), [](const QString &field) {
-            return FactBoxText::trimmedFact(field).isEmpty();
+            return DtbRules::trimmedFact(field).isEmpty();
         });
         if (blank)
             continue;

@@ -5,10 +5,9 @@
 #include "core/exchange/importedterms.h"
 #include "core/exchange/linebreaks.h"
 
+#include "core/database/dtbrules.h"
 #include "core/database/termlines.h"
 #include "core/database/textcodec.h"
-#include "core/editor/editorguards.h"
-#include "core/editor/factboxtext.h"
 
 #include <algorithm>
 
@@ -20,7 +19,7 @@ bool isHeader(const CsvTable::Record &record)
 {
     const auto cellIs = [&](int i, QLatin1String name) {
         return i < record.cells.size()
-               && FactBoxText::trimmedFact(record.cells[i]).compare(name, Qt::CaseInsensitive) == 0;
+               && DtbRules::trimmedFact(record.cells[i]).compare(name, Qt::CaseInsensitive) == 0;
     };
     return cellIs(0, QLatin1String("Term")) && cellIs(1, QLatin1String("Class"));
 }
@@ -28,7 +27,7 @@ bool isHeader(const CsvTable::Record &record)
 bool isBlankRow(const CsvTable::Record &record)
 {
     return std::all_of(record.cells.cbegin(), record.cells.cend(), [](const QString &cell) {
-        return FactBoxText::trimmedFact(cell).isEmpty();
+        return DtbRules::trimmedFact(cell).isEmpty();
     });
 }
 
@@ -39,7 +38,7 @@ QString tsvCell(QString value, bool &tabs, bool &lineBreaks)
         tabs = true;
         value.replace(QLatin1Char('\t'), QLatin1Char(' '));
     }
-    if (EditorGuards::holdsLineBreak(value)) {
+    if (DtbRules::holdsLineBreak(value)) {
         lineBreaks = true;
         value = LineBreaks::joined(value);
     }

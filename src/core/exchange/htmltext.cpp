@@ -1,6 +1,6 @@
 #include "core/exchange/htmltext.h"
 
-#include "core/editor/factboxtext.h"
+#include "core/database/dtbrules.h"
 
 #include <QHash>
 #include <QStringList>
@@ -107,7 +107,7 @@ public:
         }
         QStringList lines;
         for (QStringView line : QStringView(m_text).split(QLatin1Char('\n'))) {
-            const QStringView trimmed = FactBoxText::trimmedFact(line);
+            const QStringView trimmed = DtbRules::trimmedFact(line);
             if (!trimmed.isEmpty())
                 lines.append(trimmed.toString());
         }

@@ -3,10 +3,9 @@
 #include "core/exchange/exchangemessages.h"
 #include "core/exchange/linebreaks.h"
 
+#include "core/database/dtbrules.h"
 #include "core/database/subcategoryprefix.h"
 #include "core/database/textcodec.h"
-#include "core/editor/editorguards.h"
-#include "core/editor/factboxtext.h"
 
 namespace {
 
@@ -64,18 +63,18 @@ void ImportedTerms::report(const QString &line)
 QString ImportedTerms::lineValue(const QString &value, const QString &where, const QString &what)
 {
     QString line = value;
-    if (EditorGuards::holdsLineBreak(line)) {
-        line = FactBoxText::trimmedFact(LineBreaks::joined(line)).toString();
+    if (DtbRules::holdsLineBreak(line)) {
+        line = DtbRules::trimmedFact(LineBreaks::joined(line)).toString();
         if (!line.isEmpty())
             report(ExchangeMessages::lineBreaksJoined(where, what, line));
     } else {
-        line = FactBoxText::trimmedFact(line).toString();
+        line = DtbRules::trimmedFact(line).toString();
     }
-    if (EditorGuards::readsAsComment(line)) {
+    if (DtbRules::readsAsComment(line)) {
         line[0] = ApostropheStandIn;
         report(ExchangeMessages::apostropheReplaced(where, what, line));
     }
-    if (EditorGuards::readsAsSectionHeader(line)) {
+    if (DtbRules::readsAsSectionHeader(line)) {
         line = QLatin1Char('(') + line.sliced(1, line.size() - 2) + QLatin1Char(')');
         report(ExchangeMessages::sectionHeaderReplaced(where, what, line));
     }
@@ -89,10 +88,10 @@ QStringList ImportedTerms::factLines(const QStringList &facts, const QString &wh
     for (const QString &fact : facts) {
         for (QStringView piece : linesOf(fact)) {
             backslash = backslash || piece.contains(QLatin1Char('\\'));
-            QString line = FactBoxText::composeFact(piece, std::nullopt);
+            QString line = DtbRules::composeFact(piece, std::nullopt);
             if (line.isEmpty())
                 continue;
-            if (m_facts == Facts::Plain && SubcategoryPrefix::hasPrefix(FactBoxText::trimmedFact(piece)))
+            if (m_facts == Facts::Plain && SubcategoryPrefix::hasPrefix(DtbRules::trimmedFact(piece)))
                 line.prepend(QLatin1String(";; "));
             lines.append(line);
         }
@@ -120,7 +119,7 @@ void ImportedTerms::add(int number, const QString &term, const std::optional<QSt
     const QString at = where(number);
     TermRecord record;
     record.Term = lineValue(term, at, QStringLiteral("term"));
-    if (EditorGuards::termNameProblem(record.Term)) {
+    if (DtbRules::termFault(record.Term) != DtbRules::Fault::None) {
         report(ExchangeMessages::noTerm(at));
         ++m_result.skipped;
         return;
@@ -128,7 +127,7 @@ void ImportedTerms::add(int number, const QString &term, const std::optional<QSt
     const QString atTerm = at + QStringLiteral(" (\"") + record.Term + QStringLiteral("\")");
     const QStringList lines = factLines(facts, atTerm);
     record.Class = className ? lineValue(*className, atTerm, QStringLiteral("class")) : m_fallbackClass;
-    if (EditorGuards::classProblem(record.Class, !lines.isEmpty())) {
+    if (DtbRules::classFault(record.Class, !lines.isEmpty()) != DtbRules::Fault::None) {
         record.Class = m_fallbackClass;
         report(ExchangeMessages::classSupplied(atTerm, record.Class));
     }
@@ -152,7 +151,7 @@ ImportResult ImportedTerms::take(const QString &description, TextEncoding encodi
         m_result.limitReached = true;
     }
     // The description is the first line of the file, read whole: one line is all it needs.
-    m_result.database.DatabaseDescription = FactBoxText::trimmedFact(LineBreaks::joined(description)).toString();
+    m_result.database.DatabaseDescription = DtbRules::trimmedFact(LineBreaks::joined(description)).toString();
     m_result.database.Encoding = encoding;
     ImportResult result = std::move(m_result);
     m_result = ImportResult();

@@ -13,7 +13,6 @@ StatementGenerator::StatementGenerator(const TermDatabase &db, QuizState &state,
       m_state(state),
       m_options(options),
       m_random(random),
-      m_filterActive(options.filterActive(db)),
       m_quizTermName(db.TermTable[state.QuizTerm].Term),
       m_ownLines(state.FormattedLines.cbegin(), state.FormattedLines.cend())
 {
@@ -114,13 +113,8 @@ bool StatementGenerator::TryFalseStatement(QStringView fact)
                                                                  : QString::fromRawData(fact.data(), fact.size());
     if (m_ownLines.contains(candidate))
         return false;
-    if (m_filterActive) {
-        bool passes = m_options.otherChecked && !SubcategoryPrefix::hasPrefix(fact);
-        for (int k = 0; !passes && k < m_db.SubcategoryCount() && k < TermDatabase::SubcategoryLimit; ++k)
-            passes = m_options.subcategoryChecked[k] && SubcategoryPrefix::belongsTo(fact, m_db.SubcategoryTable[k].Code);
-        if (!passes)
-            return false;
-    }
+    if (!m_options.letsThrough(fact, m_db))
+        return false;
     for (const StatementRecord &statement : std::as_const(m_statements)) {
         if (statement.Text == candidate)
             return false;

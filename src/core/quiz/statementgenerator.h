@@ -54,7 +54,6 @@ private:
     QuizState &m_state;
     const StatementOptions &m_options;
     Random &m_random;
-    const bool m_filterActive;
     const QString m_quizTermName;
     QSet<QString> m_ownLines;
     Statements m_statements;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/subcategoryprefix.h"
 #include "core/database/termdatabase.h"
 #include "core/review/displayoptions.h"
 #include "core/review/subcategoryfilter.h"
@@ -49,5 +50,20 @@ struct StatementOptions
     bool filterActive(const TermDatabase &db) const
     {
         return !allCategories && db.SubcategoryCount() != 0;
+    }
+
+    // Whether another term's fact may be a false statement under the filter: one of the
+    // checked subcategories' codes is in its prefix, or "&Other" is checked and it has none.
+    bool letsThrough(QStringView fact, const TermDatabase &db) const
+    {
+        if (!filterActive(db))
+            return true;
+        if (otherChecked && !SubcategoryPrefix::hasPrefix(fact))
+            return true;
+        for (int k = 0; k < db.SubcategoryCount() && k < TermDatabase::SubcategoryLimit; ++k) {
+            if (subcategoryChecked[std::size_t(k)] && SubcategoryPrefix::belongsTo(fact, db.SubcategoryTable[k].Code))
+                return true;
+        }
+        return false;
     }
 };

@@ -6,6 +6,8 @@
 #include "core/database/termlines.h"
 #include "core/platform/random.h"
 
+#include <QSet>
+
 namespace {
 
 // Fact1, Fact2 and every part of FactTail, as the record holds them.
@@ -99,13 +101,47 @@ void BuildStatementPool(QuizState &state, const TermDatabase &db, const Statemen
     shuffleUsableFacts(state.StatementPool, random);
 }
 
-int recentFalseStatementsLimit(int available, bool filterActive)
+namespace {
+
+// Room outside the window for a question's four false statements and the term's own fact.
+constexpr int HeldOutside = 5;
+
+int limitByTerms(int available, bool filterActive)
 {
     // A fifth of a whole number is never exactly a half, so rounding to even changes nothing.
     return filterActive ? (qMax(available, 0) + 2) / 5 : qMax(available, 0);
 }
 
-void resetRecentFalseStatements(QuizState &state, int available, bool filterActive)
+}
+
+int recentFalseStatementsLimit(int available, bool filterActive, int falseStatementTexts)
 {
-    state.RecentFalseStatements = QStringList(recentFalseStatementsLimit(available, filterActive) + 1);
+    return qMax(0, qMin(limitByTerms(available, filterActive), falseStatementTexts - HeldOutside));
+}
+
+int falseStatementTextCount(const TermDatabase &db, const StatementOptions &options, int enough)
+{
+    QSet<QString> texts;
+    for (int t = 1; t <= db.TermCount && t < db.TermTable.size(); ++t) {
+        for (QStringView fact : allFacts(db.TermTable[t])) {
+            if (!options.letsThrough(fact, db))
+                continue;
+            QString text = StatementText(fact, db, options);
+            if (!text.isEmpty())
+                texts.insert(std::move(text));
+            if (texts.size() >= enough)
+                return enough;
+        }
+    }
+    return int(texts.size());
+}
+
+void resetRecentFalseStatements(QuizState &state, int available, const TermDatabase &db,
+                                const StatementOptions &options)
+{
+    const bool filterActive = options.filterActive(db);
+    // Beyond the terms' limit and the room outside, more statements change nothing.
+    const int enough = limitByTerms(available, filterActive) + HeldOutside;
+    const int limit = recentFalseStatementsLimit(available, filterActive, falseStatementTextCount(db, options, enough));
+    state.RecentFalseStatements = QStringList(limit + 1);
 }

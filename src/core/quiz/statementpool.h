@@ -5,6 +5,8 @@
 
 #include "core/database/termdatabase.h"
 
+#include <limits>
+
 class Random;
 
 // Prepares StatementPool, FormattedLines and FactsLeft for QuizState::QuizTerm.
@@ -20,9 +22,18 @@ class Random;
 void BuildStatementPool(QuizState &state, const TermDatabase &db, const StatementOptions &options, Random &random);
 
 // The highest index U of RecentFalseStatements for a quiz over `available` terms: the count
-// itself, or a fifth of it rounded to the nearest whole number under the subcategory filter.
-int recentFalseStatementsLimit(int available, bool filterActive);
+// itself, or a fifth of it rounded to the nearest whole number under the subcategory filter,
+// but at most `falseStatementTexts` less 5 (a question's four false statements and the asked
+// term's own fact), and never below 0. A window as long as the supply of false statements
+// would soon hold every one of them and refuse each as a repeat.
+int recentFalseStatementsLimit(int available, bool filterActive, int falseStatementTexts);
+
+// The different statements that the facts of all terms give as false statements: not empty
+// and let through by the subcategory filter. Counting stops at `enough`.
+int falseStatementTextCount(const TermDatabase &db, const StatementOptions &options,
+                            int enough = std::numeric_limits<int>::max());
 
 // RecentFalseStatements sized 0 to U, all entries empty, at the start of a statement quiz or
-// test file.
-void resetRecentFalseStatements(QuizState &state, int available, bool filterActive);
+// test file over `available` terms.
+void resetRecentFalseStatements(QuizState &state, int available, const TermDatabase &db,
+                                const StatementOptions &options);

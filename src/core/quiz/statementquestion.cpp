@@ -89,7 +89,8 @@ void setAnswers(StatementQuestion &question, AnswerSet set, Random &random)
         question.CorrectChoice = firstOfOneToFour(statements, true);
         break;
     case AnswerSet::All:
-        question.choices[4] = QStringLiteral("  ALL of the above");
+        // "All" of a single statement would be that statement's own answer, or a wrong one.
+        question.choices[4] = statements.size() >= 2 ? QStringLiteral("  ALL of the above") : none;
         question.CorrectChoice = statementIs(statements, 1, true) && statementIs(statements, 2, true)
             ? 5
             : firstOfOneToFour(statements, true);
@@ -112,7 +113,13 @@ void setAnswers(StatementQuestion &question, AnswerSet set, Random &random)
         } else {
             const int x = random.below(3);
             const int y = qBound(x + 1, int(1 + x + random.next() * (3 - x)), 3);
-            question.choices[4] = QStringLiteral("  BOTH %1 and %2").arg(letter(x), letter(y));
+            if (y < statements.size()) {
+                question.choices[4] = QStringLiteral("  BOTH %1 and %2").arg(letter(x), letter(y));
+            } else {
+                // A pair that names a letter not printed would give the answer away.
+                question.choices[4] = none;
+                question.CorrectChoice = firstOfOneToFour(statements, true);
+            }
         }
         break;
     }

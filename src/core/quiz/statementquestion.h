@@ -47,9 +47,11 @@ QString statementLetterLabel(int k);
 //  11          4     0      ALL
 //  12          4     1      letters A to E, the false one right ("What is FALSE")
 //  100         0     4      NONE
-// A term with no fact left for the drawn type (a term without facts) gets type 100. A letter
-// question that could not get five statements offers "  NONE of the above" instead of an
-// "  E only" that would name no statement, so its right answer is always on screen.
+// A term with no fact left for the drawn type (a term without facts) gets type 100. A fifth
+// answer that would name a statement not printed (an "  E only" beside four statements or
+// fewer, a "  BOTH " pair whose second letter is missing, "  ALL of the above" beside one
+// statement or none) becomes "  NONE of the above", right when no statement is true, so the
+// right answer is always on screen.
 StatementQuestion BuildStatementQuestion(QuizState &state, const TermDatabase &db, const StatementOptions &options,
                                          Random &random);
 

@@ -8,6 +8,7 @@
 #include "ui/editor/subcategorymanagerdialog.h"
 
 #include "core/database/databasemessages.h"
+#include "core/database/dtbrules.h"
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "ui/files/filecommands.h"
@@ -800,7 +801,7 @@ int EditorWindow::focusedFactRow() const
 std::optional<EditorMessage> EditorWindow::lineTextProblem(const QComboBox *box, const QString &text) const
 {
     // A box may be emptied while typing; an empty name or class is refused where it is entered.
-    if (EditorGuards::readsAsBlank(text))
+    if (DtbRules::readsAsBlank(text))
         return std::nullopt;
     if (box == Combo1)
         return EditorGuards::termNameProblem(text);
@@ -824,7 +825,7 @@ std::optional<EditorMessage> EditorWindow::factEditProblem(const QString &text) 
 {
     // A term with facts needs a class: its empty class line would read back as the blank line
     // that ends the term.
-    if (!EditorGuards::readsAsBlank(text) && EditorGuards::readsAsBlank(Combo2->currentText()))
+    if (!DtbRules::readsAsBlank(text) && DtbRules::readsAsBlank(Combo2->currentText()))
         return EditorMessages::classMissing();
     return EditorGuards::factTextProblem(text);
 }
@@ -859,7 +860,7 @@ void EditorWindow::termBoxLeft()
 void EditorWindow::classBoxEnter()
 {
     const QString className = Combo2->currentText();
-    if (EditorGuards::readsAsBlank(className)) {
+    if (DtbRules::readsAsBlank(className)) {
         tell(EditorMessages::classEntryMissing());
         return;
     }
@@ -922,7 +923,7 @@ void EditorWindow::factBoxEnter(int row)
 
 bool EditorWindow::factBoxIsEmpty(int row) const
 {
-    return EditorGuards::readsAsBlank(Text1[row]->text());
+    return DtbRules::readsAsBlank(Text1[row]->text());
 }
 
 QString EditorWindow::rowCode(int row) const
@@ -979,7 +980,7 @@ void EditorWindow::PasteFact(int entry)
     if (row < 0 || entry < 0 || entry >= FactBuffer::EntryCount)
         return;
     const FactBufferEntry pasted = m_buffer.entry(entry);
-    if (!EditorGuards::readsAsBlank(pasted.Text) && EditorGuards::readsAsBlank(Combo2->currentText())) {
+    if (!DtbRules::readsAsBlank(pasted.Text) && DtbRules::readsAsBlank(Combo2->currentText())) {
         tell(EditorMessages::classMissing());
         return;
     }
@@ -1219,12 +1220,12 @@ void EditorWindow::closeEvent(QCloseEvent *event)
 
 bool EditorWindow::termCommandMayGoOn()
 {
-    if (EditorGuards::readsAsBlank(Combo1->currentText())) {
+    if (DtbRules::readsAsBlank(Combo1->currentText())) {
         tell(EditorMessages::nameCurrentTermFirst());
         Combo1->setFocus();
         return false;
     }
-    if (EditorGuards::readsAsBlank(Combo2->currentText())) {
+    if (DtbRules::readsAsBlank(Combo2->currentText())) {
         tell(EditorMessages::classMissing());
         m_leavingRefusedClassBox = true;
         Combo1->setFocus();
@@ -1337,7 +1338,7 @@ void EditorWindow::askForDescription()
         m_dialogs.input(EditorMessages::descriptionPrompt(m_database.DatabaseDescription), EditorMessages::DescriptionTitle);
     if (!answer || answer->isEmpty())
         return;
-    if (EditorGuards::holdsLineBreak(*answer)) {
+    if (DtbRules::holdsLineBreak(*answer)) {
         tell(EditorMessages::lineBreakRefused(u"description"_s));
         return;
     }
@@ -1356,7 +1357,7 @@ void EditorWindow::EnterFileDescription()
 void EditorWindow::writeDatabase(const std::function<void()> &write)
 {
     const int all = m_database.TermCount;
-    const bool unnamedAtEnd = all > 0 && EditorGuards::readsAsBlank(m_database.TermTable[all].Term);
+    const bool unnamedAtEnd = all > 0 && DtbRules::readsAsBlank(m_database.TermTable[all].Term);
     if (unnamedAtEnd)
         m_database.withLastTermLeftOut(write);
     else
@@ -1387,7 +1388,7 @@ void EditorWindow::CloseEditWindow()
 {
     {
         BusyCursor busy;
-        if (!EditorGuards::readsAsBlank(Combo1->currentText()))
+        if (!DtbRules::readsAsBlank(Combo1->currentText()))
             StoreEditorTerm();
         const int last = m_database.TermCount;
         if (last > 0 && m_database.TermTable[last].Term.isEmpty())
@@ -1432,7 +1433,7 @@ void EditorWindow::CloseEditWindow()
 void EditorWindow::leaveNewTermState()
 {
     // Only when the unnamed new term was dropped: the editor shows a term of the list again.
-    if (!EditorGuards::readsAsBlank(Combo1->currentText()))
+    if (!DtbRules::readsAsBlank(Combo1->currentText()))
         return;
     m_state.NewTermPending = false;
     m_state.StoreOnSwitch = false;

@@ -191,7 +191,7 @@ void QuizController::startStatementQuiz()
     SetUpChoiceWindow();
     m_state.QuestionNumber = 0;
 
-    resetRecentFalseStatements(m_state, available, subcategoryFilterActive());
+    resetRecentFalseStatements(m_state, available, m_database, statementOptions());
     m_random.reseed();
     m_state.QuizOrder = BuildQuizOrder(m_database, setUp.classChoice(), setUp.classCombination(), m_random);
     m_state.OrderPosition = 0;

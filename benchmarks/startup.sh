@@ -10,14 +10,17 @@
 # loads them as vocabrix's menu bar must. --largest-database starts vocabrix with the largest
 # database it reads (1000 terms of 100 facts, written for the run) as its argument and stops
 # its clock when its window's title first shows "--1000 terms)" (mapwatch --title-contains),
-# not at the first map; the bare window is still timed to its first map. Not part of the test
-# suite.
+# not at the first map; the bare window is still timed to its first map. --study-log puts a
+# study history of a million answers (benchmarks/bench_studylog) in vocabrix's history folder,
+# which it reads on a thread of its own while it starts; compare with a run without it. Not part
+# of the test suite.
 #
 #   benchmarks/startup.sh                  # 21 rounds, started in an empty folder
 #   benchmarks/startup.sh -n 41            # 41 rounds
 #   benchmarks/startup.sh --many-folders   # started in a folder of 2,000 sub-folders
 #   benchmarks/startup.sh --bare-with-text # also against the bare window with text
 #   benchmarks/startup.sh --largest-database # vocabrix FILE, to the caption of the open FILE
+#   benchmarks/startup.sh --study-log      # with a million answers in the study history
 #   benchmarks/startup.sh --build-dir DIR  # use (and build) the programs in DIR
 #
 # Where the instructions go until the first window is mapped: callgrind under the same watch,
@@ -35,6 +38,7 @@ build_dir=build-bench
 under_xvfb=no
 with_text=no
 largest=no
+study_log=no
 args=("$@")
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -44,7 +48,8 @@ while [ $# -gt 0 ]; do
     --under-xvfb) under_xvfb=yes; shift ;;
     --bare-with-text) with_text=yes; shift ;;
     --largest-database) largest=yes; shift ;;
-    -h|--help) sed -n '2,28p' "$0"; exit 0 ;;
+    --study-log) study_log=yes; shift ;;
+    -h|--help) sed -n '2,31p' "$0"; exit 0 ;;
     *) echo "startup.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -53,7 +58,7 @@ case "$rounds" in ''|*[!0-9]*|0) echo "startup.sh: -n needs a positive number" >
 if [ "$under_xvfb" = no ]; then
   ./scripts/install-deps.sh libx11-dev
   cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVOCABRIX_BUILD_BENCHMARKS=ON >/dev/null
-  cmake --build "$build_dir" --target vocabrix barewindow mapwatch -j6 >/dev/null
+  cmake --build "$build_dir" --target vocabrix barewindow mapwatch bench_studylog -j6 >/dev/null
   # One X server for the whole run; this script again, inside it. The search for a free display
   # starts at a random number, so runs that start together on one machine seldom meet.
   exec xvfb-run -a -n "$((100 + RANDOM % 800))" -s "-screen 0 1280x1024x24 -nolisten tcp" \
@@ -69,9 +74,14 @@ chmod 700 "$work/runtime"
 if [ "$folders" -gt 0 ]; then
   (cd "$start" && seq -f "folder%04g" 1 "$folders" | xargs mkdir)
 fi
-# The programs run on X, with a settings folder of their own, in the start folder.
+# The programs run on X, with settings and data folders of their own, in the start folder.
 unset QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+if [ "$study_log" = yes ]; then
+  "$bin/bench_studylog" make "$work/log" 1000000 1000
+  mkdir -p "$work/data/vocabrix"
+  mv "$work/log/history" "$work/data/vocabrix/history"
+fi
 log="$work/programs.log"
 
 # How vocabrix is started and timed: bare, to its first map; or opening the largest database,
@@ -160,6 +170,7 @@ for ((round = 1; round <= rounds; ++round)); do
 done
 
 echo "start folder: $folders sub-folders; $rounds rounds, alternated"
+if [ "$study_log" = yes ]; then echo "vocabrix's study history: $(cat "$work"/data/vocabrix/history/*.jsonl | wc -l) answers"; fi
 if [ "$largest" = yes ]; then echo "vocabrix opens the largest database (1000 terms of 100 facts), timed to its caption"; fi
 echo "vocabrix   elapsed ms: $(fields 1 "${app_times[@]}")"
 echo "barewindow elapsed ms: $(fields 1 "${bare_times[@]}")"

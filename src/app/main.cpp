@@ -1,6 +1,8 @@
 #include "program.h"
 
 #include "core/database/databasereadahead.h"
+#include "core/files/settingsfile.h"
+#include "core/memory/deviceid.h"
 #include "core/platform/appfolders.h"
 #include "ui/platform/desktopidentity.h"
 #include "ui/platform/fontconfigwarmup.h"
@@ -86,12 +88,17 @@ int main(int argc, char *argv[])
     SystemClock clock;
     // Seeded from the clock now and again whenever a quiz starts.
     SystemRandom random;
+    const StudySettings study = SettingsFile::readStudySettings(AppFolders::settingsFilePath());
     Program program({.dialogs = dialogs,
                      .clock = clock,
                      .random = random,
                      .helpFilePath = AppFolders::helpFilePath(),
                      .settingsFilePath = AppFolders::settingsFilePath(),
-                     .startFolder = QDir::currentPath()});
+                     .startFolder = QDir::currentPath(),
+                     .studyHistoryFolder = study.historyFolder.isEmpty() ? AppFolders::defaultStudyHistoryFolder()
+                                                                         : study.historyFolder,
+                     .studyDevice = DeviceId::loadOrCreate(AppFolders::settingsFolder()),
+                     .desiredRetention = study.desiredRetention});
     dialogs.setParentWindow(&program.window());
     program.window().show();
     // Opened once the window is up, so the wait text and any message show over it.

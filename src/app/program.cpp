@@ -6,6 +6,7 @@
 #include "pdf/pdfdocument.h"
 #include "ui/files/filebrowserdialog.h"
 #include "ui/platform/helpwindow.h"
+#include "core/memory/memorymessages.h"
 
 Program::Program(const Platform &platform)
     : m_dialogs(platform.dialogs)
@@ -29,6 +30,20 @@ Program::Program(const Platform &platform)
     connect(&m_window, &ReviewWindow::studyFileChosen, this, [this] { studyFileDialog().GenerateStudyFile(); });
     connect(&m_window, &ReviewWindow::testFileChosen, this, [this] { testFile().PrepareTestFile(); });
 
+    if (!platform.studyHistoryFolder.isEmpty()) {
+        m_studyMemory = std::make_unique<StudyMemory>(StudyMemory::Setup{.historyFolder = platform.studyHistoryFolder,
+                                                                         .device = platform.studyDevice,
+                                                                         .clock = m_clock,
+                                                                         .desiredRetention = platform.desiredRetention});
+        connect(m_studyMemory.get(), &StudyMemory::notKept, this,
+                [this](const QString &message) { m_dialogs.notice(message, MemoryMessages::Title, MessageIcon::Exclamation); });
+        connect(m_studyMemory.get(), &StudyMemory::loaded, this, [this] {
+            if (const std::optional<QString> notice = m_studyMemory->takeLoadNotice())
+                qWarning("%s", qPrintable(*notice));
+        });
+        // Read while the windows are built and the first database is opened.
+        m_studyMemory->startLoading();
+    }
     m_window.startUp();
     m_fileCommands.startUp();
 }
@@ -44,6 +59,10 @@ FileBrowserDialog &Program::fileBrowser()
         connect(m_fileBrowser.get(), &FileBrowserDialog::saveChosen, &m_fileCommands, &FileCommands::WriteDatabase);
         connect(m_fileBrowser.get(), &FileBrowserDialog::importChosen, &m_fileCommands, &FileCommands::ImportTerms);
         connect(m_fileBrowser.get(), &FileBrowserDialog::exportChosen, &m_fileCommands, &FileCommands::ExportTerms);
+        if (m_studyMemory) {
+            connect(m_fileBrowser.get(), &FileBrowserDialog::savedUnderNewName, m_studyMemory.get(),
+                    &StudyMemory::recordSaveAs);
+        }
     }
     return *m_fileBrowser;
 }
@@ -90,6 +109,12 @@ EditorWindow &Program::editor()
         m_editor = std::make_unique<EditorWindow>(m_database, m_session, m_dialogs, m_factBuffer, m_window,
                                                   m_fileCommands, &m_window);
         m_editor->setHelpEngine(&helpEngine());
+        if (m_studyMemory) {
+            connect(m_editor.get(), &EditorWindow::termRenamed, m_studyMemory.get(),
+                    [this](const TermRecord &before, const TermRecord &after) {
+                        m_studyMemory->recordRename(m_database, before, after);
+                    });
+        }
     }
     return *m_editor;
 }

@@ -3,6 +3,7 @@
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "core/editor/factbuffer.h"
+#include "core/memory/studymemory.h"
 #include "ui/files/filecommands.h"
 #include "ui/platform/contexthelp.h"
 #include "core/platform/helpengine.h"
@@ -50,6 +51,10 @@ public:
         QString settingsFilePath;
         // The file browser's first folder.
         QString startFolder;
+        // The study history and this device's id in it; without a folder, no history is kept.
+        QString studyHistoryFolder = {};
+        QString studyDevice = {};
+        double desiredRetention = FsrsScheduler::DefaultDesiredRetention;
     };
 
     // The program as it starts: no database, the welcome text, the recent files read; the
@@ -71,6 +76,9 @@ public:
     // built at the first request.
     HelpWindow &helpWindow();
     EditorWindow &editor();
+    // The learner's study history, read off the main thread from the start; null when the
+    // program keeps none.
+    StudyMemory *studyMemory() { return m_studyMemory.get(); }
 
 private:
     // Help requests open the help window, built at the first.
@@ -88,6 +96,7 @@ private:
 
     TermDatabase m_database;
     Session m_session;
+    std::unique_ptr<StudyMemory> m_studyMemory;
     // Outlives the editor and every database.
     FactBuffer m_factBuffer;
     ReviewWindow m_window;

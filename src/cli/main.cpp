@@ -11,6 +11,7 @@
 #include "core/quiz/quizorder.h"
 #include "core/review/classfilter.h"
 #include "exchangecommands.h"
+#include "memorycommands.h"
 #include "pdfmodule.h"
 
 #include <QCommandLineParser>
@@ -36,6 +37,9 @@ const char Usage[] =
     "                              [--positive PERCENT] [--seed N] [--out PATH]\n"
     "       vocabrix-cli import IN OUT.dtb [--format csv|tsv|anki|kvtml] [--class NAME]\n"
     "       vocabrix-cli export IN.dtb OUT [--format csv|tsv|anki|kvtml]\n"
+    "       vocabrix-cli schedule FILE [--at TIME] [--history DIR] [--json]\n"
+    "       vocabrix-cli review FILE --term TERM [--class CLASS] --grade again|hard|good|easy\n"
+    "                               [--at TIME] [--history DIR]\n"
     "\n"
     "  dump FILE      print the database in FILE as one JSON object\n"
     "  rewrite IN OUT read the database in IN and write it to OUT\n"
@@ -43,6 +47,8 @@ const char Usage[] =
     "  test FILE      write a multiple-choice test with its answer key, TEST_n.TXT beside it\n"
     "  import IN OUT  read the terms of a CSV, TSV, Anki notes (.txt) or KVTML file into a database\n"
     "  export IN OUT  write the terms of a database as a CSV, TSV, Anki notes (.txt) or KVTML file\n"
+    "  schedule FILE  print where each term stands in the study history, and how many are due\n"
+    "  review FILE    record an answer to one term in the study history, as the program does\n"
     "  --help         show this text\n"
     "\n"
     "  --class NAME        only the terms of class NAME; several make a combination\n"
@@ -55,6 +61,11 @@ const char Usage[] =
     "                      four or more facts, so a list of one fact a term gets none,\n"
     "                      whatever the share\n"
     "  --seed N            test: the same N and database give the same questions\n"
+    "  --at TIME           schedule, review: the time (ISO 8601) to act at instead of now\n"
+    "  --history DIR       schedule, review: the study history folder instead of the one set\n"
+    "                      (default ~/.local/share/vocabrix/history)\n"
+    "  --json              schedule: print one JSON object\n"
+    "  --term, --grade     review: the term answered and how well\n"
     "  --out PATH          the file to write instead of the next free name; the path\n"
     "                      written is printed. A PATH ending in .pdf gets the document\n"
     "                      as PDF, on the paper of the locale (A4 or Letter)\n";
@@ -363,6 +374,10 @@ int runCommand()
         return ExchangeCommands::runImport(args.mid(1));
     if (!args.isEmpty() && args[0] == QLatin1String("export"))
         return ExchangeCommands::runExport(args.mid(1));
+    if (!args.isEmpty() && args[0] == QLatin1String("schedule"))
+        return MemoryCommands::runSchedule(args.mid(1));
+    if (!args.isEmpty() && args[0] == QLatin1String("review"))
+        return MemoryCommands::runReview(args.mid(1));
 
     std::fputs(Usage, stderr);
     return WrongArguments;

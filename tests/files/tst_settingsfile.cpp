@@ -49,6 +49,9 @@ private slots:
     void readListWritesBack_data();
     void readListWritesBack();
     void failedWriteLeavesWhatWasThere();
+    void studySettings_data();
+    void studySettings();
+    void writeKeepsTheStudySection();
 };
 
 void tst_SettingsFile::firstRunGivesAnEmptyList()
@@ -256,6 +259,66 @@ void tst_SettingsFile::failedWriteLeavesWhatWasThere()
     QVERIFY(!written);
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(folder.filePath("short")).entryList(QDir::Files | QDir::Hidden), QStringList{"vocabrx.ini"});
+}
+
+void tst_SettingsFile::studySettings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<double>("retention");
+    QTest::addColumn<int>("newTerms");
+
+    const QByteArray recent = "[Recent Files]\r\n/data/A.dtb\r\n\r\n\r\n\r\n";
+    QTest::addRow("no section: the defaults") << recent << QString() << 0.9 << 20;
+    QTest::addRow("every setting")
+        << recent + "[Study History]\r\nFolder=/home/me/Sync/vocabrix\r\nDesired Retention=0.85\r\nNew Terms per Day=5\r\n"
+        << u"/home/me/Sync/vocabrix"_qs << 0.85 << 5;
+    QTest::addRow("blanks around names and values, lone line feeds")
+        << recent + "[Study History]\n Folder = /x y/z \n New Terms per Day=0\n" << u"/x y/z"_qs << 0.9 << 0;
+    QTest::addRow("values out of range keep the defaults")
+        << recent + "[Study History]\r\nDesired Retention=0.99\r\nNew Terms per Day=-3\r\n" << QString() << 0.9 << 20;
+    QTest::addRow("values that are no numbers keep the defaults")
+        << recent + "[Study History]\r\nDesired Retention=high\r\nNew Terms per Day=2x\r\n" << QString() << 0.9 << 20;
+    QTest::addRow("a section before the recent files")
+        << "[Study History]\r\nFolder=/first\r\n" + recent << u"/first"_qs << 0.9 << 20;
+    QTest::addRow("lines of another section are not its")
+        << recent + "[Study History]\r\nFolder=/mine\r\n[Other]\r\nNew Terms per Day=7\r\n" << u"/mine"_qs << 0.9 << 20;
+    QTest::addRow("a folder in Windows-1252") << recent + "[Study History]\r\nFolder=/caf\xE9\r\n" << u"/café"_qs << 0.9 << 20;
+    QTest::addRow("a folder longer than a path can be is not taken")
+        << recent + "[Study History]\r\nFolder=/" + QByteArray(5000, 'p') + "\r\n" << QString() << 0.9 << 20;
+}
+
+void tst_SettingsFile::studySettings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, folder);
+    QFETCH(double, retention);
+    QFETCH(int, newTerms);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vocabrx.ini");
+    QVERIFY(writeBytes(path, bytes));
+    const StudySettings settings = SettingsFile::readStudySettings(path);
+    QCOMPARE(settings.historyFolder, folder);
+    QCOMPARE(settings.desiredRetention, retention);
+    QCOMPARE(settings.newTermsPerDay, newTerms);
+}
+
+// Writing the recent files at Exit keeps the study history section as it was; the recent files
+// still come first, as a reader that knows only them reads them.
+void tst_SettingsFile::writeKeepsTheStudySection()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vocabrx.ini");
+    QVERIFY(writeBytes(path, "[Recent Files]\r\n/old/A.dtb\r\n\r\n\r\n\r\n[Study History]\r\nFolder=/sync/vocabrix\r\n"
+                             "New Terms per Day=7\r\n"));
+    QVERIFY(SettingsFile::write(path, listOf({u"/data/Ω.dtb"_qs})));
+    QCOMPARE(readBytes(path), QByteArray("\xEF\xBB\xBF[Recent Files]\r\n/data/\xCE\xA9.dtb\r\n\r\n\r\n\r\n"
+                                         "[Study History]\r\nFolder=/sync/vocabrix\r\nNew Terms per Day=7\r\n"));
+    QCOMPARE(SettingsFile::readStudySettings(path).newTermsPerDay, 7);
+    QCOMPARE(describe(SettingsFile::read(path)), u"Ω.dtb=/data/Ω.dtb, -, -, -"_qs);
 }
 
 QTEST_APPLESS_MAIN(tst_SettingsFile)

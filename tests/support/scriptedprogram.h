@@ -14,17 +14,21 @@ class HelpEngine;
 
 // The whole program as main() builds it, over scripted boxes, clock and random numbers: its
 // settings file in `folder` (vocabrx.ini), the file browser starting there, help going to
-// `help` when given, otherwise to the program's own help window over `helpFile`.
+// `help` when given, otherwise to the program's own help window over `helpFile`; a study
+// history kept in `studyHistoryFolder` when one is named.
 struct ScriptedProgram
 {
-    explicit ScriptedProgram(const QString &folder, HelpEngine *help = nullptr, const QString &helpFile = {})
+    explicit ScriptedProgram(const QString &folder, HelpEngine *help = nullptr, const QString &helpFile = {},
+                             const QString &studyHistoryFolder = {})
         : program({.dialogs = dialogs,
                    .clock = clock,
                    .random = random,
                    .helpFilePath = helpFile,
                    .helpEngine = help,
                    .settingsFilePath = folder + QStringLiteral("/vocabrx.ini"),
-                   .startFolder = folder})
+                   .startFolder = folder,
+                   .studyHistoryFolder = studyHistoryFolder,
+                   .studyDevice = QStringLiteral("0000000000000001")})
     {
     }
 

@@ -15,8 +15,26 @@ namespace SettingsFile {
 namespace {
 
 const QString Header = QStringLiteral("[Recent Files]");
-// The header is ASCII, which is the same bytes in either encoding of the file.
+// The headers are ASCII, which is the same bytes in either encoding of the file.
 const QByteArrayView HeaderBytes("[Recent Files]");
+const QByteArrayView StudyHeaderBytes("[Study History]");
+constexpr int MostNewTermsPerDay = 9999;
+
+// The study history section's lines as text, its header first; empty when there is none.
+QString studySectionText(const QByteArray &bytes)
+{
+    TextLineReader lines(bytes);
+    bool inSection = false;
+    QString text;
+    while (lines.next()) {
+        const QByteArrayView line = lines.line();
+        if (line.startsWith('['))
+            inSection = line == StudyHeaderBytes;
+        if (inSection && line.size() <= MostPathBytes + 32)
+            text += lines.text(line) + QLatin1String(TextCodec::LineEnd);
+    }
+    return text;
+}
 
 bool holdsLineBreak(const QString &text)
 {
@@ -77,15 +95,54 @@ RecentFiles parse(const QByteArray &bytes)
     return recentFiles;
 }
 
+StudySettings readStudySettings(const QString &settingsPath)
+{
+    const std::optional<QByteArray> bytes = SafeRead::readFile(settingsPath);
+    return bytes ? parseStudySettings(*bytes) : StudySettings();
+}
+
+StudySettings parseStudySettings(const QByteArray &bytes)
+{
+    StudySettings settings;
+    const QString section = studySectionText(bytes);
+    for (const QString &line : section.split(QLatin1String(TextCodec::LineEnd))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        const QString name = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1).trimmed();
+        bool ok = false;
+        if (name == QLatin1String("Folder") && isPathLength(value)) {
+            settings.historyFolder = value;
+        } else if (name == QLatin1String("Desired Retention")) {
+            const double retention = value.toDouble(&ok);
+            if (ok && retention >= FsrsScheduler::MinimumDesiredRetention
+                && retention <= FsrsScheduler::MaximumDesiredRetention)
+                settings.desiredRetention = retention;
+        } else if (name == QLatin1String("New Terms per Day")) {
+            const int count = value.toInt(&ok);
+            if (ok && count >= 0 && count <= MostNewTermsPerDay)
+                settings.newTermsPerDay = count;
+        }
+    }
+    return settings;
+}
+
 bool write(const QString &settingsPath, const RecentFiles &recentFiles)
 {
     const QString folder = QFileInfo(settingsPath).absolutePath();
     if (!QDir().mkpath(folder))
         return false;
-    return SafeWrite::writeFile(settingsPath, bytesOf(recentFiles)).ok();
+    const std::optional<QByteArray> old = SafeRead::readFile(settingsPath);
+    return SafeWrite::writeFile(settingsPath, bytesOf(recentFiles, old ? studySectionText(*old) : QString())).ok();
 }
 
 QByteArray bytesOf(const RecentFiles &recentFiles)
+{
+    return bytesOf(recentFiles, QString());
+}
+
+QByteArray bytesOf(const RecentFiles &recentFiles, const QString &keptText)
 {
     // A path holding a line break would split into two lines and shift the entries below it,
     // and one longer than a path can be would not be read back, so such an entry is left out
@@ -102,7 +159,7 @@ QByteArray bytesOf(const RecentFiles &recentFiles)
     QString text = Header + QLatin1String(TextCodec::LineEnd);
     for (const QString &path : paths)
         text += path + QLatin1String(TextCodec::LineEnd);
-    return TextCodec::encode(text, TextEncoding::Windows1252);
+    return TextCodec::encode(text + keptText, TextEncoding::Windows1252);
 }
 
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/files/recentfiles.h"
+#include "core/memory/studysettings.h"
 
 #include <QString>
 
 // The settings file keeps the recent-files list between runs: a "[Recent Files]" line, then
-// the paths of the four entries, most recent first, an empty line for an empty entry.
+// the paths of the four entries, most recent first, an empty line for an empty entry. A
+// "[Study History]" section may follow, with lines "Folder=PATH", "Desired Retention=0.90" and
+// "New Terms per Day=20"; a reader that knows only the recent files stops before it.
 namespace SettingsFile {
 
 // The longest path the system accepts (PATH_MAX), in bytes of the file and of UTF-8.
@@ -19,11 +22,18 @@ RecentFiles read(const QString &settingsPath);
 RecentFiles parse(const QByteArray &bytes);
 // The bytes write() writes for the list.
 QByteArray bytesOf(const RecentFiles &recentFiles);
+// The bytes of a settings file for the list, with `keptText` (the study history section as
+// text) after it.
+QByteArray bytesOf(const RecentFiles &recentFiles, const QString &keptText);
+// The study history settings of the file at `settingsPath`; the defaults for what it does not
+// set, or sets to a value out of range.
+StudySettings readStudySettings(const QString &settingsPath);
+StudySettings parseStudySettings(const QByteArray &bytes);
 // Whether `path` is no longer than a path can be (MostPathBytes in UTF-8).
 bool isPathLength(const QString &path);
 
-// Replaces the file at `settingsPath` with the list; false on any failure, which leaves the
-// old file whole (the caller shows the message).
+// Replaces the file at `settingsPath` with the list, keeping the file's study history section;
+// false on any failure, which leaves the old file whole (the caller shows the message).
 bool write(const QString &settingsPath, const RecentFiles &recentFiles);
 
 inline const QString WriteFailedText = QStringLiteral("Cannot Create Initialization File.");

@@ -7,9 +7,19 @@
 
 namespace AppFolders {
 
+QString settingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vocabrix");
+}
+
 QString settingsFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/vocabrx.ini");
+    return settingsFolder() + QStringLiteral("/vocabrx.ini");
+}
+
+QString defaultStudyHistoryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vocabrix/history");
 }
 
 QString homeFolder()

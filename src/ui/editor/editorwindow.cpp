@@ -618,6 +618,7 @@ void EditorWindow::StoreEditorTerm()
     const int t = m_state.EditorTermIndex;
     if (t >= 1 && t < int(m_database.TermTable.size())) {
         const TermRecord &term = m_database.TermTable[t];
+        const TermRecord before = term;
         // A blank name would be written as the blank line that ends a term: the term keeps the
         // name it has (an unnamed new term stays unnamed).
         const QString name = Combo1->currentText();
@@ -631,6 +632,7 @@ void EditorWindow::StoreEditorTerm()
         } else {
             m_database.setTermClass(t, className);
         }
+        emit termRenamed(before, m_database.TermTable[t]);
     }
     const int owner = m_state.FactOwner;
     if (owner < 1 || owner >= int(m_database.TermTable.size()))
@@ -663,7 +665,9 @@ void EditorWindow::CommitTermName()
         Combo1->removeItem(selected);
     const int listIndex = insertTermListItem(name, position);
     m_state.EditorListIndex = listIndex;
+    const TermRecord before = m_database.TermTable.value(position);
     m_database.setTermName(position, name);
+    emit termRenamed(before, m_database.TermTable.value(position));
     // Stores and shows the term again.
     selectTermListItem(listIndex, true);
 }

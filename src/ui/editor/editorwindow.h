@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/termrecord.h"
 #include "core/editor/editormessage.h"
 #include "core/editor/editorstate.h"
 
@@ -159,6 +160,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+
+signals:
+    // A term got another name or class; before and after as the table held them.
+    void termRenamed(const TermRecord &before, const TermRecord &after);
 
 private:
     void createControls();

@@ -455,6 +455,8 @@ void FileBrowserDialog::saveDatabase(const QString &fullName)
     m_database.DatabaseSaved = false;
     emit saveChosen(fullName);
     if (m_database.DatabaseSaved) {
+        if (!previousPath.isEmpty() && previousPath != fullName)
+            emit savedUnderNewName(previousPath, fullName);
         done(QDialog::Accepted);
         return;
     }

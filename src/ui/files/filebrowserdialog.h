@@ -61,6 +61,8 @@ signals:
     // file to write. The dialog reads database.DatabaseSaved as soon as the signal returns
     // (the listener writes through a direct connection) and hides itself when it is true.
     void saveChosen(const QString &fullName);
+    // The database was saved under another name than the file it came from.
+    void savedUnderNewName(const QString &previousPath, const QString &fullName);
     // In import mode, after the dialog has hidden itself: the file to import and its format,
     // by its extension or else by the type chosen in the list.
     void importChosen(const QString &fullName, Exchange::Format format);

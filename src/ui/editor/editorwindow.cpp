@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -390,7 +391,6 @@ void EditorWindow::EditNewDatabase()
 
 void EditorWindow::OpenEditor()
 {
-    m_state.StoreOnSwitch = true;
     AddToFactBuffer(QString(), QString());
     // The class list holds the classes of the table in order of first appearance, as the class
     // lists are rebuilt whenever a database is loaded and when the editor closes.
@@ -525,9 +525,10 @@ void EditorWindow::termScrollMoved(int value)
 void EditorWindow::setTermScrollRange(int maximum, bool enabled)
 {
     // Setting the range is no step through the terms.
-    m_termScrollFromCode = true;
-    HScroll1->setRange(0, std::max(0, maximum));
-    m_termScrollFromCode = false;
+    {
+        const QScopedValueRollback fromCode(m_termScrollFromCode, true);
+        HScroll1->setRange(0, std::max(0, maximum));
+    }
     HScroll1->setEnabled(enabled);
 }
 
@@ -557,7 +558,7 @@ void EditorWindow::LoadTermFacts(int position)
 
 void EditorWindow::setUpFactScrollBar(int factCount)
 {
-    m_state.ScrollEventsLive = false;
+    const QScopedValueRollback quiet(m_state.ScrollEventsLive, false);
     const int rows = m_state.VisibleFactRows;
     if (factCount <= rows) {
         VScroll1->setValue(0);
@@ -569,7 +570,6 @@ void EditorWindow::setUpFactScrollBar(int factCount)
         VScroll1->setMaximum(factCount - rows);
         VScroll1->setPageStep(rows - 1);
     }
-    m_state.ScrollEventsLive = true;
 }
 
 void EditorWindow::factScrollMoved(int value)
@@ -674,7 +674,7 @@ void EditorWindow::CommitTermName()
 
 void EditorWindow::showTermAgainFromTable()
 {
-    m_state.StoreOnSwitch = false;
+    const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);
     const int t = m_state.EditorTermIndex;
     if (t >= 1 && t < int(m_database.TermTable.size()) && m_database.TermTable[t].Term.isEmpty()) {
         // An unnamed new term is not shown by ShowEditorTerm; its facts were stored before, so
@@ -685,7 +685,6 @@ void EditorWindow::showTermAgainFromTable()
     } else {
         ShowEditorTerm();
     }
-    m_state.StoreOnSwitch = true;
 }
 
 // ---- Keys, mouse and focus
@@ -1018,11 +1017,11 @@ void EditorWindow::DeleteFact()
 
 void EditorWindow::removeFact(bool cut)
 {
-    m_state.ScrollEventsLive = false;
+    // The fact rows are set up here: the scroll bar's moves are not steps of the user.
+    const QScopedValueRollback quiet(m_state.ScrollEventsLive, false);
     const int row = focusedFactRow();
     if (row < 0) {
         tell(cut ? EditorMessages::selectFactToCut() : EditorMessages::selectFactToDelete());
-        m_state.ScrollEventsLive = true;
         return;
     }
     const int shownFrom = VScroll1->value();
@@ -1033,8 +1032,10 @@ void EditorWindow::removeFact(bool cut)
 
     // The store closes the gap the emptied box leaves; the reload sets the fact scroll bar up
     // for the facts that are left.
-    m_state.StoreOnSwitch = true;
-    ShowEditorTerm();
+    {
+        const QScopedValueRollback store(m_state.StoreOnSwitch, true);
+        ShowEditorTerm();
+    }
     int focusRow = row;
     if (VScroll1->isEnabled()) {
         const int maximum = VScroll1->maximum();
@@ -1045,7 +1046,6 @@ void EditorWindow::removeFact(bool cut)
             if (shownFrom > maximum && row < m_state.VisibleFactRows - 1)
                 focusRow = row + 1;
         }
-        m_state.ScrollEventsLive = false;
         VScroll1->setValue(from);
         ShowFacts(from);
     }
@@ -1053,7 +1053,6 @@ void EditorWindow::removeFact(bool cut)
         focusRow = row - 1;
     if (focusRow != row)
         Text1[focusRow]->setFocus();
-    m_state.ScrollEventsLive = true;
 }
 
 void EditorWindow::AddToFactBuffer(const QString &text, const QString &code)
@@ -1140,15 +1139,14 @@ void EditorWindow::LayoutEditorWindow()
 
     const int t = m_state.EditorTermIndex;
     const int facts = t >= 1 && t < int(m_database.TermTable.size()) ? m_database.TermTable[t].factCount() : 0;
-    m_state.ScrollEventsLive = false;
-    VScroll1->setEnabled(facts > m_state.VisibleFactRows);
-    if (VScroll1->isEnabled())
-        VScroll1->setMaximum(facts - m_state.VisibleFactRows);
-    m_state.ScrollEventsLive = true;
-
-    m_state.StoreOnSwitch = false;
+    {
+        const QScopedValueRollback quiet(m_state.ScrollEventsLive, false);
+        VScroll1->setEnabled(facts > m_state.VisibleFactRows);
+        if (VScroll1->isEnabled())
+            VScroll1->setMaximum(facts - m_state.VisibleFactRows);
+    }
+    const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);
     ShowEditorTerm();
-    m_state.StoreOnSwitch = true;
 }
 
 void EditorWindow::placeControls(int width, int height)
@@ -1231,9 +1229,8 @@ bool EditorWindow::termCommandMayGoOn()
     }
     if (DtbRules::readsAsBlank(Combo2->currentText())) {
         tell(EditorMessages::classMissing());
-        m_leavingRefusedClassBox = true;
+        const QScopedValueRollback leaving(m_leavingRefusedClassBox, true);
         Combo1->setFocus();
-        m_leavingRefusedClassBox = false;
         return false;
     }
     // The table has room for one term beyond TermLimit only while it is being built.
@@ -1290,9 +1287,10 @@ void EditorWindow::CopyToNewTerm()
     m_state.FactSlots.clear();
     const int position = m_database.TermCount;
 
-    m_state.StoreOnSwitch = false;
-    ShowEditorTerm();
-    m_state.StoreOnSwitch = true;
+    {
+        const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);
+        ShowEditorTerm();
+    }
 
     m_state.NewTermPending = true;
     Combo1->setEditText(QString());
@@ -1330,9 +1328,10 @@ void EditorWindow::DeleteTerm()
     HScroll1->setEnabled(true);
     rebuildTermList();
     m_state.EditorListIndex = std::min(m_state.EditorListIndex, Combo1->count() - 1);
-    m_state.StoreOnSwitch = false;
-    selectTermListItem(std::max(0, m_state.EditorListIndex), true);
-    m_state.StoreOnSwitch = true;
+    {
+        const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);
+        selectTermListItem(std::max(0, m_state.EditorListIndex), true);
+    }
     setTermScrollRange(Combo1->count() - 1, true);
 }
 
@@ -1371,20 +1370,14 @@ void EditorWindow::writeDatabase(const std::function<void()> &write)
 void EditorWindow::Save()
 {
     StoreEditorTerm();
-    writeDatabase([this] {
-        if (!m_database.DatabasePath.isEmpty()) {
-            m_fileCommands.WriteDatabase(m_database.DatabasePath);
-        } else {
-            m_fileCommands.showSaveBrowser(false);
-        }
-    });
+    writeDatabase([this] { m_fileCommands.SaveDatabase(); });
     setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
 }
 
 void EditorWindow::SaveAs()
 {
     StoreEditorTerm();
-    writeDatabase([this] { m_fileCommands.showSaveBrowser(true); });
+    writeDatabase([this] { m_fileCommands.SaveDatabaseAs(); });
     setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
 }
 
@@ -1404,25 +1397,9 @@ void EditorWindow::CloseEditWindow()
             == MessageAnswer::Yes)
             askForDescription();
     }
-    if (m_database.TermCount > 0 && !m_database.DatabaseSaved) {
-        const bool titled = !m_database.DatabaseFileName.isEmpty();
-        const MessageAnswer answer =
-            titled ? m_dialogs.message(DatabaseMessages::saveChangesTo(m_database.DatabasePath),
-                                       EditorMessages::CloseEditorTitle, MessageIcon::Exclamation,
-                                       MessageButtons::YesNoCancel)
-                   : m_dialogs.message(DatabaseMessages::saveChanges(), EditorMessages::CloseEditorTitle,
-                                       MessageIcon::Exclamation, MessageButtons::YesNo);
-        if (answer == MessageAnswer::Cancel) {
-            leaveNewTermState();
-            return;
-        }
-        if (answer == MessageAnswer::Yes) {
-            if (!m_database.DatabasePath.isEmpty()) {
-                m_fileCommands.WriteDatabase(m_database.DatabasePath);
-            } else {
-                m_fileCommands.showSaveBrowser(true);
-            }
-        }
+    if (m_fileCommands.SavePrompt(EditorMessages::CloseEditorTitle) == MessageAnswer::Cancel) {
+        leaveNewTermState();
+        return;
     }
 
     m_state.EditorActive = false;
@@ -1440,12 +1417,11 @@ void EditorWindow::leaveNewTermState()
     if (!DtbRules::readsAsBlank(Combo1->currentText()))
         return;
     m_state.NewTermPending = false;
-    m_state.StoreOnSwitch = false;
+    const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);
     rebuildTermList();
     m_state.EditorListIndex = std::clamp(m_state.EditorListIndex, 0, Combo1->count() - 1);
     selectTermListItem(m_state.EditorListIndex, true);
     setTermScrollRange(Combo1->count() - 1, true);
-    m_state.StoreOnSwitch = true;
 }
 
 void EditorWindow::bringReviewWindowUpToDate()

@@ -4,6 +4,7 @@
 #include "core/editor/editormessages.h"
 #include "core/editor/factboxtext.h"
 #include "core/editor/factbuffer.h"
+#include "core/editor/termlist.h"
 #include "ui/editor/facttextbox.h"
 #include "ui/editor/subcategorymanagerdialog.h"
 
@@ -68,7 +69,6 @@ constexpr int FactFontSmall = 8;
 
 const QColor LightGray(224, 224, 224);
 const QString NoneItem = u"[none]"_s;
-constexpr int TermPositionRole = Qt::UserRole;
 constexpr int CodeRole = Qt::UserRole;
 
 bool isEnterKey(const QKeyEvent *key)
@@ -405,17 +405,10 @@ void EditorWindow::OpenEditor()
         RefreshEditorSubcategoryLists();
         rebuildTermList();
 
-        int shown = 0;
         const int current = m_session.CurrentTerm;
-        if (current >= 1 && current <= m_database.TermCount) {
-            const QString &name = m_database.TermTable[current].Term;
-            for (int i = 0; i < Combo1->count(); ++i) {
-                if (Combo1->itemText(i) == name) {
-                    shown = i;
-                    break;
-                }
-            }
-        }
+        const int shown = current >= 1 && current <= m_database.TermCount
+                              ? std::max(0, m_termList.rowOfName(m_database.TermTable[current].Term))
+                              : 0;
         selectTermListItem(shown, true);
         m_state.EditorListIndex = shown;
         m_state.EditorTermIndex = termPositionOf(shown);
@@ -430,6 +423,7 @@ void EditorWindow::prepareEmptyDatabase()
 {
     m_state.NewTermPending = true;
     m_state.FactSlots.clear();
+    m_termList.clear();
     Combo1->clear();
     Combo1->setEditText(QString());
     Combo2->clear();
@@ -458,27 +452,29 @@ void EditorWindow::fillClassList()
 
 int EditorWindow::termPositionOf(int listIndex) const
 {
-    if (listIndex < 0 || listIndex >= Combo1->count())
+    if (!m_termList.holdsRow(listIndex))
         return m_state.EditorTermIndex;
-    return Combo1->itemData(listIndex, TermPositionRole).toInt();
+    return m_termList.positionAt(listIndex);
 }
 
 int EditorWindow::insertTermListItem(const QString &name, int position)
 {
-    // Alphabetical ignoring case; a name equal to others goes after them, so the list keeps
-    // table order among equal names.
-    int index = 0;
-    while (index < Combo1->count() && Combo1->itemText(index).compare(name, Qt::CaseInsensitive) <= 0)
-        ++index;
-    Combo1->insertItem(index, name, position);
-    return index;
+    const int row = m_termList.insert(name, position);
+    Combo1->insertItem(row, name);
+    return row;
+}
+
+void EditorWindow::removeTermListItem(int listIndex)
+{
+    m_termList.removeRow(listIndex);
+    Combo1->removeItem(listIndex);
 }
 
 void EditorWindow::rebuildTermList()
 {
+    m_termList.rebuild(m_database);
     Combo1->clear();
-    for (int t = 1; t <= m_database.TermCount; ++t)
-        insertTermListItem(m_database.TermTable[t].Term, t);
+    Combo1->addItems(m_termList.names());
 }
 
 void EditorWindow::selectTermListItem(int listIndex, bool force)
@@ -662,7 +658,7 @@ void EditorWindow::CommitTermName()
     const int position = selected >= 0 && selected < Combo1->count() ? termPositionOf(selected)
                                                                       : m_state.EditorTermIndex;
     if (selected >= 0 && selected < Combo1->count())
-        Combo1->removeItem(selected);
+        removeTermListItem(selected);
     const int listIndex = insertTermListItem(name, position);
     m_state.EditorListIndex = listIndex;
     const TermRecord before = m_database.TermTable.value(position);

@@ -3,6 +3,7 @@
 #include "core/database/termrecord.h"
 #include "core/editor/editormessage.h"
 #include "core/editor/editorstate.h"
+#include "core/editor/termlist.h"
 
 #include <QColor>
 #include <QDialog>
@@ -174,6 +175,7 @@ private:
     // Operations on the term list and the two scroll bars.
     int termPositionOf(int listIndex) const;
     int insertTermListItem(const QString &name, int position);
+    void removeTermListItem(int listIndex);
     void rebuildTermList();
     void selectTermListItem(int listIndex, bool force = false);
     void termListChosen(int listIndex);
@@ -228,6 +230,7 @@ private:
     SubcategoryManagerDialog *m_subcategoryManager = nullptr;
     QWidget *m_surface = nullptr;
     EditorState m_state;
+    TermList m_termList;
     QList<QAction *> m_shortcutItems;
     QString m_acceptedTermText;
     QString m_acceptedClassText;

@@ -4,6 +4,7 @@
 #include "core/editor/editormessage.h"
 #include "core/editor/editorstate.h"
 #include "core/editor/termlist.h"
+#include "ui/editor/factrows.h"
 
 #include <QColor>
 #include <QDialog>
@@ -13,8 +14,8 @@
 #include <functional>
 
 class Dialogs;
+class EditorMenus;
 class FactBuffer;
-class FactTextBox;
 class FileCommands;
 class HelpEngine;
 class ReviewWindow;
@@ -23,26 +24,23 @@ class TermDatabase;
 struct Session;
 enum class TableEdit;
 
-class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QMenu;
-class QMenuBar;
 class QScrollBar;
 
 // The database editor, frm_edit2: terms are created, named, re-classed, copied and deleted
 // here, and their facts typed into seven fact rows that form a window over the working copy
 // of the facts of the term on screen. It edits the open database in place. It is shown
 // modally from the review window and hidden, never destroyed, between uses, so its state, its
-// lists and its options last for the rest of the run. Controls and menu items carry their form names
-// as member and objectName; the rows are "Text1(0)" to "Text1(6)" and so on.
+// lists and its options last for the rest of the run. Controls and menu items carry their form
+// names as objectName ("Combo1" is the term box); the rows are "Text1(0)" to "Text1(6)" and so on.
 class EditorWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr int FactRowCount = 7;
+    static constexpr int FactRowCount = FactRows::RowCount;
     // The outer size the window cannot be made smaller than: 8160 x 6105 twips.
     static constexpr int MinimumOuterWidth = 544;
     static constexpr int MinimumOuterHeight = 407;
@@ -103,55 +101,6 @@ public:
     SubcategoryManagerDialog &subcategoryManager() { return *m_subcategoryManager; }
     void setHelpEngine(HelpEngine *helpEngine);
 
-    // Controls.
-    QScrollBar *HScroll1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QComboBox *Combo2 = nullptr;
-    QScrollBar *VScroll1 = nullptr;
-    std::array<FactTextBox *, FactRowCount> Text1{};
-    std::array<QLabel *, FactRowCount> Label3{};
-    std::array<QComboBox *, FactRowCount> Combo4{};
-    std::array<QLabel *, FactRowCount> Label4{};
-    QFrame *Line1 = nullptr;
-    QFrame *Line2 = nullptr;
-    QFrame *Line3 = nullptr;
-
-    // Menus and their items.
-    QMenuBar *menuBar = nullptr;
-    QMenu *mnu_File = nullptr;
-    QAction *mnu_Save = nullptr;
-    QAction *mnu_SaveAs = nullptr;
-    QAction *mnu_Close = nullptr;
-    QMenu *mnu_Edit = nullptr;
-    QAction *mnu_NewTerm = nullptr;
-    QAction *mnu_CopyTerm = nullptr;
-    QAction *mnu_DeleteTerm = nullptr;
-    QAction *mnu_CutFact = nullptr;
-    QAction *mnu_CopyFact = nullptr;
-    QAction *mnu_PasteFact = nullptr;
-    QAction *mnu_DeleteFact = nullptr;
-    QAction *mnu_InsertFact = nullptr;
-    QAction *mnu_Subcategories = nullptr;
-    QAction *mnu_Description = nullptr;
-    QMenu *mnu_Options = nullptr;
-    QAction *mnu_ConfirmDelete = nullptr;
-    QMenu *mnu_FactFont = nullptr;
-    QAction *mnu_FactFont8 = nullptr;
-    QAction *mnu_FactFont10 = nullptr;
-    QAction *mnu_ClearBuffer = nullptr;
-    QMenu *mnu_Help = nullptr;
-    QAction *mnu_EditorHelp = nullptr;
-
-    // The fact menu, never in the menu bar.
-    QMenu *mnu_Pop = nullptr;
-    QAction *mnu_PopCopy = nullptr;
-    QAction *mnu_PopCut = nullptr;
-    QAction *mnu_PopDelete = nullptr;
-    QAction *mnu_PopBar = nullptr;
-    std::array<QAction *, 10> mnu_bfact1{};
-
 public slots:
     // The window has no close box and Escape does not close it: only "&Close Edit Window" does.
     void reject() override;
@@ -202,8 +151,6 @@ private:
     int factRowOf(const QObject *watched) const;
     int focusedFactRow() const;
     bool factBoxIsEmpty(int row) const;
-    QString rowCode(int row) const;
-    QList<QChar> subcategoryItemCodes() const;
     void makeRoomAt(int row);
     void removeFact(bool cut);
     void rebuildBufferItems();
@@ -229,9 +176,20 @@ private:
     HelpEngine *m_helpEngine = nullptr;
     SubcategoryManagerDialog *m_subcategoryManager = nullptr;
     QWidget *m_surface = nullptr;
+    QScrollBar *m_termScroll = nullptr;
+    QLabel *m_termLabel = nullptr;
+    QComboBox *m_termBox = nullptr;
+    QLabel *m_classLabel = nullptr;
+    QComboBox *m_classBox = nullptr;
+    QScrollBar *m_factScroll = nullptr;
+    FactRows *m_factRows = nullptr;
+    // The frame around the fact rows.
+    QFrame *m_topLine = nullptr;
+    QFrame *m_bottomLine = nullptr;
+    QFrame *m_rightLine = nullptr;
+    EditorMenus *m_menus = nullptr;
     EditorState m_state;
     TermList m_termList;
-    QList<QAction *> m_shortcutItems;
     QString m_acceptedTermText;
     QString m_acceptedClassText;
     bool m_termScrollFromCode = false;

@@ -83,6 +83,8 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
     , m_buffer(factBuffer)
     , m_window(window)
     , m_fileCommands(fileCommands)
+    , m_editing(database, session, *this)
+    , m_state(m_editing.state())
 {
     setObjectName(u"frm_edit2"_s);
     setWindowTitle(u"Database Editor..."_s);
@@ -92,6 +94,7 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
     createControls();
     createMenus();
     connectControls();
+    connect(&m_editing, &EditorSession::termRenamed, this, &EditorWindow::termRenamed);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -177,7 +180,7 @@ void EditorWindow::createMenus()
 
 void EditorWindow::connectControls()
 {
-    connect(m_termBox, &QComboBox::activated, this, &EditorWindow::termListChosen);
+    connect(m_termBox, &QComboBox::activated, this, [this](int row) { m_editing.termListChosen(row); });
     connect(m_termBox->lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
         if (!lineTextProblem(m_termBox, text))
             m_acceptedTermText = text;
@@ -185,7 +188,7 @@ void EditorWindow::connectControls()
     connect(m_termBox->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { guardLineText(m_termBox, m_acceptedTermText, text); });
     connect(m_classBox, &QComboBox::activated, this, [this] {
-        markChanged();
+        m_editing.markChanged();
         StoreEditorTerm();
     });
     connect(m_classBox->lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -206,7 +209,7 @@ void EditorWindow::connectControls()
         box->setEditCheck([this](const QString &text) { return factEditProblem(text); },
                           [this](const EditorMessage &message) { tell(message); });
     }
-    connect(m_factRows, &FactRows::edited, this, &EditorWindow::markChanged);
+    connect(m_factRows, &FactRows::edited, this, [this] { m_editing.markChanged(); });
     connect(m_factRows, &FactRows::entered, this, &EditorWindow::factBoxEntered);
 
     connect(m_menus, &EditorMenus::saveChosen, this, &EditorWindow::Save);
@@ -278,164 +281,24 @@ void EditorWindow::EditNewDatabase()
 void EditorWindow::OpenEditor()
 {
     AddToFactBuffer(QString(), QString());
-    // The class list holds the classes of the table in order of first appearance, as the class
-    // lists are rebuilt whenever a database is loaded and when the editor closes.
-    fillClassList();
-    if (m_database.TermCount <= 0) {
-        prepareEmptyDatabase();
-    } else {
+    if (m_database.TermCount > 0)
         setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
-        m_state.FactOffset.reset();
-        m_state.FactSlots.clear();
-        setTermScrollRange(m_database.TermCount - 1, true);
-        RefreshEditorSubcategoryLists();
-        rebuildTermList();
-
-        const int current = m_session.CurrentTerm;
-        const int shown = current >= 1 && current <= m_database.TermCount
-                              ? std::max(0, m_termList.rowOfName(m_database.TermTable[current].Term))
-                              : 0;
-        selectTermListItem(shown, true);
-        m_state.EditorListIndex = shown;
-        m_state.EditorTermIndex = termPositionOf(shown);
-        m_state.NewTermPending = false;
-        m_termScroll->setValue(shown);
-    }
-    m_state.EditorActive = true;
-    m_termBox->setFocus();
-}
-
-void EditorWindow::prepareEmptyDatabase()
-{
-    m_state.NewTermPending = true;
-    m_state.FactSlots.clear();
-    m_termList.clear();
-    m_termBox->clear();
-    m_termBox->setEditText(QString());
-    m_classBox->clear();
-    m_classBox->setEditText(QString());
-    m_database.appendTerm(TermRecord());
-    m_state.EditorTermIndex = 1;
-    m_state.FactOwner = 1;
-    m_state.EditorListIndex = 0;
-    setTermScrollRange(0, false);
-    // Without subcategories (a new database) each subcategory box holds only "[none]" and is
-    // off; a database whose last term was deleted keeps its subcategories for the next term.
-    RefreshEditorSubcategoryLists();
-    clearFactRows();
-    setUpFactScrollBar(0);
-}
-
-void EditorWindow::fillClassList()
-{
-    m_classBox->clear();
-    for (int t = 1; t <= m_database.TermCount; ++t) {
-        const QString &className = m_database.TermTable[t].Class;
-        if (!className.isEmpty() && m_classBox->findText(className, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            m_classBox->addItem(className);
-    }
-}
-
-int EditorWindow::termPositionOf(int listIndex) const
-{
-    if (!m_termList.holdsRow(listIndex))
-        return m_state.EditorTermIndex;
-    return m_termList.positionAt(listIndex);
-}
-
-int EditorWindow::insertTermListItem(const QString &name, int position)
-{
-    const int row = m_termList.insert(name, position);
-    m_termBox->insertItem(row, name);
-    return row;
-}
-
-void EditorWindow::removeTermListItem(int listIndex)
-{
-    m_termList.removeRow(listIndex);
-    m_termBox->removeItem(listIndex);
-}
-
-void EditorWindow::rebuildTermList()
-{
-    m_termList.rebuild(m_database);
-    m_termBox->clear();
-    m_termBox->addItems(m_termList.names());
-}
-
-void EditorWindow::selectTermListItem(int listIndex, bool force)
-{
-    if (listIndex < 0 || listIndex >= m_termBox->count())
-        return;
-    // Selecting the item already selected only restores the box text.
-    if (!force && m_termBox->currentIndex() == listIndex) {
-        m_termBox->setEditText(m_termBox->itemText(listIndex));
-        return;
-    }
-    m_termBox->setCurrentIndex(listIndex);
-    m_termBox->setEditText(m_termBox->itemText(listIndex));
-    termListChosen(listIndex);
-}
-
-void EditorWindow::termListChosen(int listIndex)
-{
-    if (m_termBox->currentText().isEmpty() || listIndex < 0 || listIndex >= m_termBox->count())
-        return;
-    m_state.EditorListIndex = listIndex;
-    m_state.EditorTermIndex = termPositionOf(listIndex);
-    m_termScroll->setValue(listIndex);
-    ShowEditorTerm();
+    m_editing.OpenEditor();
 }
 
 void EditorWindow::termScrollMoved(int value)
 {
-    const int count = m_database.TermCount;
-    if (m_termScrollFromCode || !m_state.EditorActive || count <= 0)
-        return;
-    int listIndex = value;
-    if (listIndex > count - 1)
-        listIndex = 0;
-    else if (listIndex < 0)
-        listIndex = count - 1;
-    m_state.EditorListIndex = listIndex;
-    if (listIndex < m_termBox->count()) {
-        selectTermListItem(listIndex);
-        m_state.EditorTermIndex = termPositionOf(listIndex);
-    }
+    if (!m_termScrollFromCode)
+        m_editing.termScrollMoved(value);
 }
 
 void EditorWindow::setTermScrollRange(int maximum, bool enabled)
 {
-    // Setting the range is no step through the terms.
     {
         const QScopedValueRollback fromCode(m_termScrollFromCode, true);
         m_termScroll->setRange(0, std::max(0, maximum));
     }
     m_termScroll->setEnabled(enabled);
-}
-
-void EditorWindow::ShowEditorTerm()
-{
-    const int t = m_state.EditorTermIndex;
-    if (t < 1 || t >= int(m_database.TermTable.size()) || m_database.TermTable[t].Term.isEmpty())
-        return;
-    const int selected = m_termBox->currentIndex();
-    const int classOwner = selected >= 0 ? termPositionOf(selected) : t;
-    m_classBox->setEditText(m_database.TermTable[classOwner].Class);
-    LoadTermFacts(t);
-    ShowFacts(0);
-    m_state.FactOwner = t;
-}
-
-void EditorWindow::LoadTermFacts(int position)
-{
-    if (m_state.StoreOnSwitch)
-        StoreEditorTerm();
-    if (position < 0 || position >= int(m_database.TermTable.size()))
-        return;
-    const TermRecord &term = m_database.TermTable[position];
-    m_state.FactSlots.load(term);
-    setUpFactScrollBar(term.factCount());
 }
 
 void EditorWindow::setUpFactScrollBar(int factCount)
@@ -458,99 +321,108 @@ void EditorWindow::factScrollMoved(int value)
 {
     if (!m_state.ScrollEventsLive)
         return;
-    StoreFactBoxes();
-    ShowFacts(value);
-}
-
-void EditorWindow::ShowFacts(int offset)
-{
-    m_factRows->showSlots(m_state.FactSlots, offset, m_state.VisibleFactRows, m_database.SubcategoryCount() > 0);
-    m_state.FactOffset = offset;
-}
-
-void EditorWindow::StoreFactBoxes()
-{
-    if (!m_state.EditorActive || !m_state.FactOffset)
-        return;
-    m_factRows->storeSlots(m_state.FactSlots, *m_state.FactOffset, m_state.VisibleFactRows,
-                           m_database.SubcategoryCount() > 0);
+    m_editing.StoreFactBoxes();
+    m_editing.ShowFacts(value);
 }
 
 void EditorWindow::StoreEditorTerm()
 {
-    if (!m_state.EditorActive)
-        return;
-    StoreFactBoxes();
-    const int t = m_state.EditorTermIndex;
-    if (t >= 1 && t < int(m_database.TermTable.size())) {
-        const TermRecord &term = m_database.TermTable[t];
-        const TermRecord before = term;
-        // A blank name would be written as the blank line that ends a term: the term keeps the
-        // name it has (an unnamed new term stays unnamed).
-        const QString name = m_termBox->currentText();
-        if (!EditorGuards::termNameProblem(name))
-            m_database.setTermName(t, name);
-        const QString className = m_classBox->currentText();
-        const bool hasFacts = t == m_state.FactOwner ? m_state.FactSlots.hasFacts() : term.factCount() > 0;
-        if (std::optional<EditorMessage> problem = EditorGuards::classProblem(className, hasFacts)) {
-            m_classBox->setEditText(term.Class);
-            tell(*problem);
-        } else {
-            m_database.setTermClass(t, className);
-        }
-        emit termRenamed(before, m_database.TermTable[t]);
-    }
-    const int owner = m_state.FactOwner;
-    if (owner < 1 || owner >= int(m_database.TermTable.size()))
-        return;
-    const FactStoreResult stored = m_state.FactSlots.store(m_database.TermTable[owner].LineCount);
-    m_database.setTermFacts(owner, stored.facts);
-    if (stored.limitExceeded)
-        tell(EditorMessages::factLimitExceeded());
+    m_editing.StoreEditorTerm();
 }
 
-void EditorWindow::CommitTermName()
+// ---- What the session shows and reads
+
+QString EditorWindow::termText() const
 {
-    const QString name = m_termBox->currentText();
-    if (m_state.NewTermPending) {
-        m_state.NewTermPending = false;
-        const int position = m_database.TermCount;
-        const int listIndex = insertTermListItem(name, position);
-        m_state.EditorListIndex = listIndex;
-        // Shows nothing: the term has no name in the table yet.
-        selectTermListItem(listIndex, true);
-        m_database.setTermName(position, name);
-        m_termScroll->setValue(listIndex);
-        m_termScroll->setEnabled(true);
-        return;
-    }
-    const int selected = m_termBox->currentIndex() >= 0 ? m_termBox->currentIndex() : m_state.EditorListIndex;
-    const int position = selected >= 0 && selected < m_termBox->count() ? termPositionOf(selected)
-                                                                      : m_state.EditorTermIndex;
-    if (selected >= 0 && selected < m_termBox->count())
-        removeTermListItem(selected);
-    const int listIndex = insertTermListItem(name, position);
-    m_state.EditorListIndex = listIndex;
-    const TermRecord before = m_database.TermTable.value(position);
-    m_database.setTermName(position, name);
-    emit termRenamed(before, m_database.TermTable.value(position));
-    // Stores and shows the term again.
-    selectTermListItem(listIndex, true);
+    return m_termBox->currentText();
 }
 
-void EditorWindow::showTermAgainFromTable()
+void EditorWindow::setTermText(const QString &text)
 {
-    const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);
-    const int t = m_state.EditorTermIndex;
-    if (t >= 1 && t < int(m_database.TermTable.size()) && m_database.TermTable[t].Term.isEmpty()) {
-        // An unnamed new term is not shown by ShowEditorTerm; its facts were stored before, so
-        // they come back with the subcategories as they now stand.
-        LoadTermFacts(t);
-        ShowFacts(0);
-        m_state.FactOwner = t;
-    } else {
-        ShowEditorTerm();
-    }
+    m_termBox->setEditText(text);
+}
+
+int EditorWindow::selectedTermRow() const
+{
+    return m_termBox->currentIndex();
+}
+
+void EditorWindow::selectTermRow(int row)
+{
+    m_termBox->setCurrentIndex(row);
+}
+
+void EditorWindow::showTermRows(const QStringList &names)
+{
+    m_termBox->clear();
+    m_termBox->addItems(names);
+}
+
+void EditorWindow::insertTermRow(int row, const QString &name)
+{
+    m_termBox->insertItem(row, name);
+}
+
+void EditorWindow::removeTermRow(int row)
+{
+    m_termBox->removeItem(row);
+}
+
+void EditorWindow::focusTermBox()
+{
+    m_termBox->setFocus();
+}
+
+void EditorWindow::leaveRefusedClassBox()
+{
+    const QScopedValueRollback leaving(m_leavingRefusedClassBox, true);
+    m_termBox->setFocus();
+}
+
+QString EditorWindow::classText() const
+{
+    return m_classBox->currentText();
+}
+
+void EditorWindow::setClassText(const QString &text)
+{
+    m_classBox->setEditText(text);
+}
+
+void EditorWindow::showClassList(const QStringList &classes)
+{
+    m_classBox->clear();
+    m_classBox->addItems(classes);
+}
+
+void EditorWindow::setTermScrollValue(int value)
+{
+    m_termScroll->setValue(value);
+}
+
+void EditorWindow::setTermScrollEnabled(bool enabled)
+{
+    m_termScroll->setEnabled(enabled);
+}
+
+void EditorWindow::showFactRows(const FactSlots &factSlots, int offset)
+{
+    m_factRows->showSlots(factSlots, offset, m_state.VisibleFactRows, m_database.SubcategoryCount() > 0);
+}
+
+void EditorWindow::storeFactRows(FactSlots &factSlots, int offset) const
+{
+    m_factRows->storeSlots(factSlots, offset, m_state.VisibleFactRows, m_database.SubcategoryCount() > 0);
+}
+
+void EditorWindow::clearFactRows()
+{
+    m_factRows->clearAll(m_database.SubcategoryCount() > 0);
+}
+
+void EditorWindow::showSubcategoryLists()
+{
+    RefreshEditorSubcategoryLists();
 }
 
 // ---- Keys, mouse and focus
@@ -603,7 +475,7 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
         if ((watched == m_termBox || watched == m_classBox) && m_state.EditorActive
             && static_cast<QWidget *>(watched)->hasFocus()
             && movesFocusInsideTheWindow(static_cast<QFocusEvent *>(event)->reason()))
-            markChanged();
+            m_editing.markChanged();
         break;
     case QEvent::FocusOut:
         if ((watched == m_termBox || watched == m_classBox) && m_state.EditorActive && isVisible()
@@ -669,7 +541,7 @@ void EditorWindow::guardLineText(QComboBox *box, QString &accepted, const QStrin
 {
     std::optional<EditorMessage> problem = lineTextProblem(box, text);
     if (!problem) {
-        markChanged();
+        m_editing.markChanged();
         return;
     }
     const int cursor = std::max(0, box->lineEdit()->cursorPosition() - int(text.size() - accepted.size()));
@@ -694,8 +566,8 @@ void EditorWindow::termBoxEnter()
         m_termBox->setFocus();
         return;
     }
-    CommitTermName();
-    markChanged();
+    m_editing.CommitTermName();
+    m_editing.markChanged();
     m_classBox->setFocus();
 }
 
@@ -703,13 +575,13 @@ void EditorWindow::termBoxLeft()
 {
     if (!m_state.NewTermPending) {
         // A name typed but not confirmed with Enter is discarded.
-        selectTermListItem(m_state.EditorListIndex);
+        m_editing.selectTermListItem(m_state.EditorListIndex);
         return;
     }
     if (EditorGuards::termNameProblem(m_termBox->currentText()))
         return;
-    CommitTermName();
-    markChanged();
+    m_editing.CommitTermName();
+    m_editing.markChanged();
     m_classBox->setFocus();
     m_termScroll->setEnabled(true);
 }
@@ -728,7 +600,7 @@ void EditorWindow::classBoxEnter()
     } else {
         m_classBox->addItem(className);
     }
-    markChanged();
+    m_editing.markChanged();
     m_factRows->box(0)->setFocus();
 }
 
@@ -736,7 +608,7 @@ void EditorWindow::factBoxEntered(int row, Qt::FocusReason reason)
 {
     if (!m_state.EditorActive || !m_factRows->box(row)->hasFocus() || !movesFocusInsideTheWindow(reason))
         return;
-    markChanged();
+    m_editing.markChanged();
     m_factRows->box(row)->selectAll();
 }
 
@@ -801,22 +673,22 @@ void EditorWindow::makeRoomAt(int row)
     } else if (m_factScroll->isEnabled()) {
         m_factScroll->setMaximum(m_factScroll->maximum() + 1);
     }
-    StoreFactBoxes();
+    m_editing.StoreFactBoxes();
     const int offset = m_state.FactOffset.value_or(0);
     m_state.FactSlots.makeRoom(offset + row, m_database.TermTable[m_state.EditorTermIndex].LineCount);
     m_factRows->clearRow(row);
-    ShowFacts(offset);
+    m_editing.ShowFacts(offset);
 }
 
 void EditorWindow::InsertNewFact()
 {
     const int row = focusedFactRow();
-    if (row < 0 || !tableEditDone(m_database.openFactSlot(m_state.EditorTermIndex)))
+    if (row < 0 || !m_editing.tableEditDone(m_database.openFactSlot(m_state.EditorTermIndex)))
         return;
     if (factBoxIsEmpty(row))
         return;
     makeRoomAt(row);
-    markChanged();
+    m_editing.markChanged();
 }
 
 void EditorWindow::PasteFact(int entry)
@@ -829,13 +701,13 @@ void EditorWindow::PasteFact(int entry)
         tell(EditorMessages::classMissing());
         return;
     }
-    if (!tableEditDone(m_database.openFactSlot(m_state.EditorTermIndex)))
+    if (!m_editing.tableEditDone(m_database.openFactSlot(m_state.EditorTermIndex)))
         return;
     if (!factBoxIsEmpty(row))
         makeRoomAt(row);
     m_factRows->setText(row, pasted.Text);
     m_factRows->choosePastedItem(row, pasted.Code);
-    markChanged();
+    m_editing.markChanged();
 }
 
 void EditorWindow::CopyFact()
@@ -869,13 +741,13 @@ void EditorWindow::removeFact(bool cut)
     if (cut && !factBoxIsEmpty(row))
         AddToFactBuffer(m_factRows->text(row), m_factRows->code(row));
     m_factRows->box(row)->clear();
-    markChanged();
+    m_editing.markChanged();
 
     // The store closes the gap the emptied box leaves; the reload sets the fact scroll bar up
     // for the facts that are left.
     {
         const QScopedValueRollback store(m_state.StoreOnSwitch, true);
-        ShowEditorTerm();
+        m_editing.ShowEditorTerm();
     }
     int focusRow = row;
     if (m_factScroll->isEnabled()) {
@@ -888,7 +760,7 @@ void EditorWindow::removeFact(bool cut)
                 focusRow = row + 1;
         }
         m_factScroll->setValue(from);
-        ShowFacts(from);
+        m_editing.ShowFacts(from);
     }
     if (factBoxIsEmpty(row) && row > 0)
         focusRow = row - 1;
@@ -927,7 +799,7 @@ void EditorWindow::ShowSubcategoryManager()
     m_subcategoryManager->prepare();
     m_dialogs.runModal(*m_subcategoryManager);
     RefreshEditorSubcategoryLists();
-    showTermAgainFromTable();
+    m_editing.showTermAgainFromTable();
     // The buffer items name the subcategories of their codes as they now stand.
     rebuildBufferItems();
 }
@@ -963,7 +835,7 @@ void EditorWindow::LayoutEditorWindow()
             m_factScroll->setMaximum(facts - m_state.VisibleFactRows);
     }
     const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);
-    ShowEditorTerm();
+    m_editing.ShowEditorTerm();
 }
 
 void EditorWindow::placeControls(int width, int height)
@@ -1015,131 +887,36 @@ void EditorWindow::closeEvent(QCloseEvent *event)
 
 // ---- Term commands and closing
 
-bool EditorWindow::termCommandMayGoOn()
-{
-    if (DtbRules::readsAsBlank(m_termBox->currentText())) {
-        tell(EditorMessages::nameCurrentTermFirst());
-        m_termBox->setFocus();
-        return false;
-    }
-    if (DtbRules::readsAsBlank(m_classBox->currentText())) {
-        tell(EditorMessages::classMissing());
-        const QScopedValueRollback leaving(m_leavingRefusedClassBox, true);
-        m_termBox->setFocus();
-        return false;
-    }
-    // The table has room for one term beyond TermLimit only while it is being built.
-    if (std::optional<EditorMessage> full = EditorGuards::newTermProblem(m_database)) {
-        tell(*full);
-        return false;
-    }
-    return true;
-}
-
-void EditorWindow::clearFactRows()
-{
-    const bool withSubcategories = m_database.SubcategoryCount() > 0;
-    m_factRows->clearAll(withSubcategories);
-    m_state.FactOffset = 0;
-}
-
 void EditorWindow::CreateNewTerm()
 {
-    if (!termCommandMayGoOn())
-        return;
-    CommitTermName();
-    StoreEditorTerm();
-    m_state.FactSlots.clear();
-    m_state.NewTermPending = true;
-    m_termBox->setEditText(QString());
-    m_classBox->setEditText(QString());
-    if (!tableEditDone(m_database.appendTerm(TermRecord())))
-        return;
-    const int position = m_database.TermCount;
-    m_state.EditorTermIndex = position;
-    m_state.FactOwner = position;
-    setTermScrollRange(position - 1, false);
-    clearFactRows();
-    setUpFactScrollBar(0);
-    markChanged();
-    // Last, so that the box losing the focus stores what the new term now shows.
-    m_termBox->setFocus();
+    m_editing.CreateNewTerm();
 }
 
 void EditorWindow::CopyToNewTerm()
 {
-    if (!termCommandMayGoOn())
-        return;
-    CommitTermName();
-    StoreEditorTerm();
-    if (!tableEditDone(m_database.copyTerm(m_state.EditorTermIndex)))
-        return;
-    m_state.FactSlots.clear();
-    const int position = m_database.TermCount;
-
-    {
-        const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);
-        ShowEditorTerm();
-    }
-
-    m_state.NewTermPending = true;
-    m_termBox->setEditText(QString());
-    m_state.EditorTermIndex = position;
-    m_state.FactOwner = position;
-    setTermScrollRange(position - 1, false);
-    setUpFactScrollBar(m_database.TermTable[position].factCount());
-    markChanged();
-    m_termBox->setFocus();
+    m_editing.CopyToNewTerm();
 }
 
 void EditorWindow::DeleteTerm()
 {
-    const int t = m_state.EditorTermIndex;
-    const bool unnamedNewTerm = m_termBox->currentText().isEmpty() && t == m_database.TermCount;
-    if (m_menus->confirmsDelete() && !unnamedNewTerm) {
+    if (m_editing.deleteAsks(m_menus->confirmsDelete())) {
         const EditorMessage question = EditorMessages::confirmDeleteTerm();
         if (m_dialogs.message(question.text, question.title, question.icon, MessageButtons::OkCancel)
             != MessageAnswer::Ok)
             return;
     }
-    if (m_database.removeTerm(t) != TableEdit::Done)
-        return;
-    m_state.NewTermPending = false;
     BusyCursor busy;
-    markChanged();
-
-    if (m_database.TermCount == 0) {
-        // Nothing is left to show or store into: the editor starts over as on a new database,
-        // and closing it drops the unnamed term again.
-        prepareEmptyDatabase();
-        m_termBox->setFocus();
-        return;
-    }
-    m_termScroll->setEnabled(true);
-    rebuildTermList();
-    m_state.EditorListIndex = std::min(m_state.EditorListIndex, m_termBox->count() - 1);
-    {
-        const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);
-        selectTermListItem(std::max(0, m_state.EditorListIndex), true);
-    }
-    setTermScrollRange(m_termBox->count() - 1, true);
+    m_editing.DeleteTerm();
 }
 
 void EditorWindow::askForDescription()
 {
     const std::optional<QString> answer =
         m_dialogs.input(EditorMessages::descriptionPrompt(m_database.DatabaseDescription), EditorMessages::DescriptionTitle);
-    if (!answer || answer->isEmpty())
+    if (!answer)
         return;
-    if (DtbRules::holdsLineBreak(*answer)) {
-        tell(EditorMessages::lineBreakRefused(u"description"_s));
-        return;
-    }
-    if (*answer == m_database.DatabaseDescription)
-        return;
-    m_database.DatabaseDescription = *answer;
-    // A new description is a change like any other: the close question offers to save it.
-    m_database.DatabaseSaved = false;
+    if (std::optional<EditorMessage> refused = m_editing.enterDescription(*answer))
+        tell(*refused);
 }
 
 void EditorWindow::EnterFileDescription()
@@ -1147,27 +924,17 @@ void EditorWindow::EnterFileDescription()
     askForDescription();
 }
 
-void EditorWindow::writeDatabase(const std::function<void()> &write)
-{
-    const int all = m_database.TermCount;
-    const bool unnamedAtEnd = all > 0 && DtbRules::readsAsBlank(m_database.TermTable[all].Term);
-    if (unnamedAtEnd)
-        m_database.withLastTermLeftOut(write);
-    else
-        write();
-}
-
 void EditorWindow::Save()
 {
     StoreEditorTerm();
-    writeDatabase([this] { m_fileCommands.SaveDatabase(); });
+    m_editing.writeDatabase([this] { m_fileCommands.SaveDatabase(); });
     setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
 }
 
 void EditorWindow::SaveAs()
 {
     StoreEditorTerm();
-    writeDatabase([this] { m_fileCommands.SaveDatabaseAs(); });
+    m_editing.writeDatabase([this] { m_fileCommands.SaveDatabaseAs(); });
     setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
 }
 
@@ -1175,43 +942,26 @@ void EditorWindow::CloseEditWindow()
 {
     {
         BusyCursor busy;
-        if (!DtbRules::readsAsBlank(m_termBox->currentText()))
-            StoreEditorTerm();
-        const int last = m_database.TermCount;
-        if (last > 0 && m_database.TermTable[last].Term.isEmpty())
-            m_database.removeTerm(last);
+        m_editing.storeBeforeClosing();
     }
-    if (m_database.TermCount > 0 && m_database.DatabaseDescription == u"No Description"_s) {
+    if (m_editing.descriptionMissing()) {
         const EditorMessage question = EditorMessages::descriptionMissing();
         if (m_dialogs.message(question.text, question.title, question.icon, MessageButtons::YesNo)
             == MessageAnswer::Yes)
             askForDescription();
     }
     if (m_fileCommands.SavePrompt(EditorMessages::CloseEditorTitle) == MessageAnswer::Cancel) {
-        leaveNewTermState();
+        m_editing.leaveNewTermState();
         return;
     }
 
-    m_state.EditorActive = false;
+    m_editing.endEditing();
     done(QDialog::Accepted);
     BusyCursor busy;
     if (m_database.TermCount > 0)
         bringReviewWindowUpToDate();
     else
         showNoDatabase();
-}
-
-void EditorWindow::leaveNewTermState()
-{
-    // Only when the unnamed new term was dropped: the editor shows a term of the list again.
-    if (!DtbRules::readsAsBlank(m_termBox->currentText()))
-        return;
-    m_state.NewTermPending = false;
-    const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);
-    rebuildTermList();
-    m_state.EditorListIndex = std::clamp(m_state.EditorListIndex, 0, m_termBox->count() - 1);
-    selectTermListItem(m_state.EditorListIndex, true);
-    setTermScrollRange(m_termBox->count() - 1, true);
 }
 
 void EditorWindow::bringReviewWindowUpToDate()
@@ -1241,22 +991,8 @@ void EditorWindow::showNoDatabase()
     m_database.DatabaseLoaded = false;
 }
 
-void EditorWindow::markChanged()
-{
-    if (m_state.EditorActive)
-        m_database.DatabaseSaved = false;
-}
-
 void EditorWindow::tell(const EditorMessage &message)
 {
     m_dialogs.notice(message.text, message.title, message.icon);
 }
 
-bool EditorWindow::tableEditDone(TableEdit edit)
-{
-    if (edit == TableEdit::TermLimitReached)
-        tell(EditorMessages::termLimitReached());
-    else if (edit == TableEdit::FactLimitReached)
-        tell(EditorMessages::maximumFactsReached());
-    return edit == TableEdit::Done;
-}

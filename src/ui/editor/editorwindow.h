@@ -2,8 +2,9 @@
 
 #include "core/database/termrecord.h"
 #include "core/editor/editormessage.h"
+#include "core/editor/editorscreen.h"
+#include "core/editor/editorsession.h"
 #include "core/editor/editorstate.h"
-#include "core/editor/termlist.h"
 #include "ui/editor/factrows.h"
 
 #include <QColor>
@@ -11,7 +12,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 class Dialogs;
 class EditorMenus;
@@ -22,7 +22,6 @@ class ReviewWindow;
 class SubcategoryManagerDialog;
 class TermDatabase;
 struct Session;
-enum class TableEdit;
 
 class QComboBox;
 class QFrame;
@@ -35,7 +34,7 @@ class QScrollBar;
 // modally from the review window and hidden, never destroyed, between uses, so its state, its
 // lists and its options last for the rest of the run. Controls and menu items carry their form
 // names as objectName ("Combo1" is the term box); the rows are "Text1(0)" to "Text1(6)" and so on.
-class EditorWindow : public QDialog
+class EditorWindow : public QDialog, private EditorScreen
 {
     Q_OBJECT
 
@@ -60,13 +59,31 @@ public:
     // quiz runs.
     void definitionDoubleClicked();
 
+    const EditorState &state() const { return m_editing.state(); }
+    void setHelpEngine(HelpEngine *helpEngine);
+
+public slots:
+    // The window has no close box and Escape does not close it: only "&Close Edit Window" does.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+signals:
+    // A term got another name or class; before and after as the table held them.
+    void termRenamed(const TermRecord &before, const TermRecord &after);
+
+private:
+    void createControls();
+    void createMenus();
+    void connectControls();
+    void placeControls(int width, int height);
+
     void OpenEditor();
-    void ShowEditorTerm();
-    void LoadTermFacts(int position);
-    void ShowFacts(int offset);
-    void StoreFactBoxes();
     void StoreEditorTerm();
-    void CommitTermName();
     void RefreshEditorSubcategoryLists();
     // An empty text only rebuilds the buffer items of the fact menu.
     void AddToFactBuffer(const QString &text, const QString &code);
@@ -97,45 +114,9 @@ public:
     void LayoutEditorWindow();
     void setBackgroundColour(const QColor &colour);
 
-    const EditorState &state() const { return m_state; }
-    SubcategoryManagerDialog &subcategoryManager() { return *m_subcategoryManager; }
-    void setHelpEngine(HelpEngine *helpEngine);
-
-public slots:
-    // The window has no close box and Escape does not close it: only "&Close Edit Window" does.
-    void reject() override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-signals:
-    // A term got another name or class; before and after as the table held them.
-    void termRenamed(const TermRecord &before, const TermRecord &after);
-
-private:
-    void createControls();
-    void createMenus();
-    void connectControls();
-    void placeControls(int width, int height);
-
-    // Operations on the term list and the two scroll bars.
-    int termPositionOf(int listIndex) const;
-    int insertTermListItem(const QString &name, int position);
-    void removeTermListItem(int listIndex);
-    void rebuildTermList();
-    void selectTermListItem(int listIndex, bool force = false);
-    void termListChosen(int listIndex);
+    // The two scroll bars.
     void termScrollMoved(int value);
     void factScrollMoved(int value);
-    void setTermScrollRange(int maximum, bool enabled);
-    void setUpFactScrollBar(int factCount);
-    void fillClassList();
-    void prepareEmptyDatabase();
-    void clearFactRows();
-    void showTermAgainFromTable();
 
     // Keys and focus of the term, class and fact boxes.
     void termBoxEnter();
@@ -154,18 +135,32 @@ private:
     void makeRoomAt(int row);
     void removeFact(bool cut);
     void rebuildBufferItems();
-    bool termCommandMayGoOn();
     void askForDescription();
-    // Writes the database, leaving out an unnamed new term at its end, which the file could
-    // not carry.
-    void writeDatabase(const std::function<void()> &write);
-    void leaveNewTermState();
     void bringReviewWindowUpToDate();
     void showNoDatabase();
-    void markChanged();
-    void tell(const EditorMessage &message);
-    // Tells why a change of the term table was refused; true when it was made.
-    bool tableEditDone(TableEdit edit);
+    void tell(const EditorMessage &message) override;
+
+    // EditorScreen: what the session shows and reads.
+    QString termText() const override;
+    void setTermText(const QString &text) override;
+    int selectedTermRow() const override;
+    void selectTermRow(int row) override;
+    void showTermRows(const QStringList &names) override;
+    void insertTermRow(int row, const QString &name) override;
+    void removeTermRow(int row) override;
+    void focusTermBox() override;
+    void leaveRefusedClassBox() override;
+    QString classText() const override;
+    void setClassText(const QString &text) override;
+    void showClassList(const QStringList &classes) override;
+    void setTermScrollValue(int value) override;
+    void setTermScrollRange(int maximum, bool enabled) override;
+    void setTermScrollEnabled(bool enabled) override;
+    void showFactRows(const FactSlots &factSlots, int offset) override;
+    void storeFactRows(FactSlots &factSlots, int offset) const override;
+    void clearFactRows() override;
+    void showSubcategoryLists() override;
+    void setUpFactScrollBar(int factCount) override;
 
     TermDatabase &m_database;
     Session &m_session;
@@ -188,8 +183,9 @@ private:
     QFrame *m_bottomLine = nullptr;
     QFrame *m_rightLine = nullptr;
     EditorMenus *m_menus = nullptr;
-    EditorState m_state;
-    TermList m_termList;
+    EditorSession m_editing;
+    // The session's state, which the window's rules for keys and rows read.
+    EditorState &m_state;
     QString m_acceptedTermText;
     QString m_acceptedClassText;
     bool m_termScrollFromCode = false;

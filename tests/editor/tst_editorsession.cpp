@@ -5,6 +5,7 @@
 #include "core/editor/editorscreen.h"
 #include "core/editor/editorsession.h"
 #include "core/editor/factboxtext.h"
+#include "core/editor/factbuffer.h"
 #include "core/editor/factslots.h"
 
 #include "editortestdatabase.h"
@@ -73,7 +74,34 @@ public:
     }
     void clearFactRows() override { facts.fill(QString()); }
     void showSubcategoryLists() override {}
-    void setUpFactScrollBar(int factCount) override { factScrollMaximum = std::max(0, factCount - Rows); }
+    void setUpFactScrollBar(int factCount) override
+    {
+        factScroll = 0;
+        factScrollTop = std::max(0, factCount - Rows);
+        factScrollOn = factCount > Rows;
+    }
+    int factScrollValue() const override { return factScroll; }
+    int factScrollMaximum() const override { return factScrollTop; }
+    bool factScrollEnabled() const override { return factScrollOn; }
+    void setFactScrollValue(int value) override
+    {
+        const int before = factScroll;
+        factScroll = std::clamp(value, 0, factScrollTop);
+        if (session && factScroll != before && session->state().ScrollEventsLive) {
+            session->StoreFactBoxes();
+            session->ShowFacts(factScroll);
+        }
+    }
+    void setFactScrollMaximum(int maximum) override { factScrollTop = maximum; }
+    void setFactScrollEnabled(bool enabled) override { factScrollOn = enabled; }
+    int focusedFactRow() const override { return focusedRow; }
+    void focusFactRow(int row) override { focusedRow = row; }
+    QString factRowText(int row) const override { return facts[row]; }
+    QString factRowCode(int) const override { return QString(); }
+    void pasteIntoFactRow(int row, const QString &text, const QString &) override { facts[row] = text; }
+    void clearFactText(int row) override { facts[row].clear(); }
+    void clearFactRow(int row) override { facts[row].clear(); }
+    void showFactBuffer() override { ++bufferShown; }
     void tell(const EditorMessage &message) override { told.append(message); }
 
     QStringList shownFacts() const
@@ -95,7 +123,13 @@ public:
     int termScroll = 0;
     int termScrollMaximum = 0;
     bool termScrollEnabled = false;
-    int factScrollMaximum = 0;
+    int factScroll = 0;
+    int factScrollTop = 0;
+    bool factScrollOn = false;
+    // Moving the fact scroll bar shows the facts from there, as the window does.
+    EditorSession *session = nullptr;
+    int focusedRow = -1;
+    int bufferShown = 0;
     QString focus;
     QList<EditorMessage> told;
 };
@@ -123,6 +157,12 @@ private slots:
     void deleteAsks();
     void deleteShowsTheNextTerm();
     void deletingTheLastTermStartsOver();
+    void enterMovesToTheNextRow_data();
+    void enterMovesToTheNextRow();
+    void removeFactClosesTheGap_data();
+    void removeFactClosesTheGap();
+    void pasteMakesRoom();
+    void pasteNeedsAClass();
     void description_data();
     void description();
     void closingDropsTheUnnamedNewTerm();
@@ -135,6 +175,7 @@ private:
 
     TermDatabase m_db;
     Session m_session;
+    FactBuffer m_buffer;
     ScriptedEditorScreen m_screen;
     std::unique_ptr<EditorSession> m_editing;
 };
@@ -144,7 +185,9 @@ void tst_EditorSession::init()
     m_db = TermDatabase();
     m_session = Session();
     m_screen = ScriptedEditorScreen();
-    m_editing = std::make_unique<EditorSession>(m_db, m_session, m_screen);
+    m_buffer = FactBuffer();
+    m_editing = std::make_unique<EditorSession>(m_db, m_session, m_buffer, m_screen);
+    m_screen.session = m_editing.get();
 }
 
 void tst_EditorSession::openFruit(int currentTerm)
@@ -427,6 +470,109 @@ void tst_EditorSession::deletingTheLastTermStartsOver()
     // Closing drops the unnamed term again.
     m_editing->storeBeforeClosing();
     QCOMPARE(m_db.TermCount, 0);
+}
+
+void tst_EditorSession::enterMovesToTheNextRow_data()
+{
+    QTest::addColumn<int>("factCount");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("focusedRow");
+    QTest::addColumn<int>("scrolledTo");
+    QTest::addColumn<QList<EditorMessage>>("told");
+
+    QTest::addRow("first row") << 3 << 0 << 1 << 0 << QList<EditorMessage>{};
+    QTest::addRow("a middle row") << 5 << 4 << 5 << 0 << QList<EditorMessage>{};
+    // The focus stays in the last row while the rows move one fact down.
+    QTest::addRow("last row, more facts below") << 9 << 6 << -1 << 1 << QList<EditorMessage>{};
+    QTest::addRow("last row, no fact below: one more") << 7 << 6 << -1 << 1 << QList<EditorMessage>{};
+    QTest::addRow("an empty row") << 0 << 0 << -1 << 0
+                                  << QList<EditorMessage>{EditorMessages::factMissingBeforeAnother()};
+}
+
+void tst_EditorSession::enterMovesToTheNextRow()
+{
+    QFETCH(int, factCount);
+    QFETCH(int, row);
+    QFETCH(int, focusedRow);
+    QFETCH(int, scrolledTo);
+    QFETCH(QList<EditorMessage>, told);
+
+    QStringList facts;
+    for (int n = 1; n <= factCount; ++n)
+        facts << u"fact %1"_s.arg(n);
+    addTerm(m_db, u"term"_s, u"Class"_s, facts);
+    m_editing->OpenEditor();
+    m_editing->factBoxEnter(row);
+    QCOMPARE(m_screen.focusedRow, focusedRow);
+    QCOMPARE(m_screen.factScroll, scrolledTo);
+    QCOMPARE(m_screen.told, told);
+    if (scrolledTo > 0)
+        QCOMPARE(m_screen.facts[0], u"fact 2"_s);
+}
+
+void tst_EditorSession::removeFactClosesTheGap_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("buffered");
+
+    QTest::addRow("delete") << false << 1 << QStringList{u"red"_s, u"sweet"_s} << QString();
+    QTest::addRow("cut") << true << 0 << QStringList{u"round"_s, u"sweet"_s} << u"red"_s;
+}
+
+void tst_EditorSession::removeFactClosesTheGap()
+{
+    QFETCH(bool, cut);
+    QFETCH(int, row);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, buffered);
+
+    openFruit();
+    m_screen.focusedRow = row;
+    if (cut)
+        m_editing->CutFact();
+    else
+        m_editing->DeleteFact();
+    QCOMPARE(m_screen.shownFacts(), shown);
+    QCOMPARE(factsOf(m_db.TermTable[2]), shown);
+    QCOMPARE(m_buffer.entry(0).Text, buffered);
+    QVERIFY(!m_db.DatabaseSaved);
+
+    // Without a fact box in focus nothing goes, and the box says what to do.
+    m_screen.focusedRow = -1;
+    if (cut)
+        m_editing->CutFact();
+    else
+        m_editing->DeleteFact();
+    QCOMPARE(m_screen.told,
+             QList<EditorMessage>{cut ? EditorMessages::selectFactToCut() : EditorMessages::selectFactToDelete()});
+}
+
+void tst_EditorSession::pasteMakesRoom()
+{
+    openFruit();
+    m_screen.focusedRow = 0;
+    m_editing->CopyFact();
+    QCOMPARE(m_buffer.entry(0).Text, u"red"_s);
+    m_screen.focusedRow = 1;
+    m_editing->PasteFact(0);
+    QCOMPARE(m_screen.shownFacts(), (QStringList{u"red"_s, u"red"_s, u"round"_s, u"sweet"_s}));
+    m_editing->StoreEditorTerm();
+    QCOMPARE(factsOf(m_db.TermTable[2]), (QStringList{u"red"_s, u"red"_s, u"round"_s, u"sweet"_s}));
+    m_editing->ClearBuffer();
+    QVERIFY(m_buffer.isEmpty());
+}
+
+void tst_EditorSession::pasteNeedsAClass()
+{
+    openFruit();
+    m_buffer.add(u"green"_s, QString());
+    m_screen.className.clear();
+    m_screen.focusedRow = 0;
+    m_editing->PasteFact(0);
+    QCOMPARE(m_screen.told, QList<EditorMessage>{EditorMessages::classMissing()});
+    QCOMPARE(m_screen.shownFacts(), (QStringList{u"red"_s, u"round"_s, u"sweet"_s}));
 }
 
 void tst_EditorSession::description_data()

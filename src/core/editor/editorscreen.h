@@ -43,6 +43,27 @@ public:
     virtual void showSubcategoryLists() = 0;
     // The fact scroll bar for a term with `factCount` facts, at its top.
     virtual void setUpFactScrollBar(int factCount) = 0;
+    virtual int factScrollValue() const = 0;
+    virtual int factScrollMaximum() const = 0;
+    virtual bool factScrollEnabled() const = 0;
+    // Moving the bar shows the facts from its new value on.
+    virtual void setFactScrollValue(int value) = 0;
+    virtual void setFactScrollMaximum(int maximum) = 0;
+    virtual void setFactScrollEnabled(bool enabled) = 0;
+
+    // The fact row whose box has the focus, or -1.
+    virtual int focusedFactRow() const = 0;
+    virtual void focusFactRow(int row) = 0;
+    virtual QString factRowText(int row) const = 0;
+    // The code of the subcategory the row has chosen, empty for none.
+    virtual QString factRowCode(int row) const = 0;
+    // A pasted fact: its text, and the subcategory of its code when the row offers subcategories.
+    virtual void pasteIntoFactRow(int row, const QString &text, const QString &code) = 0;
+    virtual void clearFactText(int row) = 0;
+    // Text and subcategory.
+    virtual void clearFactRow(int row) = 0;
+    // The fact buffer changed: the fact menu shows its entries.
+    virtual void showFactBuffer() = 0;
 
     virtual void tell(const EditorMessage &message) = 0;
 };

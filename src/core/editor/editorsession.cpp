@@ -6,14 +6,17 @@
 #include "core/editor/editorguards.h"
 #include "core/editor/editormessages.h"
 #include "core/editor/editorscreen.h"
+#include "core/editor/factbuffer.h"
 
 #include <QScopedValueRollback>
 
 #include <algorithm>
 
-EditorSession::EditorSession(TermDatabase &database, Session &session, EditorScreen &screen)
+EditorSession::EditorSession(TermDatabase &database, Session &session, FactBuffer &factBuffer,
+                             EditorScreen &screen)
     : m_database(database)
     , m_session(session)
+    , m_buffer(factBuffer)
     , m_screen(screen)
 {
 }
@@ -366,6 +369,165 @@ void EditorSession::DeleteTerm()
         selectTermListItem(std::max(0, m_state.EditorListIndex), true);
     }
     m_screen.setTermScrollRange(m_termList.count() - 1, true);
+}
+
+// ---- Fact commands and the fact buffer
+
+bool EditorSession::factRowIsEmpty(int row) const
+{
+    return DtbRules::readsAsBlank(m_screen.factRowText(row));
+}
+
+void EditorSession::factBoxEnter(int row)
+{
+    if (factRowIsEmpty(row)) {
+        m_screen.tell(EditorMessages::factMissingBeforeAnother());
+        return;
+    }
+    const int t = m_state.EditorTermIndex;
+    if (!holdsPosition(t))
+        return;
+    const int rows = m_state.VisibleFactRows;
+    if (row <= 1) {
+        // At the limit the slot stays shut and says nothing: the store warns.
+        m_database.openFactSlot(t);
+        m_screen.focusFactRow(row + 1);
+        return;
+    }
+    if (rows > row + 1) {
+        m_database.openFactSlotPastLimit(t);
+        m_screen.focusFactRow(row + 1);
+        return;
+    }
+    // The last visible row: the rows move one fact down, and the focus stays.
+    if (m_screen.factScrollValue() < m_screen.factScrollMaximum()) {
+        m_screen.setFactScrollValue(m_screen.factScrollValue() + 1);
+        return;
+    }
+    if (m_screen.factScrollMaximum() == FactSlots::FactLimit - rows) {
+        m_screen.tell(EditorMessages::factRowsAtLimit());
+        return;
+    }
+    m_database.openFactSlotPastLimit(t);
+    m_screen.setFactScrollMaximum(m_screen.factScrollMaximum() + 1);
+    m_screen.setFactScrollEnabled(true);
+    m_screen.setFactScrollValue(m_screen.factScrollMaximum());
+}
+
+void EditorSession::makeRoomAt(int row)
+{
+    const int lastRow = m_state.VisibleFactRows - 1;
+    if (!m_screen.factScrollEnabled() && !factRowIsEmpty(lastRow)) {
+        m_screen.setFactScrollEnabled(true);
+        m_screen.setFactScrollMaximum(1);
+    } else if (m_screen.factScrollEnabled()) {
+        m_screen.setFactScrollMaximum(m_screen.factScrollMaximum() + 1);
+    }
+    StoreFactBoxes();
+    const int offset = m_state.FactOffset.value_or(0);
+    m_state.FactSlots.makeRoom(offset + row, m_database.TermTable[m_state.EditorTermIndex].LineCount);
+    m_screen.clearFactRow(row);
+    ShowFacts(offset);
+}
+
+void EditorSession::InsertNewFact()
+{
+    const int row = m_screen.focusedFactRow();
+    if (row < 0 || !tableEditDone(m_database.openFactSlot(m_state.EditorTermIndex)))
+        return;
+    if (factRowIsEmpty(row))
+        return;
+    makeRoomAt(row);
+    markChanged();
+}
+
+void EditorSession::PasteFact(int entry)
+{
+    const int row = m_screen.focusedFactRow();
+    if (row < 0 || entry < 0 || entry >= FactBuffer::EntryCount)
+        return;
+    const FactBufferEntry pasted = m_buffer.entry(entry);
+    if (!DtbRules::readsAsBlank(pasted.Text) && DtbRules::readsAsBlank(m_screen.classText())) {
+        m_screen.tell(EditorMessages::classMissing());
+        return;
+    }
+    if (!tableEditDone(m_database.openFactSlot(m_state.EditorTermIndex)))
+        return;
+    if (!factRowIsEmpty(row))
+        makeRoomAt(row);
+    m_screen.pasteIntoFactRow(row, pasted.Text, pasted.Code);
+    markChanged();
+}
+
+void EditorSession::CopyFact()
+{
+    const int row = m_screen.focusedFactRow();
+    if (row < 0 || factRowIsEmpty(row))
+        return;
+    AddToFactBuffer(m_screen.factRowText(row), m_screen.factRowCode(row));
+}
+
+void EditorSession::CutFact()
+{
+    removeFact(true);
+}
+
+void EditorSession::DeleteFact()
+{
+    removeFact(false);
+}
+
+void EditorSession::removeFact(bool cut)
+{
+    // The fact rows are set up here: the scroll bar's moves are not steps of the user.
+    const QScopedValueRollback quiet(m_state.ScrollEventsLive, false);
+    const int row = m_screen.focusedFactRow();
+    if (row < 0) {
+        m_screen.tell(cut ? EditorMessages::selectFactToCut() : EditorMessages::selectFactToDelete());
+        return;
+    }
+    const int shownFrom = m_screen.factScrollValue();
+    if (cut && !factRowIsEmpty(row))
+        AddToFactBuffer(m_screen.factRowText(row), m_screen.factRowCode(row));
+    m_screen.clearFactText(row);
+    markChanged();
+
+    // The store closes the gap the emptied box leaves; the reload sets the fact scroll bar up
+    // for the facts that are left.
+    {
+        const QScopedValueRollback store(m_state.StoreOnSwitch, true);
+        ShowEditorTerm();
+    }
+    int focusRow = row;
+    if (m_screen.factScrollEnabled()) {
+        const int maximum = m_screen.factScrollMaximum();
+        int from = shownFrom;
+        if (shownFrom >= maximum) {
+            from = maximum;
+            // The rows shift one fact: the fact that followed the deleted one is a row lower.
+            if (shownFrom > maximum && row < m_state.VisibleFactRows - 1)
+                focusRow = row + 1;
+        }
+        m_screen.setFactScrollValue(from);
+        ShowFacts(from);
+    }
+    if (factRowIsEmpty(row) && row > 0)
+        focusRow = row - 1;
+    if (focusRow != row)
+        m_screen.focusFactRow(focusRow);
+}
+
+void EditorSession::AddToFactBuffer(const QString &text, const QString &code)
+{
+    if (!text.isEmpty())
+        m_buffer.add(text, code);
+    m_screen.showFactBuffer();
+}
+
+void EditorSession::ClearBuffer()
+{
+    m_buffer.clear();
+    m_screen.showFactBuffer();
 }
 
 // ---- Description, writing and closing

@@ -12,6 +12,7 @@
 #include <optional>
 
 class EditorScreen;
+class FactBuffer;
 class TermDatabase;
 struct Session;
 enum class TableEdit;
@@ -26,7 +27,8 @@ class EditorSession : public QObject
     Q_OBJECT
 
 public:
-    EditorSession(TermDatabase &database, Session &session, EditorScreen &screen);
+    // `factBuffer` belongs to the program: it outlives the editor and every change of database.
+    EditorSession(TermDatabase &database, Session &session, FactBuffer &factBuffer, EditorScreen &screen);
 
     EditorState &state() { return m_state; }
     const EditorState &state() const { return m_state; }
@@ -66,6 +68,19 @@ public:
     bool deleteAsks(bool confirmOnDelete) const;
     void DeleteTerm();
 
+    // Fact commands; each acts on the fact row that has the focus.
+    // Enter in a fact box: the next row, or the rows move one fact down at the last one.
+    void factBoxEnter(int row);
+    void InsertNewFact();
+    // Buffer entry 0 for "&Paste Fact", entry n for buffer item n of the fact menu.
+    void PasteFact(int entry);
+    void CopyFact();
+    void CutFact();
+    void DeleteFact();
+    // An empty text changes nothing in the buffer.
+    void AddToFactBuffer(const QString &text, const QString &code);
+    void ClearBuffer();
+
     // The answer to the description box; a refused one says why.
     std::optional<EditorMessage> enterDescription(const QString &answer);
     // Writes the database, leaving out an unnamed new term at its end, which the file could
@@ -99,9 +114,13 @@ private:
     void removeTermListItem(int listIndex);
     void rebuildTermList();
     bool holdsPosition(int position) const;
+    bool factRowIsEmpty(int row) const;
+    void makeRoomAt(int row);
+    void removeFact(bool cut);
 
     TermDatabase &m_database;
     Session &m_session;
+    FactBuffer &m_buffer;
     EditorScreen &m_screen;
     EditorState m_state;
     TermList m_termList;

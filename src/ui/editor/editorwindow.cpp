@@ -83,7 +83,7 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
     , m_buffer(factBuffer)
     , m_window(window)
     , m_fileCommands(fileCommands)
-    , m_editing(database, session, *this)
+    , m_editing(database, session, factBuffer, *this)
     , m_state(m_editing.state())
 {
     setObjectName(u"frm_edit2"_s);
@@ -218,15 +218,15 @@ void EditorWindow::connectControls()
     connect(m_menus, &EditorMenus::newTermChosen, this, &EditorWindow::CreateNewTerm);
     connect(m_menus, &EditorMenus::copyTermChosen, this, &EditorWindow::CopyToNewTerm);
     connect(m_menus, &EditorMenus::deleteTermChosen, this, &EditorWindow::DeleteTerm);
-    connect(m_menus, &EditorMenus::cutFactChosen, this, &EditorWindow::CutFact);
-    connect(m_menus, &EditorMenus::copyFactChosen, this, &EditorWindow::CopyFact);
-    connect(m_menus, &EditorMenus::pasteFactChosen, this, &EditorWindow::PasteFact);
-    connect(m_menus, &EditorMenus::deleteFactChosen, this, &EditorWindow::DeleteFact);
-    connect(m_menus, &EditorMenus::insertFactChosen, this, &EditorWindow::InsertNewFact);
+    connect(m_menus, &EditorMenus::cutFactChosen, this, [this] { m_editing.CutFact(); });
+    connect(m_menus, &EditorMenus::copyFactChosen, this, [this] { m_editing.CopyFact(); });
+    connect(m_menus, &EditorMenus::pasteFactChosen, this, [this](int entry) { m_editing.PasteFact(entry); });
+    connect(m_menus, &EditorMenus::deleteFactChosen, this, [this] { m_editing.DeleteFact(); });
+    connect(m_menus, &EditorMenus::insertFactChosen, this, [this] { m_editing.InsertNewFact(); });
     connect(m_menus, &EditorMenus::subcategoriesChosen, this, &EditorWindow::ShowSubcategoryManager);
     connect(m_menus, &EditorMenus::descriptionChosen, this, &EditorWindow::EnterFileDescription);
     connect(m_menus, &EditorMenus::factFontChosen, this, &EditorWindow::setFactFontSize);
-    connect(m_menus, &EditorMenus::clearBufferChosen, this, &EditorWindow::ClearBuffer);
+    connect(m_menus, &EditorMenus::clearBufferChosen, this, [this] { m_editing.ClearBuffer(); });
     connect(m_menus, &EditorMenus::helpChosen, this, [this] {
         if (m_helpEngine)
             m_helpEngine->showContext(HelpContext);
@@ -280,7 +280,7 @@ void EditorWindow::EditNewDatabase()
 
 void EditorWindow::OpenEditor()
 {
-    AddToFactBuffer(QString(), QString());
+    rebuildBufferItems();
     if (m_database.TermCount > 0)
         setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
     m_editing.OpenEditor();
@@ -425,6 +425,72 @@ void EditorWindow::showSubcategoryLists()
     RefreshEditorSubcategoryLists();
 }
 
+void EditorWindow::setFactScrollValue(int value)
+{
+    m_factScroll->setValue(value);
+}
+
+int EditorWindow::factScrollValue() const
+{
+    return m_factScroll->value();
+}
+
+int EditorWindow::factScrollMaximum() const
+{
+    return m_factScroll->maximum();
+}
+
+bool EditorWindow::factScrollEnabled() const
+{
+    return m_factScroll->isEnabled();
+}
+
+void EditorWindow::setFactScrollMaximum(int maximum)
+{
+    m_factScroll->setMaximum(maximum);
+}
+
+void EditorWindow::setFactScrollEnabled(bool enabled)
+{
+    m_factScroll->setEnabled(enabled);
+}
+
+void EditorWindow::focusFactRow(int row)
+{
+    m_factRows->box(row)->setFocus();
+}
+
+QString EditorWindow::factRowText(int row) const
+{
+    return m_factRows->text(row);
+}
+
+QString EditorWindow::factRowCode(int row) const
+{
+    return m_factRows->code(row);
+}
+
+void EditorWindow::pasteIntoFactRow(int row, const QString &text, const QString &code)
+{
+    m_factRows->setText(row, text);
+    m_factRows->choosePastedItem(row, code);
+}
+
+void EditorWindow::clearFactText(int row)
+{
+    m_factRows->box(row)->clear();
+}
+
+void EditorWindow::clearFactRow(int row)
+{
+    m_factRows->clearRow(row);
+}
+
+void EditorWindow::showFactBuffer()
+{
+    rebuildBufferItems();
+}
+
 // ---- Keys, mouse and focus
 
 bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
@@ -457,7 +523,7 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
         if (row < 0)
             break;
         if (isEnterKey(key)) {
-            factBoxEnter(row);
+            m_editing.factBoxEnter(row);
             return true;
         }
         if (key->text() == u"\\"_s && !m_factRows->box(row)->isReadOnly()) {
@@ -612,178 +678,16 @@ void EditorWindow::factBoxEntered(int row, Qt::FocusReason reason)
     m_factRows->box(row)->selectAll();
 }
 
-void EditorWindow::factBoxEnter(int row)
-{
-    if (factBoxIsEmpty(row)) {
-        tell(EditorMessages::factMissingBeforeAnother());
-        return;
-    }
-    const int t = m_state.EditorTermIndex;
-    if (t < 1 || t >= int(m_database.TermTable.size()))
-        return;
-    const int rows = m_state.VisibleFactRows;
-    if (row <= 1) {
-        // At the limit the slot stays shut and says nothing: the store warns.
-        m_database.openFactSlot(t);
-        m_factRows->box(row + 1)->setFocus();
-        return;
-    }
-    if (rows > row + 1) {
-        m_database.openFactSlotPastLimit(t);
-        m_factRows->box(row + 1)->setFocus();
-        return;
-    }
-    // The last visible row: the rows move one fact down, and the focus stays.
-    if (m_factScroll->value() < m_factScroll->maximum()) {
-        m_factScroll->setValue(m_factScroll->value() + 1);
-        return;
-    }
-    if (m_factScroll->maximum() == FactSlots::FactLimit - rows) {
-        tell(EditorMessages::factRowsAtLimit());
-        return;
-    }
-    m_database.openFactSlotPastLimit(t);
-    m_factScroll->setMaximum(m_factScroll->maximum() + 1);
-    m_factScroll->setEnabled(true);
-    m_factScroll->setValue(m_factScroll->maximum());
-}
-
 // ---- Fact operations and the fact buffer
-
-bool EditorWindow::factBoxIsEmpty(int row) const
-{
-    return m_factRows->isEmpty(row);
-}
-
-
-
-
 
 void EditorWindow::showFactMenu(const QPoint &globalPosition)
 {
     m_menus->popUpFactMenu(globalPosition);
 }
 
-void EditorWindow::makeRoomAt(int row)
-{
-    const int lastRow = m_state.VisibleFactRows - 1;
-    if (!m_factScroll->isEnabled() && !factBoxIsEmpty(lastRow)) {
-        m_factScroll->setEnabled(true);
-        m_factScroll->setMaximum(1);
-    } else if (m_factScroll->isEnabled()) {
-        m_factScroll->setMaximum(m_factScroll->maximum() + 1);
-    }
-    m_editing.StoreFactBoxes();
-    const int offset = m_state.FactOffset.value_or(0);
-    m_state.FactSlots.makeRoom(offset + row, m_database.TermTable[m_state.EditorTermIndex].LineCount);
-    m_factRows->clearRow(row);
-    m_editing.ShowFacts(offset);
-}
-
-void EditorWindow::InsertNewFact()
-{
-    const int row = focusedFactRow();
-    if (row < 0 || !m_editing.tableEditDone(m_database.openFactSlot(m_state.EditorTermIndex)))
-        return;
-    if (factBoxIsEmpty(row))
-        return;
-    makeRoomAt(row);
-    m_editing.markChanged();
-}
-
-void EditorWindow::PasteFact(int entry)
-{
-    const int row = focusedFactRow();
-    if (row < 0 || entry < 0 || entry >= FactBuffer::EntryCount)
-        return;
-    const FactBufferEntry pasted = m_buffer.entry(entry);
-    if (!DtbRules::readsAsBlank(pasted.Text) && DtbRules::readsAsBlank(m_classBox->currentText())) {
-        tell(EditorMessages::classMissing());
-        return;
-    }
-    if (!m_editing.tableEditDone(m_database.openFactSlot(m_state.EditorTermIndex)))
-        return;
-    if (!factBoxIsEmpty(row))
-        makeRoomAt(row);
-    m_factRows->setText(row, pasted.Text);
-    m_factRows->choosePastedItem(row, pasted.Code);
-    m_editing.markChanged();
-}
-
-void EditorWindow::CopyFact()
-{
-    const int row = focusedFactRow();
-    if (row < 0 || factBoxIsEmpty(row))
-        return;
-    AddToFactBuffer(m_factRows->text(row), m_factRows->code(row));
-}
-
-void EditorWindow::CutFact()
-{
-    removeFact(true);
-}
-
-void EditorWindow::DeleteFact()
-{
-    removeFact(false);
-}
-
-void EditorWindow::removeFact(bool cut)
-{
-    // The fact rows are set up here: the scroll bar's moves are not steps of the user.
-    const QScopedValueRollback quiet(m_state.ScrollEventsLive, false);
-    const int row = focusedFactRow();
-    if (row < 0) {
-        tell(cut ? EditorMessages::selectFactToCut() : EditorMessages::selectFactToDelete());
-        return;
-    }
-    const int shownFrom = m_factScroll->value();
-    if (cut && !factBoxIsEmpty(row))
-        AddToFactBuffer(m_factRows->text(row), m_factRows->code(row));
-    m_factRows->box(row)->clear();
-    m_editing.markChanged();
-
-    // The store closes the gap the emptied box leaves; the reload sets the fact scroll bar up
-    // for the facts that are left.
-    {
-        const QScopedValueRollback store(m_state.StoreOnSwitch, true);
-        m_editing.ShowEditorTerm();
-    }
-    int focusRow = row;
-    if (m_factScroll->isEnabled()) {
-        const int maximum = m_factScroll->maximum();
-        int from = shownFrom;
-        if (shownFrom >= maximum) {
-            from = maximum;
-            // The rows shift one fact: the fact that followed the deleted one is a row lower.
-            if (shownFrom > maximum && row < m_state.VisibleFactRows - 1)
-                focusRow = row + 1;
-        }
-        m_factScroll->setValue(from);
-        m_editing.ShowFacts(from);
-    }
-    if (factBoxIsEmpty(row) && row > 0)
-        focusRow = row - 1;
-    if (focusRow != row)
-        m_factRows->box(focusRow)->setFocus();
-}
-
-void EditorWindow::AddToFactBuffer(const QString &text, const QString &code)
-{
-    if (!text.isEmpty())
-        m_buffer.add(text, code);
-    rebuildBufferItems();
-}
-
 void EditorWindow::rebuildBufferItems()
 {
     m_menus->showBuffer(m_buffer, m_database.SubcategoryTable);
-}
-
-void EditorWindow::ClearBuffer()
-{
-    m_buffer.clear();
-    rebuildBufferItems();
 }
 
 // ---- Subcategories, layout and font

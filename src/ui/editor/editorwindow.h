@@ -85,8 +85,6 @@ private:
     void OpenEditor();
     void StoreEditorTerm();
     void RefreshEditorSubcategoryLists();
-    // An empty text only rebuilds the buffer items of the fact menu.
-    void AddToFactBuffer(const QString &text, const QString &code);
 
     // Term commands.
     void CreateNewTerm();
@@ -97,14 +95,6 @@ private:
     void SaveAs();
     void CloseEditWindow();
 
-    // Fact commands; each acts on the fact box that has the focus.
-    void InsertNewFact();
-    // Buffer entry 0 for "&Paste Fact", entry n for buffer item n of the fact menu.
-    void PasteFact(int entry);
-    void CopyFact();
-    void CutFact();
-    void DeleteFact();
-    void ClearBuffer();
     // Opens the fact menu at a point of the screen.
     void showFactMenu(const QPoint &globalPosition);
 
@@ -122,7 +112,6 @@ private:
     void termBoxEnter();
     void termBoxLeft();
     void classBoxEnter();
-    void factBoxEnter(int row);
     void factBoxEntered(int row, Qt::FocusReason reason);
     bool menuKeyWins(QObject *watched, const QKeyEvent *key) const;
     void guardLineText(QComboBox *box, QString &accepted, const QString &text);
@@ -130,10 +119,7 @@ private:
     std::optional<EditorMessage> factEditProblem(const QString &text) const;
 
     int factRowOf(const QObject *watched) const;
-    int focusedFactRow() const;
-    bool factBoxIsEmpty(int row) const;
-    void makeRoomAt(int row);
-    void removeFact(bool cut);
+    int focusedFactRow() const override;
     void rebuildBufferItems();
     void askForDescription();
     void bringReviewWindowUpToDate();
@@ -161,6 +147,19 @@ private:
     void clearFactRows() override;
     void showSubcategoryLists() override;
     void setUpFactScrollBar(int factCount) override;
+    int factScrollValue() const override;
+    int factScrollMaximum() const override;
+    bool factScrollEnabled() const override;
+    void setFactScrollValue(int value) override;
+    void setFactScrollMaximum(int maximum) override;
+    void setFactScrollEnabled(bool enabled) override;
+    void focusFactRow(int row) override;
+    QString factRowText(int row) const override;
+    QString factRowCode(int row) const override;
+    void pasteIntoFactRow(int row, const QString &text, const QString &code) override;
+    void clearFactText(int row) override;
+    void clearFactRow(int row) override;
+    void showFactBuffer() override;
 
     TermDatabase &m_database;
     Session &m_session;

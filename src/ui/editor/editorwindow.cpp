@@ -4,8 +4,8 @@
 #include "core/editor/editorguards.h"
 #include "core/editor/editormessages.h"
 #include "core/editor/factbuffer.h"
-#include "core/editor/termlist.h"
 #include "ui/editor/editormenus.h"
+#include "ui/editor/editorsurface.h"
 #include "ui/editor/factrows.h"
 #include "ui/editor/facttextbox.h"
 #include "ui/editor/subcategorymanagerdialog.h"
@@ -14,7 +14,6 @@
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "ui/files/filecommands.h"
-#include "ui/platform/accessiblenames.h"
 #include "ui/platform/busycursor.h"
 #include "core/platform/dialogs.h"
 #include "ui/platform/formcontrols.h"
@@ -27,13 +26,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -47,12 +43,6 @@ namespace {
 // The design layout, in pixels of the window's client area below its menu bar.
 constexpr int DesignWidth = 600;
 constexpr int DesignHeight = 683;
-constexpr int TermBoxLeft = 142;
-constexpr int FrameTop = 106;
-// The right frame line stands this far from the right edge, the bottom one from the bottom.
-constexpr int RightMargin = 30;
-constexpr int BottomMargin = 20;
-constexpr int LineWidth = 2;
 
 const QColor LightGray(224, 224, 224);
 
@@ -83,8 +73,6 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
     , m_buffer(factBuffer)
     , m_window(window)
     , m_fileCommands(fileCommands)
-    , m_editing(database, session, factBuffer, *this)
-    , m_state(m_editing.state())
 {
     setObjectName(u"frm_edit2"_s);
     setWindowTitle(u"Database Editor..."_s);
@@ -92,9 +80,11 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
     setSizeGripEnabled(true);
 
     createControls();
+    m_editing = std::make_unique<EditorSession>(database, session, factBuffer, *m_surface);
+    m_surface->useState(m_editing->state());
     createMenus();
     connectControls();
-    connect(&m_editing, &EditorSession::termRenamed, this, &EditorWindow::termRenamed);
+    connect(m_editing.get(), &EditorSession::termRenamed, this, &EditorWindow::termRenamed);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -104,7 +94,7 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
 
     m_subcategoryManager = new SubcategoryManagerDialog(m_database, m_dialogs, this);
     setBackgroundColour(m_window.backgroundColour().isValid() ? m_window.backgroundColour() : LightGray);
-    placeControls(DesignWidth, DesignHeight);
+    m_surface->placeControls(DesignWidth, DesignHeight);
     resize(DesignWidth, DesignHeight + m_menus->menuBar()->sizeHint().height());
     connect(&m_window, &ReviewWindow::backgroundColourChanged, this, &EditorWindow::setBackgroundColour);
     // On a small screen it opens lower, with fewer fact rows: the fact scroll bar reaches the rest.
@@ -112,65 +102,6 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
 }
 
 EditorWindow::~EditorWindow() = default;
-
-void EditorWindow::createControls()
-{
-    m_surface = new QWidget(this);
-    m_surface->setObjectName(u"surface"_s);
-    m_surface->installEventFilter(this);
-
-    const auto makeLine = [this](const char *name) {
-        auto *line = new QFrame(m_surface);
-        line->setObjectName(QString::fromLatin1(name));
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        line->setPalette(palette);
-        return line;
-    };
-
-    m_termScroll = new QScrollBar(Qt::Horizontal, m_surface);
-    m_termScroll->setObjectName(u"HScroll1"_s);
-    m_termScroll->setAccessibleName(u"Terms"_s);
-    m_termScroll->setRange(0, 0);
-    m_termLabel = FormControls::label(m_surface, "Label1", u"Term:"_s);
-    m_termLabel->setFont(FormControls::formFont(true));
-    const auto makeNameBox = [this](const char *name, bool bold) {
-        auto *box = new QComboBox(m_surface);
-        box->setObjectName(QLatin1StringView(name));
-        box->setEditable(true);
-        // The list keeps its own alphabetical order; Enter and typing neither add nor complete.
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->setCompleter(nullptr);
-        box->setFont(FormControls::formFont(bold, 10));
-        box->setMaxVisibleItems(20);
-        return box;
-    };
-    m_termBox = makeNameBox("Combo1", true);
-    AccessibleNames::labelField(m_termLabel, m_termBox);
-    m_classLabel = FormControls::label(m_surface, "Label2", u"Class:"_s);
-    m_classBox = makeNameBox("Combo2", false);
-    AccessibleNames::labelField(m_classLabel, m_classBox);
-
-    m_factScroll = new QScrollBar(Qt::Vertical, m_surface);
-    m_factScroll->setObjectName(u"VScroll1"_s);
-    m_factScroll->setAccessibleName(u"Facts"_s);
-    m_factScroll->setRange(0, 0);
-    m_factScroll->setEnabled(false);
-    // Clicking a scroll bar or turning the wheel over it takes the focus, so the box that had
-    // it stores what it holds before the bar moves.
-    m_termScroll->setFocusPolicy(Qt::WheelFocus);
-    m_factScroll->setFocusPolicy(Qt::WheelFocus);
-
-    m_factRows = new FactRows(*m_surface);
-    m_topLine = makeLine("Line1");
-    m_bottomLine = makeLine("Line2");
-    m_rightLine = makeLine("Line3");
-
-    // Tab order: the scroll bar, term, class, then each row's fact box and subcategory box.
-    QWidget::setTabOrder(m_termBox, m_classBox);
-    m_factRows->chainTabOrder(m_classBox);
-}
 
 void EditorWindow::createMenus()
 {
@@ -180,7 +111,7 @@ void EditorWindow::createMenus()
 
 void EditorWindow::connectControls()
 {
-    connect(m_termBox, &QComboBox::activated, this, [this](int row) { m_editing.termListChosen(row); });
+    connect(m_termBox, &QComboBox::activated, this, [this](int row) { m_editing->termListChosen(row); });
     connect(m_termBox->lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
         if (!lineTextProblem(m_termBox, text))
             m_acceptedTermText = text;
@@ -188,7 +119,7 @@ void EditorWindow::connectControls()
     connect(m_termBox->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { guardLineText(m_termBox, m_acceptedTermText, text); });
     connect(m_classBox, &QComboBox::activated, this, [this] {
-        m_editing.markChanged();
+        m_editing->markChanged();
         StoreEditorTerm();
     });
     connect(m_classBox->lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -197,7 +128,8 @@ void EditorWindow::connectControls()
     });
     connect(m_classBox->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { guardLineText(m_classBox, m_acceptedClassText, text); });
-    connect(m_termScroll, &QScrollBar::valueChanged, this, &EditorWindow::termScrollMoved);
+    connect(m_surface, &EditorSurface::termScrolled, this, [this](int value) { m_editing->termScrollMoved(value); });
+    connect(m_surface, &EditorSurface::factBufferChanged, this, &EditorWindow::rebuildBufferItems);
     connect(m_factScroll, &QScrollBar::valueChanged, this, &EditorWindow::factScrollMoved);
 
     for (QObject *box : {static_cast<QObject *>(m_termBox), static_cast<QObject *>(m_classBox)})
@@ -209,7 +141,7 @@ void EditorWindow::connectControls()
         box->setEditCheck([this](const QString &text) { return factEditProblem(text); },
                           [this](const EditorMessage &message) { tell(message); });
     }
-    connect(m_factRows, &FactRows::edited, this, [this] { m_editing.markChanged(); });
+    connect(m_factRows, &FactRows::edited, this, [this] { m_editing->markChanged(); });
     connect(m_factRows, &FactRows::entered, this, &EditorWindow::factBoxEntered);
 
     connect(m_menus, &EditorMenus::saveChosen, this, &EditorWindow::Save);
@@ -218,15 +150,15 @@ void EditorWindow::connectControls()
     connect(m_menus, &EditorMenus::newTermChosen, this, &EditorWindow::CreateNewTerm);
     connect(m_menus, &EditorMenus::copyTermChosen, this, &EditorWindow::CopyToNewTerm);
     connect(m_menus, &EditorMenus::deleteTermChosen, this, &EditorWindow::DeleteTerm);
-    connect(m_menus, &EditorMenus::cutFactChosen, this, [this] { m_editing.CutFact(); });
-    connect(m_menus, &EditorMenus::copyFactChosen, this, [this] { m_editing.CopyFact(); });
-    connect(m_menus, &EditorMenus::pasteFactChosen, this, [this](int entry) { m_editing.PasteFact(entry); });
-    connect(m_menus, &EditorMenus::deleteFactChosen, this, [this] { m_editing.DeleteFact(); });
-    connect(m_menus, &EditorMenus::insertFactChosen, this, [this] { m_editing.InsertNewFact(); });
+    connect(m_menus, &EditorMenus::cutFactChosen, this, [this] { m_editing->CutFact(); });
+    connect(m_menus, &EditorMenus::copyFactChosen, this, [this] { m_editing->CopyFact(); });
+    connect(m_menus, &EditorMenus::pasteFactChosen, this, [this](int entry) { m_editing->PasteFact(entry); });
+    connect(m_menus, &EditorMenus::deleteFactChosen, this, [this] { m_editing->DeleteFact(); });
+    connect(m_menus, &EditorMenus::insertFactChosen, this, [this] { m_editing->InsertNewFact(); });
     connect(m_menus, &EditorMenus::subcategoriesChosen, this, &EditorWindow::ShowSubcategoryManager);
     connect(m_menus, &EditorMenus::descriptionChosen, this, &EditorWindow::EnterFileDescription);
     connect(m_menus, &EditorMenus::factFontChosen, this, &EditorWindow::setFactFontSize);
-    connect(m_menus, &EditorMenus::clearBufferChosen, this, [this] { m_editing.ClearBuffer(); });
+    connect(m_menus, &EditorMenus::clearBufferChosen, this, [this] { m_editing->ClearBuffer(); });
     connect(m_menus, &EditorMenus::helpChosen, this, [this] {
         if (m_helpEngine)
             m_helpEngine->showContext(HelpContext);
@@ -241,12 +173,27 @@ void EditorWindow::setHelpEngine(HelpEngine *helpEngine)
 
 void EditorWindow::setBackgroundColour(const QColor &colour)
 {
-    for (QWidget *widget : {static_cast<QWidget *>(this), m_surface}) {
+    for (QWidget *widget : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_surface)}) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, colour);
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
     }
+}
+
+void EditorWindow::createControls()
+{
+    m_surface = new EditorSurface(m_database, m_dialogs, *this);
+    m_surface->installEventFilter(this);
+    m_termBox = m_surface->termBox();
+    m_classBox = m_surface->classBox();
+    m_factScroll = m_surface->factScroll();
+    m_factRows = &m_surface->factRows();
+}
+
+int EditorWindow::focusedFactRow() const
+{
+    return m_factRows->rowOfBox(focusWidget());
 }
 
 // ---- Opening and showing terms
@@ -283,212 +230,20 @@ void EditorWindow::OpenEditor()
     rebuildBufferItems();
     if (m_database.TermCount > 0)
         setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
-    m_editing.OpenEditor();
-}
-
-void EditorWindow::termScrollMoved(int value)
-{
-    if (!m_termScrollFromCode)
-        m_editing.termScrollMoved(value);
-}
-
-void EditorWindow::setTermScrollRange(int maximum, bool enabled)
-{
-    {
-        const QScopedValueRollback fromCode(m_termScrollFromCode, true);
-        m_termScroll->setRange(0, std::max(0, maximum));
-    }
-    m_termScroll->setEnabled(enabled);
-}
-
-void EditorWindow::setUpFactScrollBar(int factCount)
-{
-    const QScopedValueRollback quiet(m_state.ScrollEventsLive, false);
-    const int rows = m_state.VisibleFactRows;
-    if (factCount <= rows) {
-        m_factScroll->setValue(0);
-        m_factScroll->setMaximum(0);
-        m_factScroll->setEnabled(false);
-    } else {
-        m_factScroll->setEnabled(true);
-        m_factScroll->setValue(0);
-        m_factScroll->setMaximum(factCount - rows);
-        m_factScroll->setPageStep(rows - 1);
-    }
+    m_editing->OpenEditor();
 }
 
 void EditorWindow::factScrollMoved(int value)
 {
-    if (!m_state.ScrollEventsLive)
+    if (!m_editing->state().ScrollEventsLive)
         return;
-    m_editing.StoreFactBoxes();
-    m_editing.ShowFacts(value);
+    m_editing->StoreFactBoxes();
+    m_editing->ShowFacts(value);
 }
 
 void EditorWindow::StoreEditorTerm()
 {
-    m_editing.StoreEditorTerm();
-}
-
-// ---- What the session shows and reads
-
-QString EditorWindow::termText() const
-{
-    return m_termBox->currentText();
-}
-
-void EditorWindow::setTermText(const QString &text)
-{
-    m_termBox->setEditText(text);
-}
-
-int EditorWindow::selectedTermRow() const
-{
-    return m_termBox->currentIndex();
-}
-
-void EditorWindow::selectTermRow(int row)
-{
-    m_termBox->setCurrentIndex(row);
-}
-
-void EditorWindow::showTermRows(const QStringList &names)
-{
-    m_termBox->clear();
-    m_termBox->addItems(names);
-}
-
-void EditorWindow::insertTermRow(int row, const QString &name)
-{
-    m_termBox->insertItem(row, name);
-}
-
-void EditorWindow::removeTermRow(int row)
-{
-    m_termBox->removeItem(row);
-}
-
-void EditorWindow::focusTermBox()
-{
-    m_termBox->setFocus();
-}
-
-void EditorWindow::leaveRefusedClassBox()
-{
-    const QScopedValueRollback leaving(m_leavingRefusedClassBox, true);
-    m_termBox->setFocus();
-}
-
-QString EditorWindow::classText() const
-{
-    return m_classBox->currentText();
-}
-
-void EditorWindow::setClassText(const QString &text)
-{
-    m_classBox->setEditText(text);
-}
-
-void EditorWindow::showClassList(const QStringList &classes)
-{
-    m_classBox->clear();
-    m_classBox->addItems(classes);
-}
-
-void EditorWindow::setTermScrollValue(int value)
-{
-    m_termScroll->setValue(value);
-}
-
-void EditorWindow::setTermScrollEnabled(bool enabled)
-{
-    m_termScroll->setEnabled(enabled);
-}
-
-void EditorWindow::showFactRows(const FactSlots &factSlots, int offset)
-{
-    m_factRows->showSlots(factSlots, offset, m_state.VisibleFactRows, m_database.SubcategoryCount() > 0);
-}
-
-void EditorWindow::storeFactRows(FactSlots &factSlots, int offset) const
-{
-    m_factRows->storeSlots(factSlots, offset, m_state.VisibleFactRows, m_database.SubcategoryCount() > 0);
-}
-
-void EditorWindow::clearFactRows()
-{
-    m_factRows->clearAll(m_database.SubcategoryCount() > 0);
-}
-
-void EditorWindow::showSubcategoryLists()
-{
-    RefreshEditorSubcategoryLists();
-}
-
-void EditorWindow::setFactScrollValue(int value)
-{
-    m_factScroll->setValue(value);
-}
-
-int EditorWindow::factScrollValue() const
-{
-    return m_factScroll->value();
-}
-
-int EditorWindow::factScrollMaximum() const
-{
-    return m_factScroll->maximum();
-}
-
-bool EditorWindow::factScrollEnabled() const
-{
-    return m_factScroll->isEnabled();
-}
-
-void EditorWindow::setFactScrollMaximum(int maximum)
-{
-    m_factScroll->setMaximum(maximum);
-}
-
-void EditorWindow::setFactScrollEnabled(bool enabled)
-{
-    m_factScroll->setEnabled(enabled);
-}
-
-void EditorWindow::focusFactRow(int row)
-{
-    m_factRows->box(row)->setFocus();
-}
-
-QString EditorWindow::factRowText(int row) const
-{
-    return m_factRows->text(row);
-}
-
-QString EditorWindow::factRowCode(int row) const
-{
-    return m_factRows->code(row);
-}
-
-void EditorWindow::pasteIntoFactRow(int row, const QString &text, const QString &code)
-{
-    m_factRows->setText(row, text);
-    m_factRows->choosePastedItem(row, code);
-}
-
-void EditorWindow::clearFactText(int row)
-{
-    m_factRows->box(row)->clear();
-}
-
-void EditorWindow::clearFactRow(int row)
-{
-    m_factRows->clearRow(row);
-}
-
-void EditorWindow::showFactBuffer()
-{
-    rebuildBufferItems();
+    m_editing->StoreEditorTerm();
 }
 
 // ---- Keys, mouse and focus
@@ -523,7 +278,7 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
         if (row < 0)
             break;
         if (isEnterKey(key)) {
-            m_editing.factBoxEnter(row);
+            m_editing->factBoxEnter(row);
             return true;
         }
         if (key->text() == u"\\"_s && !m_factRows->box(row)->isReadOnly()) {
@@ -538,14 +293,14 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::FocusIn:
-        if ((watched == m_termBox || watched == m_classBox) && m_state.EditorActive
+        if ((watched == m_termBox || watched == m_classBox) && m_editing->state().EditorActive
             && static_cast<QWidget *>(watched)->hasFocus()
             && movesFocusInsideTheWindow(static_cast<QFocusEvent *>(event)->reason()))
-            m_editing.markChanged();
+            m_editing->markChanged();
         break;
     case QEvent::FocusOut:
-        if ((watched == m_termBox || watched == m_classBox) && m_state.EditorActive && isVisible()
-            && !m_leavingRefusedClassBox
+        if ((watched == m_termBox || watched == m_classBox) && m_editing->state().EditorActive && isVisible()
+            && !m_surface->leavingRefusedClassBox()
             && movesFocusInsideTheWindow(static_cast<QFocusEvent *>(event)->reason())) {
             if (watched == m_termBox)
                 termBoxLeft();
@@ -588,11 +343,6 @@ int EditorWindow::factRowOf(const QObject *watched) const
     return m_factRows->rowOf(watched);
 }
 
-int EditorWindow::focusedFactRow() const
-{
-    return m_factRows->rowOfBox(focusWidget());
-}
-
 std::optional<EditorMessage> EditorWindow::lineTextProblem(const QComboBox *box, const QString &text) const
 {
     // A box may be emptied while typing; an empty name or class is refused where it is entered.
@@ -607,7 +357,7 @@ void EditorWindow::guardLineText(QComboBox *box, QString &accepted, const QStrin
 {
     std::optional<EditorMessage> problem = lineTextProblem(box, text);
     if (!problem) {
-        m_editing.markChanged();
+        m_editing->markChanged();
         return;
     }
     const int cursor = std::max(0, box->lineEdit()->cursorPosition() - int(text.size() - accepted.size()));
@@ -632,24 +382,24 @@ void EditorWindow::termBoxEnter()
         m_termBox->setFocus();
         return;
     }
-    m_editing.CommitTermName();
-    m_editing.markChanged();
+    m_editing->CommitTermName();
+    m_editing->markChanged();
     m_classBox->setFocus();
 }
 
 void EditorWindow::termBoxLeft()
 {
-    if (!m_state.NewTermPending) {
+    if (!m_editing->state().NewTermPending) {
         // A name typed but not confirmed with Enter is discarded.
-        m_editing.selectTermListItem(m_state.EditorListIndex);
+        m_editing->selectTermListItem(m_editing->state().EditorListIndex);
         return;
     }
     if (EditorGuards::termNameProblem(m_termBox->currentText()))
         return;
-    m_editing.CommitTermName();
-    m_editing.markChanged();
+    m_editing->CommitTermName();
+    m_editing->markChanged();
     m_classBox->setFocus();
-    m_termScroll->setEnabled(true);
+    m_surface->termScroll()->setEnabled(true);
 }
 
 void EditorWindow::classBoxEnter()
@@ -666,15 +416,15 @@ void EditorWindow::classBoxEnter()
     } else {
         m_classBox->addItem(className);
     }
-    m_editing.markChanged();
+    m_editing->markChanged();
     m_factRows->box(0)->setFocus();
 }
 
 void EditorWindow::factBoxEntered(int row, Qt::FocusReason reason)
 {
-    if (!m_state.EditorActive || !m_factRows->box(row)->hasFocus() || !movesFocusInsideTheWindow(reason))
+    if (!m_editing->state().EditorActive || !m_factRows->box(row)->hasFocus() || !movesFocusInsideTheWindow(reason))
         return;
-    m_editing.markChanged();
+    m_editing->markChanged();
     m_factRows->box(row)->selectAll();
 }
 
@@ -692,18 +442,13 @@ void EditorWindow::rebuildBufferItems()
 
 // ---- Subcategories, layout and font
 
-void EditorWindow::RefreshEditorSubcategoryLists()
-{
-    m_factRows->fillSubcategoryLists(m_database.SubcategoryTable);
-}
-
 void EditorWindow::ShowSubcategoryManager()
 {
     StoreEditorTerm();
     m_subcategoryManager->prepare();
     m_dialogs.runModal(*m_subcategoryManager);
-    RefreshEditorSubcategoryLists();
-    m_editing.showTermAgainFromTable();
+    m_surface->showSubcategoryLists();
+    m_editing->showTermAgainFromTable();
     // The buffer items name the subcategories of their codes as they now stand.
     rebuildBufferItems();
 }
@@ -728,39 +473,18 @@ void EditorWindow::LayoutEditorWindow()
     if (width() < minimum.width() || height() < minimum.height())
         resize(std::max(width(), minimum.width()), std::max(height(), minimum.height()));
 
-    placeControls(m_surface->width(), m_surface->height());
+    m_surface->placeControls(m_surface->width(), m_surface->height());
 
-    const int t = m_state.EditorTermIndex;
+    const int t = m_editing->state().EditorTermIndex;
     const int facts = t >= 1 && t < int(m_database.TermTable.size()) ? m_database.TermTable[t].factCount() : 0;
     {
-        const QScopedValueRollback quiet(m_state.ScrollEventsLive, false);
-        m_factScroll->setEnabled(facts > m_state.VisibleFactRows);
+        const QScopedValueRollback quiet(m_editing->state().ScrollEventsLive, false);
+        m_factScroll->setEnabled(facts > m_editing->state().VisibleFactRows);
         if (m_factScroll->isEnabled())
-            m_factScroll->setMaximum(facts - m_state.VisibleFactRows);
+            m_factScroll->setMaximum(facts - m_editing->state().VisibleFactRows);
     }
-    const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);
-    m_editing.ShowEditorTerm();
-}
-
-void EditorWindow::placeControls(int width, int height)
-{
-    const int right = width - RightMargin;
-    const int bottom = height - BottomMargin;
-    const int smallLabelHeight = std::max(13, QFontMetrics(font()).height());
-
-    m_termScroll->setGeometry(20, 20, 65, 21);
-    m_termLabel->setGeometry(96, 26, 43, smallLabelHeight);
-    m_classLabel->setGeometry(98, 64, 39, smallLabelHeight);
-    const int termBoxWidth = std::max(40, right - 20 - TermBoxLeft);
-    m_termBox->setGeometry(TermBoxLeft, 20, termBoxWidth, 24);
-    m_classBox->setGeometry(TermBoxLeft, 60, termBoxWidth, 24);
-
-    m_topLine->setGeometry(22, FrameTop, std::max(0, right - 22), LineWidth);
-    m_bottomLine->setGeometry(22, bottom, std::max(0, right - 22 + LineWidth), LineWidth);
-    m_rightLine->setGeometry(right, FrameTop + LineWidth, LineWidth, std::max(0, bottom - FrameTop - LineWidth));
-    m_factScroll->setGeometry(20, FrameTop, 23, std::max(0, bottom - FrameTop));
-
-    m_state.VisibleFactRows = m_factRows->place(right, bottom, smallLabelHeight);
+    const QScopedValueRollback noStore(m_editing->state().StoreOnSwitch, false);
+    m_editing->ShowEditorTerm();
 }
 
 void EditorWindow::showEvent(QShowEvent *event)
@@ -793,24 +517,24 @@ void EditorWindow::closeEvent(QCloseEvent *event)
 
 void EditorWindow::CreateNewTerm()
 {
-    m_editing.CreateNewTerm();
+    m_editing->CreateNewTerm();
 }
 
 void EditorWindow::CopyToNewTerm()
 {
-    m_editing.CopyToNewTerm();
+    m_editing->CopyToNewTerm();
 }
 
 void EditorWindow::DeleteTerm()
 {
-    if (m_editing.deleteAsks(m_menus->confirmsDelete())) {
+    if (m_editing->deleteAsks(m_menus->confirmsDelete())) {
         const EditorMessage question = EditorMessages::confirmDeleteTerm();
         if (m_dialogs.message(question.text, question.title, question.icon, MessageButtons::OkCancel)
             != MessageAnswer::Ok)
             return;
     }
     BusyCursor busy;
-    m_editing.DeleteTerm();
+    m_editing->DeleteTerm();
 }
 
 void EditorWindow::askForDescription()
@@ -819,7 +543,7 @@ void EditorWindow::askForDescription()
         m_dialogs.input(EditorMessages::descriptionPrompt(m_database.DatabaseDescription), EditorMessages::DescriptionTitle);
     if (!answer)
         return;
-    if (std::optional<EditorMessage> refused = m_editing.enterDescription(*answer))
+    if (std::optional<EditorMessage> refused = m_editing->enterDescription(*answer))
         tell(*refused);
 }
 
@@ -831,14 +555,14 @@ void EditorWindow::EnterFileDescription()
 void EditorWindow::Save()
 {
     StoreEditorTerm();
-    m_editing.writeDatabase([this] { m_fileCommands.SaveDatabase(); });
+    m_editing->writeDatabase([this] { m_fileCommands.SaveDatabase(); });
     setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
 }
 
 void EditorWindow::SaveAs()
 {
     StoreEditorTerm();
-    m_editing.writeDatabase([this] { m_fileCommands.SaveDatabaseAs(); });
+    m_editing->writeDatabase([this] { m_fileCommands.SaveDatabaseAs(); });
     setWindowTitle(u"Editor -- "_s + ScreenText::cut(m_database.DatabaseFileName));
 }
 
@@ -846,20 +570,20 @@ void EditorWindow::CloseEditWindow()
 {
     {
         BusyCursor busy;
-        m_editing.storeBeforeClosing();
+        m_editing->storeBeforeClosing();
     }
-    if (m_editing.descriptionMissing()) {
+    if (m_editing->descriptionMissing()) {
         const EditorMessage question = EditorMessages::descriptionMissing();
         if (m_dialogs.message(question.text, question.title, question.icon, MessageButtons::YesNo)
             == MessageAnswer::Yes)
             askForDescription();
     }
     if (m_fileCommands.SavePrompt(EditorMessages::CloseEditorTitle) == MessageAnswer::Cancel) {
-        m_editing.leaveNewTermState();
+        m_editing->leaveNewTermState();
         return;
     }
 
-    m_editing.endEditing();
+    m_editing->endEditing();
     done(QDialog::Accepted);
     BusyCursor busy;
     if (m_database.TermCount > 0)

@@ -2,7 +2,6 @@
 
 #include "core/database/termrecord.h"
 #include "core/editor/editormessage.h"
-#include "core/editor/editorscreen.h"
 #include "core/editor/editorsession.h"
 #include "core/editor/editorstate.h"
 #include "ui/editor/factrows.h"
@@ -11,10 +10,11 @@
 #include <QDialog>
 #include <QString>
 
-#include <array>
+#include <memory>
 
 class Dialogs;
 class EditorMenus;
+class EditorSurface;
 class FactBuffer;
 class FileCommands;
 class HelpEngine;
@@ -24,8 +24,6 @@ class TermDatabase;
 struct Session;
 
 class QComboBox;
-class QFrame;
-class QLabel;
 class QScrollBar;
 
 // The database editor, frm_edit2: terms are created, named, re-classed, copied and deleted
@@ -34,7 +32,7 @@ class QScrollBar;
 // modally from the review window and hidden, never destroyed, between uses, so its state, its
 // lists and its options last for the rest of the run. Controls and menu items carry their form
 // names as objectName ("Combo1" is the term box); the rows are "Text1(0)" to "Text1(6)" and so on.
-class EditorWindow : public QDialog, private EditorScreen
+class EditorWindow : public QDialog
 {
     Q_OBJECT
 
@@ -59,7 +57,7 @@ public:
     // quiz runs.
     void definitionDoubleClicked();
 
-    const EditorState &state() const { return m_editing.state(); }
+    const EditorState &state() const { return m_editing->state(); }
     void setHelpEngine(HelpEngine *helpEngine);
 
 public slots:
@@ -80,11 +78,9 @@ private:
     void createControls();
     void createMenus();
     void connectControls();
-    void placeControls(int width, int height);
 
     void OpenEditor();
     void StoreEditorTerm();
-    void RefreshEditorSubcategoryLists();
 
     // Term commands.
     void CreateNewTerm();
@@ -104,8 +100,6 @@ private:
     void LayoutEditorWindow();
     void setBackgroundColour(const QColor &colour);
 
-    // The two scroll bars.
-    void termScrollMoved(int value);
     void factScrollMoved(int value);
 
     // Keys and focus of the term, class and fact boxes.
@@ -119,47 +113,12 @@ private:
     std::optional<EditorMessage> factEditProblem(const QString &text) const;
 
     int factRowOf(const QObject *watched) const;
-    int focusedFactRow() const override;
+    int focusedFactRow() const;
     void rebuildBufferItems();
     void askForDescription();
     void bringReviewWindowUpToDate();
     void showNoDatabase();
-    void tell(const EditorMessage &message) override;
-
-    // EditorScreen: what the session shows and reads.
-    QString termText() const override;
-    void setTermText(const QString &text) override;
-    int selectedTermRow() const override;
-    void selectTermRow(int row) override;
-    void showTermRows(const QStringList &names) override;
-    void insertTermRow(int row, const QString &name) override;
-    void removeTermRow(int row) override;
-    void focusTermBox() override;
-    void leaveRefusedClassBox() override;
-    QString classText() const override;
-    void setClassText(const QString &text) override;
-    void showClassList(const QStringList &classes) override;
-    void setTermScrollValue(int value) override;
-    void setTermScrollRange(int maximum, bool enabled) override;
-    void setTermScrollEnabled(bool enabled) override;
-    void showFactRows(const FactSlots &factSlots, int offset) override;
-    void storeFactRows(FactSlots &factSlots, int offset) const override;
-    void clearFactRows() override;
-    void showSubcategoryLists() override;
-    void setUpFactScrollBar(int factCount) override;
-    int factScrollValue() const override;
-    int factScrollMaximum() const override;
-    bool factScrollEnabled() const override;
-    void setFactScrollValue(int value) override;
-    void setFactScrollMaximum(int maximum) override;
-    void setFactScrollEnabled(bool enabled) override;
-    void focusFactRow(int row) override;
-    QString factRowText(int row) const override;
-    QString factRowCode(int row) const override;
-    void pasteIntoFactRow(int row, const QString &text, const QString &code) override;
-    void clearFactText(int row) override;
-    void clearFactRow(int row) override;
-    void showFactBuffer() override;
+    void tell(const EditorMessage &message);
 
     TermDatabase &m_database;
     Session &m_session;
@@ -169,27 +128,15 @@ private:
     FileCommands &m_fileCommands;
     HelpEngine *m_helpEngine = nullptr;
     SubcategoryManagerDialog *m_subcategoryManager = nullptr;
-    QWidget *m_surface = nullptr;
-    QScrollBar *m_termScroll = nullptr;
-    QLabel *m_termLabel = nullptr;
+    EditorSurface *m_surface = nullptr;
+    // The surface's controls that the window's rules for keys and focus handle.
     QComboBox *m_termBox = nullptr;
-    QLabel *m_classLabel = nullptr;
     QComboBox *m_classBox = nullptr;
     QScrollBar *m_factScroll = nullptr;
     FactRows *m_factRows = nullptr;
-    // The frame around the fact rows.
-    QFrame *m_topLine = nullptr;
-    QFrame *m_bottomLine = nullptr;
-    QFrame *m_rightLine = nullptr;
     EditorMenus *m_menus = nullptr;
-    EditorSession m_editing;
-    // The session's state, which the window's rules for keys and rows read.
-    EditorState &m_state;
+    std::unique_ptr<EditorSession> m_editing;
     QString m_acceptedTermText;
     QString m_acceptedClassText;
-    bool m_termScrollFromCode = false;
     bool m_centred = false;
-    // Set while a refused term command moves the focus off an emptied class box, which must
-    // not be stored (and refused a second time) on the way out.
-    bool m_leavingRefusedClassBox = false;
 };

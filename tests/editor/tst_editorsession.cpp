@@ -10,6 +10,7 @@
 
 #include "editortestdatabase.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -149,6 +150,7 @@ private slots:
     void storeStep_data();
     void storeStep();
     void renameMovesTheTermInTheList();
+    void renameAndReclassSayBeforeAndAfter();
     void newTermIsNamedAndStored();
     void termCommandsRefused_data();
     void termCommandsRefused();
@@ -331,6 +333,24 @@ void tst_EditorSession::renameMovesTheTermInTheList()
     QCOMPARE(m_db.TermTable[2].Term, u"zucchini"_s);
     // Its facts came back from the table.
     QCOMPARE(m_screen.shownFacts(), (QStringList{u"red"_s, u"round"_s, u"sweet"_s}));
+}
+
+void tst_EditorSession::renameAndReclassSayBeforeAndAfter()
+{
+    openFruit();
+    QSignalSpy renamed(m_editing.get(), &EditorSession::termRenamed);
+    m_screen.term = u"crab apple"_s;
+    m_editing->CommitTermName();
+    QVERIFY(!renamed.isEmpty());
+    QCOMPARE(renamed.first().at(0).value<TermRecord>().Term, u"apple"_s);
+    QCOMPARE(renamed.first().at(1).value<TermRecord>().Term, u"crab apple"_s);
+
+    renamed.clear();
+    m_screen.className = u"Pome"_s;
+    m_editing->StoreEditorTerm();
+    QCOMPARE(renamed.size(), 1);
+    QCOMPARE(renamed.first().at(0).value<TermRecord>().Class, u"Fruit"_s);
+    QCOMPARE(renamed.first().at(1).value<TermRecord>().Class, u"Pome"_s);
 }
 
 void tst_EditorSession::newTermIsNamedAndStored()

@@ -1,6 +1,6 @@
 #include "core/editor/editorsession.h"
-#include "core/database/dtbrules.h"
 
+#include "core/database/dtbrules.h"
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "core/editor/editorguards.h"

@@ -1,5 +1,4 @@
 #include "ui/editor/editorwindow.h"
-#include "core/database/dtbrules.h"
 
 #include "core/editor/editorguards.h"
 #include "core/editor/editormessages.h"
@@ -11,6 +10,7 @@
 #include "ui/editor/subcategorymanagerdialog.h"
 
 #include "core/database/databasemessages.h"
+#include "core/database/dtbrules.h"
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "ui/files/filecommands.h"

@@ -1,7 +1,6 @@
 #include "ui/editor/factrows.h"
-#include "core/database/dtbrules.h"
 
-#include "core/editor/editorguards.h"
+#include "core/database/dtbrules.h"
 #include "core/editor/factboxtext.h"
 #include "core/editor/factslots.h"
 #include "core/platform/screentext.h"

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -31,6 +32,52 @@
 using EditorProgram = ScriptedProgram;
 
 namespace EditorDriving {
+
+// The editor's controls and menu items, found by name as a user finds them by what they are.
+inline FactTextBox *factBox(const QWidget &editor, int row)
+{
+    return control<FactTextBox>(editor, QStringLiteral("Text1(%1)").arg(row));
+}
+inline QLabel *factLabel(const QWidget &editor, int row)
+{
+    return control<QLabel>(editor, QStringLiteral("Label3(%1)").arg(row));
+}
+inline QComboBox *subcategoryBox(const QWidget &editor, int row)
+{
+    return control<QComboBox>(editor, QStringLiteral("Combo4(%1)").arg(row));
+}
+inline QLabel *subcategoryLabel(const QWidget &editor, int row)
+{
+    return control<QLabel>(editor, QStringLiteral("Label4(%1)").arg(row));
+}
+inline QComboBox *termBox(const QWidget &editor)
+{
+    return control<QComboBox>(editor, QStringLiteral("Combo1"));
+}
+inline QComboBox *classBox(const QWidget &editor)
+{
+    return control<QComboBox>(editor, QStringLiteral("Combo2"));
+}
+inline QScrollBar *termScroll(const QWidget &editor)
+{
+    return control<QScrollBar>(editor, QStringLiteral("HScroll1"));
+}
+inline QScrollBar *factScroll(const QWidget &editor)
+{
+    return control<QScrollBar>(editor, QStringLiteral("VScroll1"));
+}
+inline QAction *editorItem(const QWidget &editor, const char *name)
+{
+    return control<QAction>(editor, QString::fromLatin1(name));
+}
+inline QAction *bufferItem(const QWidget &editor, int n)
+{
+    return control<QAction>(editor, QStringLiteral("mnu_bfact1(%1)").arg(n));
+}
+inline QMenu *factMenu(const QWidget &editor)
+{
+    return control<QMenu>(editor, QStringLiteral("mnu_Pop"));
+}
 
 inline void writeDatabaseFile(const QString &path, const TermDatabase &db)
 {
@@ -109,7 +156,7 @@ inline void typeFacts(EditorProgram &p, const QStringList &facts)
     for (int k = 0; k < facts.size(); ++k) {
         QWidget *box = p.editor().focusWidget();
         if (k == 0)
-            box = p.editor().Text1[0];
+            box = factBox(p.editor(), 0);
         typeInto(box, facts[k]);
         pressEnter(box);
     }
@@ -120,7 +167,7 @@ inline QStringList shownFacts(const EditorWindow &editor)
 {
     QStringList facts;
     for (int k = 0; k < editor.state().VisibleFactRows; ++k)
-        facts << editor.Text1[k]->text();
+        facts << factBox(editor, k)->text();
     return facts;
 }
 
@@ -128,22 +175,22 @@ inline QStringList factLabels(const EditorWindow &editor)
 {
     QStringList labels;
     for (int k = 0; k < editor.state().VisibleFactRows; ++k)
-        labels << editor.Label3[k]->text();
+        labels << factLabel(editor, k)->text();
     return labels;
 }
 
 inline QStringList termListItems(const EditorWindow &editor)
 {
     QStringList items;
-    for (int i = 0; i < editor.Combo1->count(); ++i)
-        items << editor.Combo1->itemText(i);
+    for (int i = 0; i < termBox(editor)->count(); ++i)
+        items << termBox(editor)->itemText(i);
     return items;
 }
 
 inline int focusedRow(const EditorWindow &editor)
 {
     for (int k = 0; k < EditorWindow::FactRowCount; ++k) {
-        if (editor.focusWidget() == editor.Text1[k])
+        if (editor.focusWidget() == factBox(editor, k))
             return k;
     }
     return -1;

@@ -82,7 +82,7 @@ private:
     EditorWindow &editor() { return m_program->editor(); }
     EditorProgram &program() { return *m_program; }
     // Leaves the editor when it has nothing to ask.
-    void close() { editor().mnu_Close->trigger(); }
+    void close() { editorItem(editor(), "mnu_Close")->trigger(); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<EditorProgram> m_program;
@@ -134,21 +134,21 @@ void tst_EditorWindow::opensOnTheTermTheReviewShows()
         QCOMPARE(editor().windowTitle(), QStringLiteral("Editor -- fruit.dtb"));
         // Alphabetical ignoring case.
         QCOMPARE(termListItems(editor()), QStringList({"apple", "Mango", "zebra"}));
-        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("apple"));
-        QCOMPARE(editor().Combo2->currentText(), QStringLiteral("Fruit"));
+        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("apple"));
+        QCOMPARE(classBox(editor())->currentText(), QStringLiteral("Fruit"));
         QCOMPARE(shownFacts(editor()), QStringList({"red", "round", "sweet", "crisp", "pie", "", ""}));
         QCOMPARE(factLabels(editor()), QStringList({"Fact 1:", "Fact 2:", "Fact 3:", "Fact 4:", "Fact 5:", "Fact 6:", "Fact 7:"}));
-        QCOMPARE(editor().HScroll1->value(), 0);
-        QCOMPARE(editor().HScroll1->maximum(), 2);
-        QVERIFY(!editor().VScroll1->isEnabled());
+        QCOMPARE(termScroll(editor())->value(), 0);
+        QCOMPARE(termScroll(editor())->maximum(), 2);
+        QVERIFY(!factScroll(editor())->isEnabled());
         // The class list holds the classes in order of first appearance.
-        QCOMPARE(editor().Combo2->count(), 2);
-        QCOMPARE(editor().Combo2->itemText(0), QStringLiteral("Animals"));
+        QCOMPARE(classBox(editor())->count(), 2);
+        QCOMPARE(classBox(editor())->itemText(0), QStringLiteral("Animals"));
         // Without subcategories the subcategory boxes are off with "[none]" alone.
-        QCOMPARE(editor().Combo4[0]->count(), 1);
-        QCOMPARE(editor().Combo4[0]->currentText(), QStringLiteral("[none]"));
-        QVERIFY(!editor().Combo4[0]->isEnabled());
-        QVERIFY(!editor().Label4[0]->isEnabled());
+        QCOMPARE(subcategoryBox(editor(), 0)->count(), 1);
+        QCOMPARE(subcategoryBox(editor(), 0)->currentText(), QStringLiteral("[none]"));
+        QVERIFY(!subcategoryBox(editor(), 0)->isEnabled());
+        QVERIFY(!subcategoryLabel(editor(), 0)->isEnabled());
         close();
     });
     QVERIFY(!editor().isVisible());
@@ -167,27 +167,27 @@ void tst_EditorWindow::createsADatabaseFromNothing()
             QCOMPARE(editor().windowTitle(), QStringLiteral("Editor--Create New Database..."));
             QCOMPARE(db().TermCount, 1);
             QVERIFY(editor().state().NewTermPending);
-            QVERIFY(!editor().HScroll1->isEnabled());
+            QVERIFY(!termScroll(editor())->isEnabled());
 
-            typeInto(editor().Combo1, QStringLiteral("hablar"));
-            pressEnter(editor().Combo1);
-            QCOMPARE(editor().focusWidget(), editor().Combo2);
+            typeInto(termBox(editor()), QStringLiteral("hablar"));
+            pressEnter(termBox(editor()));
+            QCOMPARE(editor().focusWidget(), classBox(editor()));
             QVERIFY(!editor().state().NewTermPending);
-            QVERIFY(editor().HScroll1->isEnabled());
-            typeInto(editor().Combo2, QStringLiteral("Verbs"));
-            pressEnter(editor().Combo2);
-            QCOMPARE(editor().focusWidget(), editor().Text1[0]);
+            QVERIFY(termScroll(editor())->isEnabled());
+            typeInto(classBox(editor()), QStringLiteral("Verbs"));
+            pressEnter(classBox(editor()));
+            QCOMPARE(editor().focusWidget(), factBox(editor(), 0));
             typeFacts(p, {"to speak", "regular"});
 
-            editor().mnu_NewTerm->trigger();
-            QCOMPARE(editor().focusWidget(), editor().Combo1);
-            QCOMPARE(editor().Combo1->currentText(), QString());
+            editorItem(editor(), "mnu_NewTerm")->trigger();
+            QCOMPARE(editor().focusWidget(), termBox(editor()));
+            QCOMPARE(termBox(editor())->currentText(), QString());
             QCOMPARE(db().TermCount, 2);
-            typeInto(editor().Combo1, QStringLiteral("ser"));
-            pressEnter(editor().Combo1);
-            typeInto(editor().Combo2, QStringLiteral("Verbs"));
-            pressEnter(editor().Combo2);
-            typeInto(editor().Text1[0], QStringLiteral("to be"));
+            typeInto(termBox(editor()), QStringLiteral("ser"));
+            pressEnter(termBox(editor()));
+            typeInto(classBox(editor()), QStringLiteral("Verbs"));
+            pressEnter(classBox(editor()));
+            typeInto(factBox(editor(), 0), QStringLiteral("to be"));
 
             // No description: not now. Untitled: Yes opens the save browser.
             p.dialogs.answer(MessageAnswer::No);
@@ -222,8 +222,8 @@ void tst_EditorWindow::createsADatabaseFromNothing()
     p.dialogs.clear();
     edit(p, [&] {
         QCOMPARE(editor().windowTitle(), QStringLiteral("Editor -- verbs.dtb"));
-        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("hablar"));
-        typeInto(editor().Text1[2], QStringLiteral("-ar"));
+        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("hablar"));
+        typeInto(factBox(editor(), 2), QStringLiteral("-ar"));
         p.dialogs.answer(MessageAnswer::No);
         p.dialogs.answer(MessageAnswer::Yes);
         close();
@@ -237,29 +237,29 @@ void tst_EditorWindow::enterInTheLastRowMovesTheRowsDown()
     session().CurrentTerm = 2;
     edit(program(), [&] {
         // apple: five facts in seven rows.
-        typeInto(editor().Text1[5], QStringLiteral("six"));
-        pressEnter(editor().Text1[5]);
+        typeInto(factBox(editor(), 5), QStringLiteral("six"));
+        pressEnter(factBox(editor(), 5));
         QCOMPARE(focusedRow(editor()), 6);
-        QVERIFY(!editor().VScroll1->isEnabled());
-        typeInto(editor().Text1[6], QStringLiteral("seven"));
-        pressEnter(editor().Text1[6]);
+        QVERIFY(!factScroll(editor())->isEnabled());
+        typeInto(factBox(editor(), 6), QStringLiteral("seven"));
+        pressEnter(factBox(editor(), 6));
 
         // The rows move one fact down onto an empty slot; the focus stays in the last row.
-        QVERIFY(editor().VScroll1->isEnabled());
-        QCOMPARE(editor().VScroll1->maximum(), 1);
-        QCOMPARE(editor().VScroll1->value(), 1);
+        QVERIFY(factScroll(editor())->isEnabled());
+        QCOMPARE(factScroll(editor())->maximum(), 1);
+        QCOMPARE(factScroll(editor())->value(), 1);
         QCOMPARE(focusedRow(editor()), 6);
         QCOMPARE(factLabels(editor()).first(), QStringLiteral("Fact 2:"));
         QCOMPARE(factLabels(editor()).last(), QStringLiteral("Fact 8:"));
         QCOMPARE(shownFacts(editor()), QStringList({"round", "sweet", "crisp", "pie", "six", "seven", ""}));
-        typeInto(editor().Text1[6], QStringLiteral("eight"));
-        pressEnter(editor().Text1[6]);
-        QCOMPARE(editor().VScroll1->value(), 2);
+        typeInto(factBox(editor(), 6), QStringLiteral("eight"));
+        pressEnter(factBox(editor(), 6));
+        QCOMPARE(factScroll(editor())->value(), 2);
 
         // Back at the top through the scroll bar, the rows show what was typed below.
-        editor().VScroll1->setValue(0);
+        factScroll(editor())->setValue(0);
         QCOMPARE(shownFacts(editor()), QStringList({"red", "round", "sweet", "crisp", "pie", "six", "seven"}));
-        editor().mnu_Save->trigger();
+        editorItem(editor(), "mnu_Save")->trigger();
         close();
     });
     QCOMPARE(terms(reread(path("fruit.dtb"))).at(1),
@@ -283,11 +283,11 @@ void tst_EditorWindow::untouchedFactsKeepEveryCode()
     file.close();
 
     edit(program(), [&] {
-        QVERIFY(editor().Combo4[0]->currentIndex() > 0);
+        QVERIFY(subcategoryBox(editor(), 0)->currentIndex() > 0);
         // Over to the other term and back: each switch stores the term it leaves.
-        editor().HScroll1->setValue(1);
-        editor().HScroll1->setValue(0);
-        editor().mnu_Save->trigger();
+        termScroll(editor())->setValue(1);
+        termScroll(editor())->setValue(0);
+        editorItem(editor(), "mnu_Save")->trigger();
         close();
     });
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -353,8 +353,8 @@ void tst_EditorWindow::overLongFactShowsItsStartAndIsKeptWhole()
     session().CurrentTerm = 2;
 
     edit(program(), [&] {
-        FactTextBox *box = editor().Text1[0];
-        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("beta"));
+        FactTextBox *box = factBox(editor(), 0);
+        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("beta"));
         QCOMPARE(box->text(), fact);
         QCOMPARE(box->showsCutFact(), cut);
         QCOMPARE(box->isReadOnly(), cut);
@@ -366,8 +366,8 @@ void tst_EditorWindow::overLongFactShowsItsStartAndIsKeptWhole()
             QVERIFY(box->toolTip().isEmpty());
         }
         if (withSubcategories)
-            QCOMPARE(editor().Combo4[0]->currentText(), QStringLiteral("Origin"));
-        QCOMPARE(editor().Text1[1]->text(), QStringLiteral("ordinary fact"));
+            QCOMPARE(subcategoryBox(editor(), 0)->currentText(), QStringLiteral("Origin"));
+        QCOMPARE(factBox(editor(), 1)->text(), QStringLiteral("ordinary fact"));
 
         // Keys in the cut box change nothing; the box keeps the focus and the rows still work.
         if (cut) {
@@ -378,18 +378,18 @@ void tst_EditorWindow::overLongFactShowsItsStartAndIsKeptWhole()
             QCOMPARE(box->text(), fact);
         }
         // Over to the other term and back: each switch stores the term it leaves.
-        editor().HScroll1->setValue(0);
+        termScroll(editor())->setValue(0);
         QCOMPARE(shownFacts(editor()).first(), QStringLiteral("short"));
-        QVERIFY(!editor().Text1[0]->showsCutFact());
-        QVERIFY(!editor().Text1[0]->isReadOnly());
-        editor().HScroll1->setValue(1);
-        QCOMPARE(editor().Text1[0]->text(), fact);
-        editor().mnu_Save->trigger();
+        QVERIFY(!factBox(editor(), 0)->showsCutFact());
+        QVERIFY(!factBox(editor(), 0)->isReadOnly());
+        termScroll(editor())->setValue(1);
+        QCOMPARE(factBox(editor(), 0)->text(), fact);
+        editorItem(editor(), "mnu_Save")->trigger();
         QCOMPARE(fileBytes(path("long.dtb")), written);
 
-        typeInto(editor().Text1[1], QStringLiteral("edited fact"));
-        QCOMPARE(editor().Text1[1]->text(), QStringLiteral("edited fact"));
-        editor().mnu_Save->trigger();
+        typeInto(factBox(editor(), 1), QStringLiteral("edited fact"));
+        QCOMPARE(factBox(editor(), 1)->text(), QStringLiteral("edited fact"));
+        editorItem(editor(), "mnu_Save")->trigger();
         close();
     });
     const TermDatabase back = reread(path("long.dtb"));
@@ -411,16 +411,16 @@ void tst_EditorWindow::overLongFactsMoveWhole()
     loadDatabase(content, QStringLiteral("long.dtb"));
 
     edit(program(), [&] {
-        FactTextBox *box = editor().Text1[0];
+        FactTextBox *box = factBox(editor(), 0);
         box->setFocus(Qt::MouseFocusReason);
-        editor().mnu_CopyFact->trigger();
+        editorItem(editor(), "mnu_CopyFact")->trigger();
         QCOMPARE(program().buffer.entry(0).Text, first);
         QCOMPARE(program().buffer.entry(0).Code, QStringLiteral("O"));
         // Items in order of name: "[none]", Function, Origin.
-        editor().Combo4[0]->setCurrentIndex(1);
+        subcategoryBox(editor(), 0)->setCurrentIndex(1);
 
         // Too long to lay out, the paste is taken whole and shown cut.
-        FactTextBox *second = editor().Text1[1];
+        FactTextBox *second = factBox(editor(), 1);
         second->setFocus(Qt::MouseFocusReason);
         second->selectAll();
         QApplication::clipboard()->setText(pasted);
@@ -428,30 +428,30 @@ void tst_EditorWindow::overLongFactsMoveWhole()
         QVERIFY(second->showsCutFact());
         QCOMPARE(second->text(), pasted);
         // ... or refused whole: the file has no room for a line break.
-        editor().Text1[2]->setFocus(Qt::MouseFocusReason);
+        factBox(editor(), 2)->setFocus(Qt::MouseFocusReason);
         QApplication::clipboard()->setText(pasted + QStringLiteral("\nmore"));
         expectNotice(program());
-        editor().Text1[2]->paste();
+        factBox(editor(), 2)->paste();
         QCOMPARE(program().dialogs.boxes().last().text, EditorMessages::lineBreakRefused(QStringLiteral("fact")).text);
-        QCOMPARE(editor().Text1[2]->text(), QString());
-        editor().mnu_Save->trigger();
+        QCOMPARE(factBox(editor(), 2)->text(), QString());
+        editorItem(editor(), "mnu_Save")->trigger();
         QCOMPARE(db().TermTable[1].Fact1, QStringLiteral(";F; ") + first);
         QCOMPARE(db().TermTable[1].Fact2, pasted);
 
         // Deleting the first fact moves the pasted one up, still cut; deleting that leaves an
         // empty box that edits again.
         box->setFocus(Qt::MouseFocusReason);
-        editor().mnu_DeleteFact->trigger();
+        editorItem(editor(), "mnu_DeleteFact")->trigger();
         QCOMPARE(box->text(), pasted);
         QVERIFY(box->showsCutFact());
         box->setFocus(Qt::MouseFocusReason);
-        editor().mnu_DeleteFact->trigger();
+        editorItem(editor(), "mnu_DeleteFact")->trigger();
         QCOMPARE(box->text(), QString());
         QVERIFY(!box->showsCutFact());
         QVERIFY(!box->isReadOnly());
         typeInto(box, QStringLiteral("short again"));
         QCOMPARE(box->text(), QStringLiteral("short again"));
-        editor().mnu_Save->trigger();
+        editorItem(editor(), "mnu_Save")->trigger();
         close();
     });
     const TermDatabase back = reread(path("long.dtb"));
@@ -464,8 +464,8 @@ void tst_EditorWindow::enterInAnEmptyFactBoxIsRefused()
     edit(program(), [&] {
         const int lineCount = db().TermTable[1].LineCount;
         expectNotice(program());
-        typeInto(editor().Text1[1], QString());
-        pressEnter(editor().Text1[1]);
+        typeInto(factBox(editor(), 1), QString());
+        pressEnter(factBox(editor(), 1));
         const ScriptedDialogs::Box box = program().dialogs.boxes().last();
         QCOMPARE(box.text, QStringLiteral("You must enter one fact\nbefore adding another."));
         QCOMPARE(box.title, QStringLiteral("Error..."));
@@ -479,32 +479,32 @@ void tst_EditorWindow::fiftyFactLimit()
 {
     loadFruit();
     edit(program(), [&] {
-        editor().mnu_NewTerm->trigger();
-        typeInto(editor().Combo1, QStringLiteral("many"));
-        pressEnter(editor().Combo1);
-        typeInto(editor().Combo2, QStringLiteral("Lots"));
-        pressEnter(editor().Combo2);
+        editorItem(editor(), "mnu_NewTerm")->trigger();
+        typeInto(termBox(editor()), QStringLiteral("many"));
+        pressEnter(termBox(editor()));
+        typeInto(classBox(editor()), QStringLiteral("Lots"));
+        pressEnter(classBox(editor()));
         QStringList facts;
         for (int n = 1; n <= 49; ++n)
             facts << QStringLiteral("f%1").arg(n);
         typeFacts(program(), facts);
         // The rows reach slot 49 (fact 50), the last one the editor takes.
-        QCOMPARE(editor().VScroll1->maximum(), FactSlots::FactLimit - EditorWindow::FactRowCount);
+        QCOMPARE(factScroll(editor())->maximum(), FactSlots::FactLimit - EditorWindow::FactRowCount);
         QCOMPARE(factLabels(editor()).last(), QStringLiteral("Fact 50:"));
-        typeInto(editor().Text1[6], QStringLiteral("f50"));
+        typeInto(factBox(editor(), 6), QStringLiteral("f50"));
         expectNotice(program());
-        pressEnter(editor().Text1[6]);
+        pressEnter(factBox(editor(), 6));
         QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("Limit of 50 facts has been reached."));
         QCOMPARE(program().dialogs.boxes().last().title, QStringLiteral("Warning..."));
-        QCOMPARE(editor().VScroll1->value(), 43);
+        QCOMPARE(factScroll(editor())->value(), 43);
 
-        editor().mnu_Save->trigger();
+        editorItem(editor(), "mnu_Save")->trigger();
         const TermRecord &many = db().TermTable[4];
         QCOMPARE(many.factCount(), 50);
         QCOMPARE(factsOf(many).last(), QStringLiteral("f50"));
         // With 50 facts every later store warns, and keeps them all.
         expectNotice(program());
-        editor().mnu_Save->trigger();
+        editorItem(editor(), "mnu_Save")->trigger();
         QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("WARNING--50 fact limit exceeded.\n\nSome facts may be lost."));
         QCOMPARE(program().dialogs.boxes().last().title, QString());
         QCOMPARE(db().TermTable[4].factCount(), 50);
@@ -519,15 +519,15 @@ void tst_EditorWindow::emptyingAFactClosesTheGap()
     loadFruit();
     session().CurrentTerm = 2;
     edit(program(), [&] {
-        typeInto(editor().Text1[1], QString());
-        QTest::keyClick(editor().Text1[1], Qt::Key_Delete);
-        QCOMPARE(editor().Text1[1]->text(), QString());
+        typeInto(factBox(editor(), 1), QString());
+        QTest::keyClick(factBox(editor(), 1), Qt::Key_Delete);
+        QCOMPARE(factBox(editor(), 1)->text(), QString());
         // Choosing another term stores apple first.
-        editor().HScroll1->setValue(2);
-        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("zebra"));
+        termScroll(editor())->setValue(2);
+        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("zebra"));
         QCOMPARE(factsOf(db().TermTable[2]), QStringList({"red", "sweet", "crisp", "pie"}));
         QCOMPARE(db().TermTable[2].LineCount, 5);
-        editor().HScroll1->setValue(0);
+        termScroll(editor())->setValue(0);
         QCOMPARE(shownFacts(editor()), QStringList({"red", "sweet", "crisp", "pie", "", "", ""}));
     });
 }
@@ -553,8 +553,8 @@ void tst_EditorWindow::factTypedWithoutEnter()
     loadFruit();
     session().CurrentTerm = term;
     edit(program(), [&] {
-        typeInto(editor().Text1[row], QStringLiteral("typed"));
-        editor().mnu_Save->trigger();
+        typeInto(factBox(editor(), row), QStringLiteral("typed"));
+        editorItem(editor(), "mnu_Save")->trigger();
         QCOMPARE(factsOf(db().TermTable[term]), facts);
         QCOMPARE(db().TermTable[term].LineCount, 1 + int(facts.size()));
         close();
@@ -565,21 +565,21 @@ void tst_EditorWindow::renameTakesItsPlaceInTheList()
 {
     loadFruit();
     edit(program(), [&] {
-        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("zebra"));
-        retype(editor().Combo1, QStringLiteral("banana"));
-        pressEnter(editor().Combo1);
+        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("zebra"));
+        retype(termBox(editor()), QStringLiteral("banana"));
+        pressEnter(termBox(editor()));
         QCOMPARE(termListItems(editor()), QStringList({"apple", "banana", "Mango"}));
-        QCOMPARE(editor().Combo1->currentIndex(), 1);
-        QCOMPARE(editor().HScroll1->value(), 1);
+        QCOMPARE(termBox(editor())->currentIndex(), 1);
+        QCOMPARE(termScroll(editor())->value(), 1);
         QCOMPARE(db().TermTable[1].Term, QStringLiteral("banana"));
-        QCOMPARE(editor().focusWidget(), editor().Combo2);
+        QCOMPARE(editor().focusWidget(), classBox(editor()));
         QCOMPARE(shownFacts(editor()).first(), QStringLiteral("stripes"));
 
         expectNotice(program());
-        retype(editor().Combo1, QString());
-        pressEnter(editor().Combo1);
+        retype(termBox(editor()), QString());
+        pressEnter(termBox(editor()));
         QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("You must enter a term name."));
-        QCOMPARE(editor().focusWidget(), editor().Combo1);
+        QCOMPARE(editor().focusWidget(), termBox(editor()));
         QCOMPARE(db().TermTable[1].Term, QStringLiteral("banana"));
 
         program().dialogs.answer(MessageAnswer::No);
@@ -591,10 +591,10 @@ void tst_EditorWindow::unconfirmedNameIsDiscarded()
 {
     loadFruit();
     edit(program(), [&] {
-        retype(editor().Combo1, QStringLiteral("typed over"));
-        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("zebra"));
-        editor().mnu_Save->trigger();
+        retype(termBox(editor()), QStringLiteral("typed over"));
+        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("zebra"));
+        editorItem(editor(), "mnu_Save")->trigger();
         QCOMPARE(db().TermTable[1].Term, QStringLiteral("zebra"));
         QCOMPARE(termListItems(editor()), QStringList({"apple", "Mango", "zebra"}));
         close();
@@ -605,15 +605,15 @@ void tst_EditorWindow::newTermTakesTheNameTypedOnLeaving()
 {
     loadFruit();
     edit(program(), [&] {
-        editor().mnu_NewTerm->trigger();
-        typeInto(editor().Combo1, QStringLiteral("kiwi"));
-        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        editorItem(editor(), "mnu_NewTerm")->trigger();
+        typeInto(termBox(editor()), QStringLiteral("kiwi"));
+        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
         QVERIFY(!editor().state().NewTermPending);
         QCOMPARE(termListItems(editor()), QStringList({"apple", "kiwi", "Mango", "zebra"}));
         QCOMPARE(db().TermTable[4].Term, QStringLiteral("kiwi"));
-        QCOMPARE(editor().focusWidget(), editor().Combo2);
-        QVERIFY(editor().HScroll1->isEnabled());
-        QCOMPARE(editor().HScroll1->maximum(), 3);
+        QCOMPARE(editor().focusWidget(), classBox(editor()));
+        QVERIFY(termScroll(editor())->isEnabled());
+        QCOMPARE(termScroll(editor())->maximum(), 3);
     });
 }
 
@@ -622,8 +622,8 @@ void tst_EditorWindow::duplicateNamesAreAccepted()
     loadFruit();
     session().CurrentTerm = 3;
     edit(program(), [&] {
-        retype(editor().Combo1, QStringLiteral("apple"));
-        pressEnter(editor().Combo1);
+        retype(termBox(editor()), QStringLiteral("apple"));
+        pressEnter(termBox(editor()));
         QCOMPARE(termListItems(editor()), QStringList({"apple", "apple", "zebra"}));
         program().dialogs.answer(MessageAnswer::No);
         close();
@@ -645,12 +645,12 @@ void tst_EditorWindow::termScrollBarStepsAlphabetically()
     edit(program(), [&] {
         const QList<QPair<int, QString>> steps = {{0, "apple"}, {1, "Mango"}, {2, "zebra"}, {1, "Mango"}};
         for (const auto &[value, name] : steps) {
-            editor().HScroll1->setValue(value);
-            QCOMPARE(editor().Combo1->currentText(), name);
+            termScroll(editor())->setValue(value);
+            QCOMPARE(termBox(editor())->currentText(), name);
             QCOMPARE(db().TermTable[editor().state().EditorTermIndex].Term, name);
         }
         QCOMPARE(shownFacts(editor()).mid(0, 2), QStringList({"yellow", "tropical"}));
-        QCOMPARE(editor().Combo2->currentText(), QStringLiteral("Fruit"));
+        QCOMPARE(classBox(editor())->currentText(), QStringLiteral("Fruit"));
     });
 }
 
@@ -658,26 +658,26 @@ void tst_EditorWindow::classEnterAddsOrSelects()
 {
     loadFruit();
     edit(program(), [&] {
-        retype(editor().Combo2, QStringLiteral("fruit"));
-        pressEnter(editor().Combo2);
+        retype(classBox(editor()), QStringLiteral("fruit"));
+        pressEnter(classBox(editor()));
         // Differs from "Fruit" only in case: a new item at the end.
-        QCOMPARE(editor().Combo2->count(), 3);
-        QCOMPARE(editor().Combo2->itemText(2), QStringLiteral("fruit"));
-        QCOMPARE(editor().focusWidget(), editor().Text1[0]);
+        QCOMPARE(classBox(editor())->count(), 3);
+        QCOMPARE(classBox(editor())->itemText(2), QStringLiteral("fruit"));
+        QCOMPARE(editor().focusWidget(), factBox(editor(), 0));
         QCOMPARE(db().TermTable[1].Class, QStringLiteral("fruit"));
 
-        retype(editor().Combo2, QStringLiteral("Fruit"));
-        pressEnter(editor().Combo2);
-        QCOMPARE(editor().Combo2->count(), 3);
-        QCOMPARE(editor().Combo2->currentIndex(), 1);
+        retype(classBox(editor()), QStringLiteral("Fruit"));
+        pressEnter(classBox(editor()));
+        QCOMPARE(classBox(editor())->count(), 3);
+        QCOMPARE(classBox(editor())->currentIndex(), 1);
         QCOMPARE(db().TermTable[1].Class, QStringLiteral("Fruit"));
 
         expectNotice(program());
-        retype(editor().Combo2, QString());
-        pressEnter(editor().Combo2);
+        retype(classBox(editor()), QString());
+        pressEnter(classBox(editor()));
         QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("Please Enter a class."));
-        QCOMPARE(editor().focusWidget(), editor().Combo2);
-        retype(editor().Combo2, QStringLiteral("Animals"));
+        QCOMPARE(editor().focusWidget(), classBox(editor()));
+        retype(classBox(editor()), QStringLiteral("Animals"));
     });
 }
 
@@ -703,9 +703,9 @@ void tst_EditorWindow::newTermAndCopyRefusals()
 
     loadFruit();
     edit(program(), [&] {
-        retype(emptyName ? editor().Combo1 : editor().Combo2, QString());
+        retype(emptyName ? termBox(editor()) : classBox(editor()), QString());
         expectNotice(program());
-        (copy ? editor().mnu_CopyTerm : editor().mnu_NewTerm)->trigger();
+        (copy ? editorItem(editor(), "mnu_CopyTerm") : editorItem(editor(), "mnu_NewTerm"))->trigger();
         const ScriptedDialogs::Box box = program().dialogs.boxes().last();
         QCOMPARE(box.text, text);
         QCOMPARE(box.title, QString());
@@ -714,15 +714,15 @@ void tst_EditorWindow::newTermAndCopyRefusals()
         QVERIFY(!editor().state().NewTermPending);
         // Whatever was missing, the term box gets the focus, and the emptied class box is left
         // as it is, unstored.
-        QCOMPARE(editor().focusWidget(), editor().Combo1);
+        QCOMPARE(editor().focusWidget(), termBox(editor()));
         QCOMPARE(program().dialogs.boxes().size(), 1);
         if (!emptyName) {
-            QCOMPARE(editor().Combo2->currentText(), QString());
+            QCOMPARE(classBox(editor())->currentText(), QString());
             QVERIFY(!db().TermTable[editor().state().EditorTermIndex].Class.isEmpty());
         }
         QCOMPARE(termListItems(editor()).size(), 3);
         // Put back, so the term box losing the focus discards nothing that matters.
-        retype(editor().Combo2, QStringLiteral("Animals"));
+        retype(classBox(editor()), QStringLiteral("Animals"));
     });
 }
 
@@ -738,22 +738,22 @@ void tst_EditorWindow::copyToNewTermTakesClassAndFacts()
     loadDatabase(content, QStringLiteral("long.dtb"));
 
     edit(program(), [&] {
-        editor().mnu_CopyTerm->trigger();
+        editorItem(editor(), "mnu_CopyTerm")->trigger();
         QCOMPARE(db().TermCount, 3);
         QVERIFY(editor().state().NewTermPending);
-        QCOMPARE(editor().Combo1->currentText(), QString());
-        QCOMPARE(editor().focusWidget(), editor().Combo1);
-        QCOMPARE(editor().Combo2->currentText(), QStringLiteral("Many"));
+        QCOMPARE(termBox(editor())->currentText(), QString());
+        QCOMPARE(editor().focusWidget(), termBox(editor()));
+        QCOMPARE(classBox(editor())->currentText(), QStringLiteral("Many"));
         QCOMPARE(shownFacts(editor()), nine.mid(0, 7));
-        QVERIFY(editor().VScroll1->isEnabled());
-        QCOMPARE(editor().VScroll1->maximum(), 2);
-        QVERIFY(!editor().HScroll1->isEnabled());
+        QVERIFY(factScroll(editor())->isEnabled());
+        QCOMPARE(factScroll(editor())->maximum(), 2);
+        QVERIFY(!termScroll(editor())->isEnabled());
         QCOMPARE(termListItems(editor()), QStringList({"long", "short"}));
 
-        typeInto(editor().Combo1, QStringLiteral("long copy"));
-        pressEnter(editor().Combo1);
+        typeInto(termBox(editor()), QStringLiteral("long copy"));
+        pressEnter(termBox(editor()));
         QCOMPARE(termListItems(editor()), QStringList({"long", "long copy", "short"}));
-        editor().mnu_Save->trigger();
+        editorItem(editor(), "mnu_Save")->trigger();
         close();
     });
     const TermDatabase back = reread(path("long.dtb"));
@@ -782,7 +782,7 @@ void tst_EditorWindow::termLimitRefusesNewTerms()
 
     edit(program(), [&] {
         expectNotice(program());
-        (copy ? editor().mnu_CopyTerm : editor().mnu_NewTerm)->trigger();
+        (copy ? editorItem(editor(), "mnu_CopyTerm") : editorItem(editor(), "mnu_NewTerm"))->trigger();
         const ScriptedDialogs::Box box = program().dialogs.boxes().last();
         QCOMPARE(box.text, QStringLiteral("You have reached the limit\nof 1000 terms."));
         QCOMPARE(box.title, QStringLiteral("Limit reached..."));
@@ -790,7 +790,7 @@ void tst_EditorWindow::termLimitRefusesNewTerms()
         QCOMPARE(db().TermCount, TermDatabase::TermLimit);
         QVERIFY(!editor().state().NewTermPending);
         QCOMPARE(db().TermTable[TermDatabase::TermLimit + 1], TermRecord());
-        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("term 0001"));
+        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("term 0001"));
     });
 }
 
@@ -821,12 +821,12 @@ void tst_EditorWindow::deleteTerm()
     loadFruit();
     session().CurrentTerm = 2;
     edit(program(), [&] {
-        editor().mnu_ConfirmDelete->setChecked(confirm);
+        editorItem(editor(), "mnu_ConfirmDelete")->setChecked(confirm);
         if (newTerm)
-            editor().mnu_NewTerm->trigger();
+            editorItem(editor(), "mnu_NewTerm")->trigger();
         if (answer)
             program().dialogs.answer(*answer);
-        editor().mnu_DeleteTerm->trigger();
+        editorItem(editor(), "mnu_DeleteTerm")->trigger();
         if (answer) {
             const ScriptedDialogs::Box box = program().dialogs.boxes().last();
             QCOMPARE(box.text, QStringLiteral("Are you sure you want\nto delete this term?"));
@@ -842,10 +842,10 @@ void tst_EditorWindow::deleteTerm()
         QCOMPARE(names, left);
         QCOMPARE(db().TermTable[db().TermCount + 1], TermRecord());
         QCOMPARE(termListItems(editor()).size(), left.size());
-        QCOMPARE(editor().HScroll1->maximum(), int(left.size()) - 1);
-        QVERIFY(editor().HScroll1->isEnabled());
+        QCOMPARE(termScroll(editor())->maximum(), int(left.size()) - 1);
+        QVERIFY(termScroll(editor())->isEnabled());
         QVERIFY(!editor().state().NewTermPending);
-        QCOMPARE(editor().Combo1->currentText(), shown);
+        QCOMPARE(termBox(editor())->currentText(), shown);
         QCOMPARE(db().TermTable[editor().state().EditorTermIndex].Term, shown);
         QCOMPARE(editor().state().FactOwner, editor().state().EditorTermIndex);
     });
@@ -859,10 +859,10 @@ void tst_EditorWindow::deletingTheOnlyTermLeavesNoDatabase()
     loadDatabase(one, QStringLiteral("one.dtb"));
 
     edit(program(), [&] {
-        editor().mnu_ConfirmDelete->setChecked(false);
-        editor().mnu_DeleteTerm->trigger();
+        editorItem(editor(), "mnu_ConfirmDelete")->setChecked(false);
+        editorItem(editor(), "mnu_DeleteTerm")->trigger();
         QCOMPARE(termListItems(editor()), QStringList());
-        QCOMPARE(editor().Combo1->currentText(), QString());
+        QCOMPARE(termBox(editor())->currentText(), QString());
         QCOMPARE(shownFacts(editor()), QStringList(7, QString()));
         close();
     });
@@ -909,7 +909,7 @@ void tst_EditorWindow::closeQuestion()
     }
     const QString reviewCaption = program().window.windowTitle();
     edit(program(), [&] {
-        typeInto(editor().Text1[1], QStringLiteral("black"));
+        typeInto(factBox(editor(), 1), QStringLiteral("black"));
         program().dialogs.answer(answer);
         close();
         const ScriptedDialogs::Box box = program().dialogs.boxes().last();
@@ -926,8 +926,8 @@ void tst_EditorWindow::closeQuestion()
         QCOMPARE(editor().state().EditorActive, !closed);
         if (!closed) {
             // Nothing changed: the term on screen and its typed fact are still there.
-            QCOMPARE(editor().Combo1->currentText(), QStringLiteral("zebra"));
-            QCOMPARE(editor().Text1[1]->text(), QStringLiteral("black"));
+            QCOMPARE(termBox(editor())->currentText(), QStringLiteral("zebra"));
+            QCOMPARE(factBox(editor(), 1)->text(), QStringLiteral("black"));
             QCOMPARE(program().window.windowTitle(), reviewCaption);
         }
     });
@@ -951,7 +951,7 @@ void tst_EditorWindow::cancelledCloseLeavesTheNewTermState()
     loadFruit();
     session().CurrentTerm = 3;
     edit(program(), [&] {
-        editor().mnu_NewTerm->trigger();
+        editorItem(editor(), "mnu_NewTerm")->trigger();
         QCOMPARE(db().TermCount, 4);
         program().dialogs.answer(MessageAnswer::Cancel);
         close();
@@ -959,10 +959,10 @@ void tst_EditorWindow::cancelledCloseLeavesTheNewTermState()
         // The unnamed term is gone and the editor shows a term of the list again.
         QCOMPARE(db().TermCount, 3);
         QVERIFY(!editor().state().NewTermPending);
-        QCOMPARE(editor().Combo1->currentText(), QStringLiteral("Mango"));
+        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("Mango"));
         QCOMPARE(shownFacts(editor()).first(), QStringLiteral("yellow"));
-        QVERIFY(editor().HScroll1->isEnabled());
-        QCOMPARE(editor().HScroll1->maximum(), 2);
+        QVERIFY(termScroll(editor())->isEnabled());
+        QCOMPARE(termScroll(editor())->maximum(), 2);
     });
 }
 
@@ -1028,7 +1028,7 @@ void tst_EditorWindow::fileDescription()
     loadFruit();
     edit(program(), [&] {
         program().dialogs.answerInput(typed);
-        editor().mnu_Description->trigger();
+        editorItem(editor(), "mnu_Description")->trigger();
         QCOMPARE(program().dialogs.inputPrompts().last(), QStringLiteral("Current Description: \n\n'Fruit'"));
         QCOMPARE(db().DatabaseDescription, description);
         QCOMPARE(db().DatabaseSaved, description == QLatin1String("Fruit"));
@@ -1085,51 +1085,51 @@ void tst_EditorWindow::guardsKeepTheFileReadable()
 
     loadFruit();
     edit(program(), [&] {
-        editor().mnu_NewTerm->trigger();
+        editorItem(editor(), "mnu_NewTerm")->trigger();
         expectNotice(program());
         switch (entry) {
         case Entry::TermTyped:
-            typeInto(editor().Combo1, typed);
-            pressEnter(editor().Combo1);
-            typeInto(editor().Combo2, QStringLiteral("Class"));
-            pressEnter(editor().Combo2);
-            typeInto(editor().Text1[0], QStringLiteral("one"));
+            typeInto(termBox(editor()), typed);
+            pressEnter(termBox(editor()));
+            typeInto(classBox(editor()), QStringLiteral("Class"));
+            pressEnter(classBox(editor()));
+            typeInto(factBox(editor(), 0), QStringLiteral("one"));
             break;
         case Entry::ClassTyped:
-            typeInto(editor().Combo1, QStringLiteral("new"));
-            pressEnter(editor().Combo1);
-            typeInto(editor().Combo2, typed);
-            pressEnter(editor().Combo2);
-            typeInto(editor().Text1[0], QStringLiteral("one"));
+            typeInto(termBox(editor()), QStringLiteral("new"));
+            pressEnter(termBox(editor()));
+            typeInto(classBox(editor()), typed);
+            pressEnter(classBox(editor()));
+            typeInto(factBox(editor(), 0), QStringLiteral("one"));
             break;
         case Entry::FactTyped:
         case Entry::FactPastedFromTheClipboard:
-            typeInto(editor().Combo1, QStringLiteral("new"));
-            pressEnter(editor().Combo1);
-            typeInto(editor().Combo2, QStringLiteral("Class"));
-            pressEnter(editor().Combo2);
+            typeInto(termBox(editor()), QStringLiteral("new"));
+            pressEnter(termBox(editor()));
+            typeInto(classBox(editor()), QStringLiteral("Class"));
+            pressEnter(classBox(editor()));
             if (entry == Entry::FactTyped) {
-                typeInto(editor().Text1[0], typed);
+                typeInto(factBox(editor(), 0), typed);
             } else {
-                typeInto(editor().Text1[0], QStringLiteral("one"));
+                typeInto(factBox(editor(), 0), QStringLiteral("one"));
                 QApplication::clipboard()->setText(typed);
-                editor().Text1[0]->paste();
+                factBox(editor(), 0)->paste();
             }
             break;
         case Entry::FactWithoutAClass:
-            typeInto(editor().Combo1, QStringLiteral("new"));
-            pressEnter(editor().Combo1);
-            typeInto(editor().Text1[0], typed);
+            typeInto(termBox(editor()), QStringLiteral("new"));
+            pressEnter(termBox(editor()));
+            typeInto(factBox(editor(), 0), typed);
             break;
         case Entry::ClassEmptiedUnderFacts:
-            typeInto(editor().Combo1, QStringLiteral("new"));
-            pressEnter(editor().Combo1);
-            typeInto(editor().Combo2, QStringLiteral("Class"));
-            pressEnter(editor().Combo2);
-            typeInto(editor().Text1[0], QStringLiteral("one"));
-            retype(editor().Combo2, typed);
-            editor().Text1[1]->setFocus(Qt::MouseFocusReason);
-            QCOMPARE(editor().Combo2->currentText(), QStringLiteral("Class"));
+            typeInto(termBox(editor()), QStringLiteral("new"));
+            pressEnter(termBox(editor()));
+            typeInto(classBox(editor()), QStringLiteral("Class"));
+            pressEnter(classBox(editor()));
+            typeInto(factBox(editor(), 0), QStringLiteral("one"));
+            retype(classBox(editor()), typed);
+            factBox(editor(), 1)->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(classBox(editor())->currentText(), QStringLiteral("Class"));
             break;
         }
         const QList<ScriptedDialogs::Box> boxes = program().dialogs.boxes();
@@ -1137,7 +1137,7 @@ void tst_EditorWindow::guardsKeepTheFileReadable()
         QCOMPARE(boxes.first().text, refusal.text);
         QCOMPARE(boxes.first().title, refusal.title);
         QCOMPARE(boxes.first().icon, refusal.icon);
-        editor().mnu_Save->trigger();
+        editorItem(editor(), "mnu_Save")->trigger();
         close();
     });
     if (QTest::currentTestFailed())
@@ -1154,8 +1154,8 @@ void tst_EditorWindow::saveLeavesAnUnnamedNewTermOut()
     edit(program(), [&] {
         // An unnamed copy holds a class and facts: written with its empty name, they would read
         // back as a term of their own.
-        editor().mnu_CopyTerm->trigger();
-        editor().mnu_Save->trigger();
+        editorItem(editor(), "mnu_CopyTerm")->trigger();
+        editorItem(editor(), "mnu_Save")->trigger();
         QCOMPARE(db().TermCount, 4);
         QVERIFY(db().DatabaseSaved);
         QCOMPARE(reread(path("fruit.dtb")).TermCount, 3);
@@ -1186,24 +1186,24 @@ void tst_EditorWindow::resizeShowsTheRowsThatFit()
     loadFruit();
     session().CurrentTerm = 2;
     edit(program(), [&] {
-        const int menuHeight = editor().height() - editor().Text1[0]->parentWidget()->height();
+        const int menuHeight = editor().height() - factBox(editor(), 0)->parentWidget()->height();
         editor().resize(700, height + menuHeight);
-        QCOMPARE(editor().Text1[0]->parentWidget()->height(), height);
+        QCOMPARE(factBox(editor(), 0)->parentWidget()->height(), height);
         QCOMPARE(editor().state().VisibleFactRows, rows);
         for (int k = 0; k < EditorWindow::FactRowCount; ++k) {
-            QCOMPARE(editor().Text1[k]->isVisible(), k < rows);
-            QCOMPARE(editor().Combo4[k]->isVisible(), k < rows);
-            QCOMPARE(editor().Label3[k]->isVisible(), k < rows);
+            QCOMPARE(factBox(editor(), k)->isVisible(), k < rows);
+            QCOMPARE(subcategoryBox(editor(), k)->isVisible(), k < rows);
+            QCOMPARE(factLabel(editor(), k)->isVisible(), k < rows);
         }
         // apple has five facts: the fact scroll bar runs over those the rows do not show.
-        QCOMPARE(editor().VScroll1->isEnabled(), rows < 5);
+        QCOMPARE(factScroll(editor())->isEnabled(), rows < 5);
         if (rows < 5)
-            QCOMPARE(editor().VScroll1->maximum(), 5 - rows);
+            QCOMPARE(factScroll(editor())->maximum(), 5 - rows);
         // The boxes follow the width: fact boxes end 36 pixels left of the right line.
-        QCOMPARE(editor().Text1[0]->geometry().right() + 1, 700 - 30 - 36);
-        QCOMPARE(editor().Combo4[0]->geometry().right(), editor().Text1[0]->geometry().right());
-        QCOMPARE(editor().Combo1->geometry().right() + 1, 700 - 30 - 20);
-        QCOMPARE(editor().VScroll1->geometry().bottom() + 1, height - 20);
+        QCOMPARE(factBox(editor(), 0)->geometry().right() + 1, 700 - 30 - 36);
+        QCOMPARE(subcategoryBox(editor(), 0)->geometry().right(), factBox(editor(), 0)->geometry().right());
+        QCOMPARE(termBox(editor())->geometry().right() + 1, 700 - 30 - 20);
+        QCOMPARE(factScroll(editor())->geometry().bottom() + 1, height - 20);
     });
 }
 
@@ -1216,16 +1216,16 @@ void tst_EditorWindow::resizeKeepsWhatWasTyped()
         editor().resize(100, 100);
         QCOMPARE(editor().width(), EditorWindow::MinimumOuterWidth - (editor().frameGeometry().width() - editor().width()));
         QCOMPARE(editor().state().VisibleFactRows, 3);
-        QCOMPARE(editor().VScroll1->maximum(), 2);
-        editor().VScroll1->setValue(2);
+        QCOMPARE(factScroll(editor())->maximum(), 2);
+        factScroll(editor())->setValue(2);
         QCOMPARE(shownFacts(editor()), QStringList({"sweet", "crisp", "pie"}));
-        typeInto(editor().Text1[1], QStringLiteral("juicy"));
+        typeInto(factBox(editor(), 1), QStringLiteral("juicy"));
 
         // Stored first, then shown again from the first fact.
         editor().resize(700, 800);
         QCOMPARE(editor().state().VisibleFactRows, 7);
         QCOMPARE(shownFacts(editor()), QStringList({"red", "round", "sweet", "juicy", "pie", "", ""}));
-        QVERIFY(!editor().VScroll1->isEnabled());
+        QVERIFY(!factScroll(editor())->isEnabled());
     });
 }
 
@@ -1233,23 +1233,23 @@ void tst_EditorWindow::factFontSize()
 {
     loadFruit();
     edit(program(), [&] {
-        QVERIFY(editor().mnu_FactFont10->isChecked());
-        QCOMPARE(editor().Text1[0]->font().pointSize(), 10);
+        QVERIFY(editorItem(editor(), "mnu_FactFont10")->isChecked());
+        QCOMPARE(factBox(editor(), 0)->font().pointSize(), 10);
         const int rows = editor().state().VisibleFactRows;
-        const QRect geometry = editor().Text1[0]->geometry();
-        editor().mnu_FactFont8->trigger();
+        const QRect geometry = factBox(editor(), 0)->geometry();
+        editorItem(editor(), "mnu_FactFont8")->trigger();
         for (int k = 0; k < EditorWindow::FactRowCount; ++k) {
-            QCOMPARE(editor().Text1[k]->font().pointSize(), 8);
-            QCOMPARE(editor().Label3[k]->font().pointSize(), 8);
+            QCOMPARE(factBox(editor(), k)->font().pointSize(), 8);
+            QCOMPARE(factLabel(editor(), k)->font().pointSize(), 8);
         }
-        QVERIFY(editor().mnu_FactFont8->isChecked());
-        QVERIFY(!editor().mnu_FactFont10->isChecked());
+        QVERIFY(editorItem(editor(), "mnu_FactFont8")->isChecked());
+        QVERIFY(!editorItem(editor(), "mnu_FactFont10")->isChecked());
         QCOMPARE(editor().state().VisibleFactRows, rows);
-        QCOMPARE(editor().Text1[0]->geometry(), geometry);
-        QCOMPARE(editor().Text1[0]->text(), QStringLiteral("stripes"));
-        editor().mnu_FactFont10->trigger();
-        QCOMPARE(editor().Text1[3]->font().pointSize(), 10);
-        QVERIFY(!editor().mnu_FactFont8->isChecked());
+        QCOMPARE(factBox(editor(), 0)->geometry(), geometry);
+        QCOMPARE(factBox(editor(), 0)->text(), QStringLiteral("stripes"));
+        editorItem(editor(), "mnu_FactFont10")->trigger();
+        QCOMPARE(factBox(editor(), 3)->font().pointSize(), 10);
+        QVERIFY(!editorItem(editor(), "mnu_FactFont8")->isChecked());
         close();
     });
 }
@@ -1314,15 +1314,15 @@ void tst_EditorWindow::helpOpensTheEditorTopics()
     editor().setHelpEngine(&help);
     loadFruit();
     edit(program(), [&] {
-        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(editor().Text1[0], Qt::Key_F1);
+        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(factBox(editor(), 0), Qt::Key_F1);
         QCOMPARE(help.requests, QList<int>{410});
         onSubcategoryManager(program(), [&](QDialog &dialog) {
             QVERIFY(activate(dialog));
             QTest::keyClick(&dialog, Qt::Key_F1);
             static_cast<SubcategoryManagerDialog &>(dialog).closeManager();
         });
-        editor().mnu_Subcategories->trigger();
+        editorItem(editor(), "mnu_Subcategories")->trigger();
         QCOMPARE(help.requests, (QList<int>{410, 450}));
         // Entering a fact box counts as a change.
         program().dialogs.answer(MessageAnswer::No);

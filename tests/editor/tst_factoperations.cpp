@@ -103,24 +103,25 @@ void tst_FactOperations::loadVerbs()
 
 void tst_FactOperations::showTerm(const QString &name)
 {
-    const int item = editor().Combo1->findText(name);
+    const int item = termBox(editor())->findText(name);
     QVERIFY(item >= 0);
-    editor().HScroll1->setValue(item);
-    QCOMPARE(editor().Combo1->currentText(), name);
+    termScroll(editor())->setValue(item);
+    QCOMPARE(termBox(editor())->currentText(), name);
 }
 
 QStringList tst_FactOperations::shownTags() const
 {
     QStringList tags;
     for (int k = 0; k < m_program->editor().state().VisibleFactRows; ++k)
-        tags << m_program->editor().Combo4[k]->currentText();
+        tags << subcategoryBox(m_program->editor(), k)->currentText();
     return tags;
 }
 
 QStringList tst_FactOperations::bufferCaptions() const
 {
     QStringList captions;
-    for (QAction *item : m_program->editor().mnu_bfact1) {
+    for (int n = 0; n < FactBuffer::EntryCount; ++n) {
+        const QAction *item = bufferItem(m_program->editor(), n);
         if (item->isVisible())
             captions << item->text();
     }
@@ -134,28 +135,28 @@ void tst_FactOperations::copyTakesTheFactAndItsCode()
         showTerm(QStringLiteral("ser"));
         QCOMPARE(shownFacts(editor()).mid(0, 3), QStringList({"to be", "very common", "from Latin esse"}));
         QCOMPARE(shownTags().mid(0, 3), QStringList({"Irregular", "[none]", "Origin"}));
-        QVERIFY(!editor().mnu_ClearBuffer->isEnabled());
-        QVERIFY(!editor().mnu_PopBar->isVisible());
+        QVERIFY(!editorItem(editor(), "mnu_ClearBuffer")->isEnabled());
+        QVERIFY(!editorItem(editor(), "mnu_PopBar")->isVisible());
 
-        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(editor().Text1[0], Qt::Key_C, Qt::ControlModifier);
+        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(factBox(editor(), 0), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(program().buffer.entry(0), (FactBufferEntry{"to be", "I"}));
         QCOMPARE(bufferCaptions(), QStringList({"&1  Irregular:  to be"}));
-        QVERIFY(editor().mnu_PopBar->isVisible());
-        QVERIFY(editor().mnu_ClearBuffer->isEnabled());
+        QVERIFY(editorItem(editor(), "mnu_PopBar")->isVisible());
+        QVERIFY(editorItem(editor(), "mnu_ClearBuffer")->isEnabled());
 
         // The same text again moves to the front and takes the code chosen now.
-        editor().Text1[2]->setFocus(Qt::MouseFocusReason);
-        editor().mnu_CopyFact->trigger();
-        editor().Combo4[0]->setCurrentIndex(0);
-        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
-        editor().mnu_PopCopy->trigger();
+        factBox(editor(), 2)->setFocus(Qt::MouseFocusReason);
+        editorItem(editor(), "mnu_CopyFact")->trigger();
+        subcategoryBox(editor(), 0)->setCurrentIndex(0);
+        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
+        editorItem(editor(), "mnu_PopCopy")->trigger();
         QCOMPARE(bufferCaptions(), QStringList({"&1  to be", "&2  Origin:  from Latin esse"}));
         QCOMPARE(program().buffer.entry(0), (FactBufferEntry{"to be", ""}));
 
         // An empty box copies nothing.
-        editor().Text1[4]->setFocus(Qt::MouseFocusReason);
-        editor().mnu_CopyFact->trigger();
+        factBox(editor(), 4)->setFocus(Qt::MouseFocusReason);
+        editorItem(editor(), "mnu_CopyFact")->trigger();
         QCOMPARE(bufferCaptions().size(), 2);
     });
 }
@@ -165,14 +166,14 @@ void tst_FactOperations::bufferItemsFollowTheBuffer()
     loadVerbs();
     edit(program(), [&] {
         showTerm(QStringLiteral("comer"));
-        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
         const auto replaceFact = [&](const QString &text) {
-            editor().Text1[0]->selectAll();
-            QTest::keyClicks(editor().Text1[0], text);
+            factBox(editor(), 0)->selectAll();
+            QTest::keyClicks(factBox(editor(), 0), text);
         };
         for (int n = 1; n <= 11; ++n) {
             replaceFact(QStringLiteral("copy %1").arg(n));
-            editor().mnu_CopyFact->trigger();
+            editorItem(editor(), "mnu_CopyFact")->trigger();
         }
         // The eleventh copy dropped the first; the tenth item is reached with the key 0.
         const QStringList captions = bufferCaptions();
@@ -183,8 +184,8 @@ void tst_FactOperations::bufferItemsFollowTheBuffer()
 
         // A long fact is cut to 60 characters of caption and marked with "...".
         replaceFact(QString(70, QLatin1Char('x')));
-        editor().mnu_CopyFact->trigger();
-        QCOMPARE(editor().mnu_bfact1[0]->text(), QStringLiteral("&1  ") + QString(56, QLatin1Char('x')) + QStringLiteral("..."));
+        editorItem(editor(), "mnu_CopyFact")->trigger();
+        QCOMPARE(bufferItem(editor(), 0)->text(), QStringLiteral("&1  ") + QString(56, QLatin1Char('x')) + QStringLiteral("..."));
     });
 }
 
@@ -192,20 +193,20 @@ void tst_FactOperations::clearBuffer()
 {
     loadVerbs();
     edit(program(), [&] {
-        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
-        editor().mnu_CopyFact->trigger();
-        QVERIFY(editor().mnu_ClearBuffer->isEnabled());
+        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
+        editorItem(editor(), "mnu_CopyFact")->trigger();
+        QVERIFY(editorItem(editor(), "mnu_ClearBuffer")->isEnabled());
         program().dialogs.answer(MessageAnswer::No);
-        editor().mnu_Close->trigger();
+        editorItem(editor(), "mnu_Close")->trigger();
     });
     // The buffer and its menu item outlive the editor.
     edit(program(), [&] {
         QCOMPARE(bufferCaptions().size(), 1);
-        QVERIFY(editor().mnu_ClearBuffer->isEnabled());
-        editor().mnu_ClearBuffer->trigger();
+        QVERIFY(editorItem(editor(), "mnu_ClearBuffer")->isEnabled());
+        editorItem(editor(), "mnu_ClearBuffer")->trigger();
         QVERIFY(bufferCaptions().isEmpty());
-        QVERIFY(!editor().mnu_PopBar->isVisible());
-        QVERIFY(!editor().mnu_ClearBuffer->isEnabled());
+        QVERIFY(!editorItem(editor(), "mnu_PopBar")->isVisible());
+        QVERIFY(!editorItem(editor(), "mnu_ClearBuffer")->isEnabled());
         QVERIFY(program().buffer.isEmpty());
     });
 }
@@ -241,8 +242,8 @@ void tst_FactOperations::paste()
     edit(program(), [&] {
         showTerm(QStringLiteral("hablar"));
         const int lineCount = db().TermTable[2].LineCount;
-        editor().Text1[row]->setFocus(Qt::MouseFocusReason);
-        editor().mnu_PasteFact->trigger();
+        factBox(editor(), row)->setFocus(Qt::MouseFocusReason);
+        editorItem(editor(), "mnu_PasteFact")->trigger();
         QCOMPARE(shownFacts(editor()).mid(0, 4), facts);
         QCOMPARE(shownTags().mid(0, 4), tags);
         QCOMPARE(focusedRow(editor()), row);
@@ -257,20 +258,20 @@ void tst_FactOperations::cutAndPasteAcrossTermsAndDatabases()
     loadVerbs();
     edit(program(), [&] {
         showTerm(QStringLiteral("ser"));
-        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(editor().Text1[0], Qt::Key_X, Qt::ControlModifier);
+        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(factBox(editor(), 0), Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(shownFacts(editor()).mid(0, 3), QStringList({"very common", "from Latin esse", ""}));
         QCOMPARE(shownTags().mid(0, 2), QStringList({"[none]", "Origin"}));
         QCOMPARE(factsOf(db().TermTable[1]), QStringList({"very common", ";O; from Latin esse"}));
         QCOMPARE(bufferCaptions(), QStringList({"&1  Irregular:  to be"}));
 
         showTerm(QStringLiteral("hablar"));
-        editor().Text1[2]->setFocus(Qt::MouseFocusReason);
+        factBox(editor(), 2)->setFocus(Qt::MouseFocusReason);
         // Buffer item 1 of the fact menu is entry 0.
-        editor().mnu_bfact1[0]->trigger();
-        QCOMPARE(editor().Combo4[2]->currentText(), QStringLiteral("Irregular"));
-        editor().mnu_Save->trigger();
-        editor().mnu_Close->trigger();
+        bufferItem(editor(), 0)->trigger();
+        QCOMPARE(subcategoryBox(editor(), 2)->currentText(), QStringLiteral("Irregular"));
+        editorItem(editor(), "mnu_Save")->trigger();
+        editorItem(editor(), "mnu_Close")->trigger();
     });
     QCOMPARE(factsOf(reread(path("verbs.dtb")).TermTable[2]), QStringList({"to speak", "regular", ";I; to be"}));
 
@@ -282,12 +283,12 @@ void tst_FactOperations::cutAndPasteAcrossTermsAndDatabases()
     loadDatabase(other, QStringLiteral("other.dtb"));
     edit(program(), [&] {
         QCOMPARE(bufferCaptions(), QStringList({"&1  to be"}));
-        editor().Text1[1]->setFocus(Qt::MouseFocusReason);
-        editor().mnu_PasteFact->trigger();
-        QCOMPARE(editor().Text1[1]->text(), QStringLiteral("to be"));
-        QCOMPARE(editor().Combo4[1]->currentText(), QStringLiteral("[none]"));
-        editor().mnu_Save->trigger();
-        editor().mnu_Close->trigger();
+        factBox(editor(), 1)->setFocus(Qt::MouseFocusReason);
+        editorItem(editor(), "mnu_PasteFact")->trigger();
+        QCOMPARE(factBox(editor(), 1)->text(), QStringLiteral("to be"));
+        QCOMPARE(subcategoryBox(editor(), 1)->currentText(), QStringLiteral("[none]"));
+        editorItem(editor(), "mnu_Save")->trigger();
+        editorItem(editor(), "mnu_Close")->trigger();
     });
     QCOMPARE(factsOf(reread(path("other.dtb")).TermTable[1]), QStringList({"cat", "to be"}));
 }
@@ -312,8 +313,8 @@ void tst_FactOperations::deleteFact()
     loadVerbs();
     edit(program(), [&] {
         showTerm(QStringLiteral("ser"));
-        editor().Text1[row]->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(editor().Text1[row], Qt::Key_Delete, Qt::ShiftModifier);
+        factBox(editor(), row)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(factBox(editor(), row), Qt::Key_Delete, Qt::ShiftModifier);
         QCOMPARE(shownFacts(editor()).mid(0, 3), facts);
         QCOMPARE(focusedRow(editor()), focus);
         QCOMPARE(db().TermTable[1].LineCount, 3);
@@ -327,18 +328,18 @@ void tst_FactOperations::deleteWhileScrolledToTheEnd()
     loadVerbs();
     edit(program(), [&] {
         showTerm(QStringLiteral("comer"));
-        QCOMPARE(editor().VScroll1->maximum(), 2);
-        editor().VScroll1->setValue(2);
+        QCOMPARE(factScroll(editor())->maximum(), 2);
+        factScroll(editor())->setValue(2);
         QCOMPARE(shownFacts(editor()).first(), QStringLiteral("c3"));
-        editor().Text1[3]->setFocus(Qt::MouseFocusReason);
-        editor().mnu_PopDelete->trigger();
+        factBox(editor(), 3)->setFocus(Qt::MouseFocusReason);
+        editorItem(editor(), "mnu_PopDelete")->trigger();
         // c6 is gone: the rows shift one fact and the focus follows to c7.
         QCOMPARE(factsOf(db().TermTable[3]), QStringList({"c1", "c2", "c3", "c4", "c5", "c7", "c8", "c9"}));
-        QCOMPARE(editor().VScroll1->maximum(), 1);
-        QCOMPARE(editor().VScroll1->value(), 1);
+        QCOMPARE(factScroll(editor())->maximum(), 1);
+        QCOMPARE(factScroll(editor())->value(), 1);
         QCOMPARE(shownFacts(editor()), QStringList({"c2", "c3", "c4", "c5", "c7", "c8", "c9"}));
         QCOMPARE(focusedRow(editor()), 4);
-        QCOMPARE(editor().Text1[4]->text(), QStringLiteral("c7"));
+        QCOMPARE(factBox(editor(), 4)->text(), QStringLiteral("c7"));
     });
 }
 
@@ -363,7 +364,7 @@ void tst_FactOperations::commandsOutsideAFactBox()
     program().buffer.add(QStringLiteral("to be"), QString());
     edit(program(), [&] {
         const TermDatabase before = db();
-        editor().Combo2->setFocus(Qt::MouseFocusReason);
+        classBox(editor())->setFocus(Qt::MouseFocusReason);
         if (!text.isEmpty())
             expectNotice(program());
         editor().findChild<QAction *>(item)->trigger();
@@ -399,18 +400,18 @@ void tst_FactOperations::insertNewFact()
     loadVerbs();
     edit(program(), [&] {
         showTerm(QStringLiteral("hablar"));
-        editor().Text1[row]->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(editor().Text1[row], Qt::Key_I, Qt::ControlModifier);
+        factBox(editor(), row)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(factBox(editor(), row), Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(shownFacts(editor()).mid(0, 4), facts);
         QCOMPARE(focusedRow(editor()), row);
         QCOMPARE(db().TermTable[2].LineCount, 4);
         // The new empty fact is filled like any other, and the gap closes when it is not.
-        typeInto(editor().Text1[row], QStringLiteral("new"));
-        editor().mnu_Save->trigger();
+        typeInto(factBox(editor(), row), QStringLiteral("new"));
+        editorItem(editor(), "mnu_Save")->trigger();
         QStringList stored = facts.mid(0, 3);
         stored[row] = QStringLiteral("new");
         QCOMPARE(factsOf(db().TermTable[2]), stored);
-        editor().mnu_Close->trigger();
+        editorItem(editor(), "mnu_Close")->trigger();
     });
 }
 
@@ -439,14 +440,14 @@ void tst_FactOperations::fullTermRefusesInsertAndPaste()
     edit(program(), [&] {
         QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("WARNING--50 fact limit exceeded.\n\nSome facts may be lost."));
         QCOMPARE(db().TermTable[1].LineCount, 51);
-        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
+        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
         expectNotice(program());
         editor().findChild<QAction *>(item)->trigger();
         const ScriptedDialogs::Box box = program().dialogs.boxes().last();
         QCOMPARE(box.text, QStringLiteral("Maximum number of facts reached."));
         QCOMPARE(box.title, QStringLiteral("Limit reached..."));
         QCOMPARE(db().TermTable[1].LineCount, 51);
-        QCOMPARE(editor().Text1[0]->text(), QStringLiteral("f1"));
+        QCOMPARE(factBox(editor(), 0)->text(), QStringLiteral("f1"));
     });
 }
 
@@ -465,7 +466,7 @@ void tst_FactOperations::factMenuOpens()
     loadVerbs();
     program().buffer.add(QStringLiteral("to be"), QStringLiteral("I"));
     edit(program(), [&] {
-        FactTextBox *box = editor().Text1[1];
+        FactTextBox *box = factBox(editor(), 1);
         box->setFocus(Qt::MouseFocusReason);
         const QPoint inside(10, 10);
         switch (how) {
@@ -480,20 +481,20 @@ void tst_FactOperations::factMenuOpens()
             QTest::keyClick(box, Qt::Key_Slash, Qt::ControlModifier);
             break;
         }
-        QTRY_VERIFY(editor().mnu_Pop->isVisible());
+        QTRY_VERIFY(factMenu(editor())->isVisible());
         const QPoint expected = how == 2 ? box->mapToGlobal(box->rect().bottomLeft()) : box->viewport()->mapToGlobal(inside);
-        QCOMPARE(editor().mnu_Pop->pos(), expected);
+        QCOMPARE(factMenu(editor())->pos(), expected);
         QStringList items;
-        for (QAction *action : editor().mnu_Pop->actions()) {
+        for (QAction *action : factMenu(editor())->actions()) {
             if (action->isVisible())
                 items << (action->isSeparator() ? QStringLiteral("-") : action->text());
         }
         QCOMPARE(items, QStringList({"&Copy Fact", "Cu&t Fact", "&Delete Fact", "-", "&1  Irregular:  to be"}));
         // Its items act on the box that had the focus.
-        editor().mnu_bfact1[0]->trigger();
-        editor().mnu_Pop->hide();
-        QCOMPARE(editor().Text1[1]->text(), QStringLiteral("to be"));
-        QCOMPARE(editor().Text1[2]->text(), QStringLiteral("very common"));
+        bufferItem(editor(), 0)->trigger();
+        factMenu(editor())->hide();
+        QCOMPARE(factBox(editor(), 1)->text(), QStringLiteral("to be"));
+        QCOMPARE(factBox(editor(), 2)->text(), QStringLiteral("very common"));
     });
 }
 
@@ -503,16 +504,16 @@ void tst_FactOperations::clipboardKeysActOnWholeFacts()
     edit(program(), [&] {
         QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
         showTerm(QStringLiteral("hablar"));
-        editor().Text1[0]->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(editor().Text1[0], Qt::Key_C, Qt::ControlModifier);
-        editor().Text1[1]->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(editor().Text1[1], Qt::Key_V, Qt::ControlModifier);
+        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(factBox(editor(), 0), Qt::Key_C, Qt::ControlModifier);
+        factBox(editor(), 1)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(factBox(editor(), 1), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(shownFacts(editor()).mid(0, 3), QStringList({"to speak", "to speak", "regular"}));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("from the clipboard"));
         // In the term box they keep their usual meaning.
-        editor().Combo1->setFocus(Qt::MouseFocusReason);
-        editor().Combo1->lineEdit()->selectAll();
-        QTest::keyClick(editor().Combo1, Qt::Key_C, Qt::ControlModifier);
+        termBox(editor())->setFocus(Qt::MouseFocusReason);
+        termBox(editor())->lineEdit()->selectAll();
+        QTest::keyClick(termBox(editor()), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("hablar"));
     });
 }
@@ -541,13 +542,13 @@ void tst_FactOperations::semicolonsInAFact()
     loadVerbs();
     edit(program(), [&] {
         showTerm(QStringLiteral("hablar"));
-        typeInto(editor().Text1[2], typed);
-        editor().mnu_Save->trigger();
+        typeInto(factBox(editor(), 2), typed);
+        editorItem(editor(), "mnu_Save")->trigger();
         showTerm(QStringLiteral("ser"));
         showTerm(QStringLiteral("hablar"));
-        QCOMPARE(editor().Text1[2]->text(), shown);
-        QCOMPARE(editor().Combo4[2]->currentText(), tag);
-        editor().mnu_Close->trigger();
+        QCOMPARE(factBox(editor(), 2)->text(), shown);
+        QCOMPARE(subcategoryBox(editor(), 2)->currentText(), tag);
+        editorItem(editor(), "mnu_Close")->trigger();
     });
     QCOMPARE(factsOf(reread(path("verbs.dtb")).TermTable[2]), QStringList({"to speak", "regular", typed}));
 }

@@ -52,11 +52,11 @@ void tst_StudyHistoryHooks::historyFollowsRenameAndSaveAs()
 
     QSignalSpy changed(memory, &StudyMemory::historyChanged);
     edit(p, [&] {
-        QCOMPARE(p.editor().Combo1->currentText(), u"zebra"_s);
-        retype(p.editor().Combo1, u"striped horse"_s);
-        pressEnter(p.editor().Combo1);
-        p.editor().mnu_Save->trigger();
-        p.editor().mnu_Close->trigger();
+        QCOMPARE(termBox(p.editor())->currentText(), u"zebra"_s);
+        retype(termBox(p.editor()), u"striped horse"_s);
+        pressEnter(termBox(p.editor()));
+        editorItem(p.editor(), "mnu_Save")->trigger();
+        editorItem(p.editor(), "mnu_Close")->trigger();
     });
     QCOMPARE(changed.count(), 1);
     QCOMPARE(p.database.TermTable[1].Term, u"striped horse"_s);

@@ -439,9 +439,9 @@ void tst_SubcategoryManager::closeRefreshesTheEditor()
     writeDatabaseFile(m_dir->filePath("tagged.dtb"), taggedDatabase());
     load(p, m_dir->filePath("tagged.dtb"));
     edit(p, [&] {
-        QCOMPARE(p.editor().Combo1->currentText(), QStringLiteral("heart"));
+        QCOMPARE(termBox(p.editor())->currentText(), QStringLiteral("heart"));
         // Tagged in the row, not yet stored: opening the manager stores it first.
-        p.editor().Combo4[1]->setCurrentIndex(2);
+        subcategoryBox(p.editor(), 1)->setCurrentIndex(2);
         onSubcategoryManager(p, [&](QDialog &dialog) {
             auto &subs = static_cast<SubcategoryManagerDialog &>(dialog);
             QCOMPARE(subs.Label3->text(), QStringLiteral("2 subcategories--"));
@@ -454,20 +454,20 @@ void tst_SubcategoryManager::closeRefreshesTheEditor()
             QTest::keyClick(subs.Text1, Qt::Key_Return);
             subs.Command4->click();
         });
-        p.editor().mnu_Subcategories->trigger();
+        editorItem(p.editor(), "mnu_Subcategories")->trigger();
         QCOMPARE(p.dialogs.boxes().last().text, QStringLiteral("4 references deleted from database"));
         // The rows show the term again from the table: untagged, with the names in order.
-        QCOMPARE(p.editor().Combo4[0]->count(), 3);
+        QCOMPARE(subcategoryBox(p.editor(), 0)->count(), 3);
         QStringList items;
-        for (int i = 0; i < p.editor().Combo4[0]->count(); ++i)
-            items << p.editor().Combo4[0]->itemText(i);
+        for (int i = 0; i < subcategoryBox(p.editor(), 0)->count(); ++i)
+            items << subcategoryBox(p.editor(), 0)->itemText(i);
         QCOMPARE(items, QStringList({"[none]", "Color", "Origin"}));
         QCOMPARE(shownFacts(p.editor()).mid(0, 3), QStringList({"pumps", "organ", "from Old English"}));
-        QCOMPARE(p.editor().Combo4[0]->currentText(), QStringLiteral("[none]"));
-        QCOMPARE(p.editor().Combo4[1]->currentText(), QStringLiteral("Origin"));
-        QCOMPARE(p.editor().Combo4[2]->currentText(), QStringLiteral("Origin"));
+        QCOMPARE(subcategoryBox(p.editor(), 0)->currentText(), QStringLiteral("[none]"));
+        QCOMPARE(subcategoryBox(p.editor(), 1)->currentText(), QStringLiteral("Origin"));
+        QCOMPARE(subcategoryBox(p.editor(), 2)->currentText(), QStringLiteral("Origin"));
         p.dialogs.answer(MessageAnswer::Yes);
-        p.editor().mnu_Close->trigger();
+        editorItem(p.editor(), "mnu_Close")->trigger();
     });
     QVERIFY2(p.dialogs.unexpected().isEmpty(), qPrintable(p.dialogs.unexpected().join(QLatin1Char('\n'))));
     const TermDatabase back = reread(m_dir->filePath("tagged.dtb"));
@@ -490,7 +490,7 @@ void tst_SubcategoryManager::closingWithNoSubcategoriesTurnsTheBoxesOff()
     writeDatabaseFile(m_dir->filePath("one.dtb"), one);
     load(p, m_dir->filePath("one.dtb"));
     edit(p, [&] {
-        QVERIFY(p.editor().Combo4[0]->isEnabled());
+        QVERIFY(subcategoryBox(p.editor(), 0)->isEnabled());
         onSubcategoryManager(p, [&](QDialog &dialog) {
             auto &subs = static_cast<SubcategoryManagerDialog &>(dialog);
             subs.List1->setCurrentRow(0);
@@ -499,16 +499,16 @@ void tst_SubcategoryManager::closingWithNoSubcategoriesTurnsTheBoxesOff()
             subs.Command3->click();
             subs.Command4->click();
         });
-        p.editor().mnu_Subcategories->trigger();
+        editorItem(p.editor(), "mnu_Subcategories")->trigger();
         QCOMPARE(p.database.SubcategoryCount(), 0);
         for (int k = 0; k < EditorWindow::FactRowCount; ++k) {
-            QVERIFY(!p.editor().Combo4[k]->isEnabled());
-            QVERIFY(!p.editor().Label4[k]->isEnabled());
-            QCOMPARE(p.editor().Combo4[k]->count(), 1);
+            QVERIFY(!subcategoryBox(p.editor(), k)->isEnabled());
+            QVERIFY(!subcategoryLabel(p.editor(), k)->isEnabled());
+            QCOMPARE(subcategoryBox(p.editor(), k)->count(), 1);
         }
         QCOMPARE(shownFacts(p.editor()).mid(0, 2), QStringList({"old", "new"}));
         p.dialogs.answer(MessageAnswer::No);
-        p.editor().mnu_Close->trigger();
+        editorItem(p.editor(), "mnu_Close")->trigger();
     });
     verifyScriptPlayed(p.dialogs);
 }

@@ -442,9 +442,10 @@ void tst_HelpWindow::f1InTheEditorOpensItsOwnTopicOnce()
         dialog.activateWindow();
         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
             qWarning("the editor did not become active");
-        program.editor().Text1[0]->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(program.editor().Text1[0], Qt::Key_F1);
-        program.editor().mnu_Close->trigger();
+        FactTextBox *firstFact = control<FactTextBox>(program.editor(), "Text1(0)");
+        firstFact->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(firstFact, Qt::Key_F1);
+        control<QAction>(program.editor(), "mnu_Close")->trigger();
         return dialog.result();
     });
     // Closing asks whether to save the untitled database.

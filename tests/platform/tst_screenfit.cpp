@@ -99,11 +99,11 @@ void tst_ScreenFit::editorShowsFewerFactRowsAndScrollsToTheRest()
         QVERIFY(rows < EditorWindow::FactRowCount);
         QCOMPARE(shownFacts(editor), facts.first(rows));
         // The facts below the rows are a scroll away.
-        QVERIFY(editor.VScroll1->isEnabled());
-        QCOMPARE(editor.VScroll1->maximum(), facts.size() - rows);
-        editor.VScroll1->setValue(editor.VScroll1->maximum());
+        QVERIFY(factScroll(editor)->isEnabled());
+        QCOMPARE(factScroll(editor)->maximum(), facts.size() - rows);
+        factScroll(editor)->setValue(factScroll(editor)->maximum());
         QCOMPARE(shownFacts(editor), facts.last(rows));
-        editor.mnu_Close->trigger();
+        editorItem(editor, "mnu_Close")->trigger();
     });
     m_program->window.hide();
     verifyScriptPlayed(m_program->dialogs);

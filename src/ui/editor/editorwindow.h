@@ -2,46 +2,42 @@
 
 #include "core/database/termrecord.h"
 #include "core/editor/editormessage.h"
+#include "core/editor/editorsession.h"
 #include "core/editor/editorstate.h"
+#include "ui/editor/factrows.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QString>
 
-#include <array>
-#include <functional>
+#include <memory>
 
 class Dialogs;
+class EditorMenus;
+class EditorSurface;
 class FactBuffer;
-class FactTextBox;
 class FileCommands;
 class HelpEngine;
 class ReviewWindow;
 class SubcategoryManagerDialog;
 class TermDatabase;
 struct Session;
-enum class TableEdit;
 
-class QAction;
 class QComboBox;
-class QFrame;
-class QLabel;
-class QMenu;
-class QMenuBar;
 class QScrollBar;
 
 // The database editor, frm_edit2: terms are created, named, re-classed, copied and deleted
 // here, and their facts typed into seven fact rows that form a window over the working copy
 // of the facts of the term on screen. It edits the open database in place. It is shown
 // modally from the review window and hidden, never destroyed, between uses, so its state, its
-// lists and its options last for the rest of the run. Controls and menu items carry their form names
-// as member and objectName; the rows are "Text1(0)" to "Text1(6)" and so on.
+// lists and its options last for the rest of the run. Controls and menu items carry their form
+// names as objectName ("Combo1" is the term box); the rows are "Text1(0)" to "Text1(6)" and so on.
 class EditorWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr int FactRowCount = 7;
+    static constexpr int FactRowCount = FactRows::RowCount;
     // The outer size the window cannot be made smaller than: 8160 x 6105 twips.
     static constexpr int MinimumOuterWidth = 544;
     static constexpr int MinimumOuterHeight = 407;
@@ -61,95 +57,8 @@ public:
     // quiz runs.
     void definitionDoubleClicked();
 
-    void OpenEditor();
-    void ShowEditorTerm();
-    void LoadTermFacts(int position);
-    void ShowFacts(int offset);
-    void StoreFactBoxes();
-    void StoreEditorTerm();
-    void CommitTermName();
-    void RefreshEditorSubcategoryLists();
-    // An empty text only rebuilds the buffer items of the fact menu.
-    void AddToFactBuffer(const QString &text, const QString &code);
-
-    // Term commands.
-    void CreateNewTerm();
-    void CopyToNewTerm();
-    void DeleteTerm();
-    void EnterFileDescription();
-    void Save();
-    void SaveAs();
-    void CloseEditWindow();
-
-    // Fact commands; each acts on the fact box that has the focus.
-    void InsertNewFact();
-    // Buffer entry 0 for "&Paste Fact", entry n for buffer item n of the fact menu.
-    void PasteFact(int entry);
-    void CopyFact();
-    void CutFact();
-    void DeleteFact();
-    void ClearBuffer();
-    // Opens the fact menu at a point of the screen.
-    void showFactMenu(const QPoint &globalPosition);
-
-    void ShowSubcategoryManager();
-    void setFactFontSize(int points);
-    // The resize rules: the window's controls follow its size and as many fact rows show as fit.
-    void LayoutEditorWindow();
-    void setBackgroundColour(const QColor &colour);
-
-    const EditorState &state() const { return m_state; }
-    SubcategoryManagerDialog &subcategoryManager() { return *m_subcategoryManager; }
+    const EditorState &state() const { return m_editing->state(); }
     void setHelpEngine(HelpEngine *helpEngine);
-
-    // Controls.
-    QScrollBar *HScroll1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QComboBox *Combo2 = nullptr;
-    QScrollBar *VScroll1 = nullptr;
-    std::array<FactTextBox *, FactRowCount> Text1{};
-    std::array<QLabel *, FactRowCount> Label3{};
-    std::array<QComboBox *, FactRowCount> Combo4{};
-    std::array<QLabel *, FactRowCount> Label4{};
-    QFrame *Line1 = nullptr;
-    QFrame *Line2 = nullptr;
-    QFrame *Line3 = nullptr;
-
-    // Menus and their items.
-    QMenuBar *menuBar = nullptr;
-    QMenu *mnu_File = nullptr;
-    QAction *mnu_Save = nullptr;
-    QAction *mnu_SaveAs = nullptr;
-    QAction *mnu_Close = nullptr;
-    QMenu *mnu_Edit = nullptr;
-    QAction *mnu_NewTerm = nullptr;
-    QAction *mnu_CopyTerm = nullptr;
-    QAction *mnu_DeleteTerm = nullptr;
-    QAction *mnu_CutFact = nullptr;
-    QAction *mnu_CopyFact = nullptr;
-    QAction *mnu_PasteFact = nullptr;
-    QAction *mnu_DeleteFact = nullptr;
-    QAction *mnu_InsertFact = nullptr;
-    QAction *mnu_Subcategories = nullptr;
-    QAction *mnu_Description = nullptr;
-    QMenu *mnu_Options = nullptr;
-    QAction *mnu_ConfirmDelete = nullptr;
-    QMenu *mnu_FactFont = nullptr;
-    QAction *mnu_FactFont8 = nullptr;
-    QAction *mnu_FactFont10 = nullptr;
-    QAction *mnu_ClearBuffer = nullptr;
-    QMenu *mnu_Help = nullptr;
-    QAction *mnu_EditorHelp = nullptr;
-
-    // The fact menu, never in the menu bar.
-    QMenu *mnu_Pop = nullptr;
-    QAction *mnu_PopCopy = nullptr;
-    QAction *mnu_PopCut = nullptr;
-    QAction *mnu_PopDelete = nullptr;
-    QAction *mnu_PopBar = nullptr;
-    std::array<QAction *, 10> mnu_bfact1{};
 
 public slots:
     // The window has no close box and Escape does not close it: only "&Close Edit Window" does.
@@ -169,28 +78,34 @@ private:
     void createControls();
     void createMenus();
     void connectControls();
-    void placeControls(int width, int height);
 
-    // Operations on the term list and the two scroll bars.
-    int termPositionOf(int listIndex) const;
-    int insertTermListItem(const QString &name, int position);
-    void rebuildTermList();
-    void selectTermListItem(int listIndex, bool force = false);
-    void termListChosen(int listIndex);
-    void termScrollMoved(int value);
+    void OpenEditor();
+    void StoreEditorTerm();
+
+    // Term commands.
+    void CreateNewTerm();
+    void CopyToNewTerm();
+    void DeleteTerm();
+    void EnterFileDescription();
+    void Save();
+    void SaveAs();
+    void CloseEditWindow();
+
+    // Opens the fact menu at a point of the screen.
+    void showFactMenu(const QPoint &globalPosition);
+
+    void ShowSubcategoryManager();
+    void setFactFontSize(int points);
+    // The resize rules: the window's controls follow its size and as many fact rows show as fit.
+    void LayoutEditorWindow();
+    void setBackgroundColour(const QColor &colour);
+
     void factScrollMoved(int value);
-    void setTermScrollRange(int maximum, bool enabled);
-    void setUpFactScrollBar(int factCount);
-    void fillClassList();
-    void prepareEmptyDatabase();
-    void clearFactRows();
-    void showTermAgainFromTable();
 
     // Keys and focus of the term, class and fact boxes.
     void termBoxEnter();
     void termBoxLeft();
     void classBoxEnter();
-    void factBoxEnter(int row);
     void factBoxEntered(int row, Qt::FocusReason reason);
     bool menuKeyWins(QObject *watched, const QKeyEvent *key) const;
     void guardLineText(QComboBox *box, QString &accepted, const QString &text);
@@ -199,24 +114,11 @@ private:
 
     int factRowOf(const QObject *watched) const;
     int focusedFactRow() const;
-    bool factBoxIsEmpty(int row) const;
-    QString rowCode(int row) const;
-    QList<QChar> subcategoryItemCodes() const;
-    void makeRoomAt(int row);
-    void removeFact(bool cut);
     void rebuildBufferItems();
-    bool termCommandMayGoOn();
     void askForDescription();
-    // Writes the database, leaving out an unnamed new term at its end, which the file could
-    // not carry.
-    void writeDatabase(const std::function<void()> &write);
-    void leaveNewTermState();
     void bringReviewWindowUpToDate();
     void showNoDatabase();
-    void markChanged();
     void tell(const EditorMessage &message);
-    // Tells why a change of the term table was refused; true when it was made.
-    bool tableEditDone(TableEdit edit);
 
     TermDatabase &m_database;
     Session &m_session;
@@ -226,14 +128,15 @@ private:
     FileCommands &m_fileCommands;
     HelpEngine *m_helpEngine = nullptr;
     SubcategoryManagerDialog *m_subcategoryManager = nullptr;
-    QWidget *m_surface = nullptr;
-    EditorState m_state;
-    QList<QAction *> m_shortcutItems;
+    EditorSurface *m_surface = nullptr;
+    // The surface's controls that the window's rules for keys and focus handle.
+    QComboBox *m_termBox = nullptr;
+    QComboBox *m_classBox = nullptr;
+    QScrollBar *m_factScroll = nullptr;
+    FactRows *m_factRows = nullptr;
+    EditorMenus *m_menus = nullptr;
+    std::unique_ptr<EditorSession> m_editing;
     QString m_acceptedTermText;
     QString m_acceptedClassText;
-    bool m_termScrollFromCode = false;
     bool m_centred = false;
-    // Set while a refused term command moves the focus off an emptied class box, which must
-    // not be stored (and refused a second time) on the way out.
-    bool m_leavingRefusedClassBox = false;
 };

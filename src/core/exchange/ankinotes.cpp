@@ -222,20 +222,40 @@ ImportResult read(DevicePieces &pieces, const QString &fallbackClass, const QStr
 
 ExportResult write(const TermDatabase &db)
 {
+    ExportResult result;
     QString text = QStringLiteral("#separator:tab\n#html:true\n#tags column:3\n");
+    // The import trims its values: blanks and tabs at their ends cannot go.
+    bool endsLeftOut = false;
+    const auto field = [&endsLeftOut](const QString &value) {
+        QString trimmed = value;
+        DtbRules::trimFact(trimmed);
+        endsLeftOut = endsLeftOut || trimmed.size() != value.size();
+        return HtmlText::escaped(trimmed);
+    };
     for (int t = 1; t <= db.TermCount; ++t) {
         const TermRecord &term = db.TermTable[t];
-        QString name = HtmlText::escaped(term.Term);
+        endsLeftOut = false;
+        QString name = field(term.Term);
         // A first field that begins with "#" would read as a header line.
         if (name.startsWith(QLatin1Char('#')))
             name.replace(0, 1, QLatin1String("&#35;"));
         QStringList facts;
         for (QStringView fact : writtenFacts(term))
-            facts.append(HtmlText::escaped(SubcategoryPrefix::factText(fact)));
-        text.append(CsvTable::row({name, facts.join(QLatin1String("<br>")), tagOf(term.Class)}, Tab, true));
+            facts.append(field(SubcategoryPrefix::factText(fact)));
+        const QString tag = tagOf(term.Class);
+        text.append(CsvTable::row({name, facts.join(QLatin1String("<br>")), tag}, Tab, true));
         text.append(QLatin1Char('\n'));
+
+        const QString where = QStringLiteral("Term %1 (\"%2\")").arg(t).arg(ExchangeMessages::shown(term.Term));
+        if (endsLeftOut)
+            result.report.append(ExchangeMessages::ankiEndsLeftOut(where));
+        QString comesBack = QString(tag).replace(QLatin1Char('_'), QLatin1Char(' '));
+        DtbRules::trimFact(comesBack);
+        if (comesBack != term.Class)
+            result.report.append(ExchangeMessages::ankiClassChanged(where, term.Class, comesBack));
     }
-    return {text.toUtf8(), {}};
+    result.bytes = text.toUtf8();
+    return result;
 }
 
 }

@@ -131,6 +131,20 @@ inline QString lineBreaksReplaced(const QString &where)
     return QStringLiteral("%1: a line break ends a row of a TSV file; the line breaks became blanks.").arg(where);
 }
 
+inline QString ankiEndsLeftOut(const QString &where)
+{
+    return QStringLiteral("%1: the blanks and tabs at the ends of the term or a fact cannot go in an Anki note, "
+                          "which drops them; they were left out.")
+        .arg(where);
+}
+
+inline QString ankiClassChanged(const QString &where, const QString &className, const QString &comesBack)
+{
+    return QStringLiteral("%1: an Anki tag holds no blanks and reads \"_\" as one; the class \"%2\" comes back "
+                          "as \"%3\".")
+        .arg(where, shown(className), shown(comesBack));
+}
+
 inline QString xmlCharactersLeftOut(const QString &where)
 {
     return QStringLiteral("%1: characters that XML cannot hold were left out.").arg(where);

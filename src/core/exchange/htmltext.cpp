@@ -283,7 +283,8 @@ QString escaped(QStringView text)
 {
     QString html;
     html.reserve(text.size());
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         switch (c.unicode()) {
         case u'&':
             html.append(QLatin1String("&amp;"));
@@ -299,6 +300,16 @@ QString escaped(QStringView text)
             break;
         case u'\t':
             html.append(QLatin1String("&#9;"));
+            break;
+        case u'\f':
+            html.append(QLatin1String("&#12;"));
+            break;
+        case u' ':
+            // HTML makes a run of blanks one: only a blank after another character stays as it is.
+            if (i > 0 && text[i - 1] != QLatin1Char(' '))
+                html.append(c);
+            else
+                html.append(QLatin1String("&#32;"));
             break;
         default:
             html.append(c);

@@ -138,11 +138,10 @@ QByteArray kvtmlEntries(qsizetype size)
         size));
 }
 
-QByteArray deepText()
+QByteArray deepText(int depth)
 {
-    constexpr int Depth = 60000;
-    return kvtml("<entry id=\"0\"><translation id=\"0\"><text>" + filled("<a>", 3 * Depth) + "deep"
-                 + filled("</a>", 4 * Depth) + "</text></translation></entry>");
+    return kvtml("<entry id=\"0\"><translation id=\"0\"><text>" + filled("<a>", 3 * depth) + "deep"
+                 + filled("</a>", 4 * depth) + "</text></translation></entry>");
 }
 
 struct Shape
@@ -213,7 +212,8 @@ int main(int argc, char *argv[])
                  },
                  64 * MiB));
          }},
-        {"kvtml: a text nested 60,000 deep", "kvtml", deepText},
+        {"kvtml: a text nested 9,990 deep", "kvtml", [] { return deepText(9990); }},
+        {"kvtml: a million nested elements (refused)", "kvtml", [] { return deepText(1000000); }},
     };
 
     std::printf("%-48s %8s %9s %9s %7s %9s %8s %6s %12s\n", "shape", "file MiB", "floor MiB", "peak MiB", "goal MiB",

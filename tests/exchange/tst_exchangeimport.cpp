@@ -207,7 +207,7 @@ void tst_ExchangeImport::importsTerms_data()
     QTest::addRow("anki: a separator outside the Basic Multilingual Plane cuts between whole characters")
         << "anki" << "s.txt" << "" << QByteArray::fromBase64("I3NlcGFyYXRvcjrwn5iACkHwn5iAQgo=")
         << QStringList{"A | s | B"} << QStringList{} << 0 << "s";
-    QTest::addRow("anki in UTF-16 BE, and UTF-32 LE, with their marks")
+    QTest::addRow("anki in UTF-16 BE with its mark")
         << "anki" << "u.txt" << "" << marked("#html:true\nx\tcaf&eacute;<br>\U0001F600\n", QStringConverter::Utf16BE)
         << QStringList{"x | u | caf\u00e9 | \U0001F600"} << QStringList{} << 0 << "u";
     QTest::addRow("anki in UTF-32 LE with its mark")
@@ -279,18 +279,19 @@ void tst_ExchangeImport::importsTerms_data()
         << QStringList{} << 0 << "lessons";
     QByteArray deep("<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>a</text>"
                     "</translation></entry></entries><lessons>");
-    for (int depth = 1; depth <= 100000; ++depth)
+    // Far deeper than the lessons read, and within the elements' depth a document may have.
+    for (int depth = 1; depth <= 9000; ++depth)
         deep += "<container><name>L" + QByteArray::number(depth) + "</name>" + (depth == 1 ? "<entry id=\"0\"/>" : "");
     deep += "<entry id=\"0\"/>";
-    for (int depth = 1; depth <= 100000; ++depth)
+    for (int depth = 1; depth <= 9000; ++depth)
         deep += "</container>";
     deep += "</lessons></kvtml>";
     QTest::addRow("kvtml: lessons nested beyond reason are passed over")
         << "kvtml" << "deep.kvtml" << "" << deep << QStringList{"a | L1"} << QStringList{} << 0 << "deep";
-    QTest::addRow("kvtml: a text nested 60,000 deep is all its text")
+    QTest::addRow("kvtml: a text nested 9,000 deep is all its text")
         << "kvtml" << "deep.kvtml" << ""
-        << "<kvtml><information>" + nested("title", "Deep title", 60000) + "</information><entries><entry>"
-               "<translation id=\"0\">" + nested("text", "deep", 60000) + "</translation></entry></entries></kvtml>"
+        << "<kvtml><information>" + nested("title", "Deep title", 9000) + "</information><entries><entry>"
+               "<translation id=\"0\">" + nested("text", "deep", 9000) + "</translation></entry></entries></kvtml>"
         << QStringList{"deep | deep"} << QStringList{} << 0 << "Deep title";
     QTest::addRow("kvtml: a translation equal to its comment gives one fact")
         << "kvtml" << "c.kvtml" << ""
@@ -542,7 +543,10 @@ void tst_ExchangeImport::refusesUnreadableFiles_data()
     QTest::addRow("kvtml cut inside 60,000 nested elements")
         << "deep.kvtml"
         << "<kvtml><entries><entry><translation id=\"0\"><text>" + QByteArray("<a>").repeated(60000)
-        << "The file is not a KVTML file: Premature end of document. (line 1).";
+        << "The file is not a KVTML file: its elements nest more than 10000 deep (line 1).";
+    QTest::addRow("kvtml nested 10,001 deep, every element closed")
+        << "deep.kvtml" << "<kvtml>" + nested("title", "deep", 9999) + "</kvtml>"
+        << "The file is not a KVTML file: its elements nest more than 10000 deep (line 1).";
     QTest::addRow("an empty kvtml file") << "empty.kvtml" << QByteArray()
                                          << "The file is not a KVTML file: Premature end of document. (line 1).";
     QTest::addRow("text after the document")

@@ -16,7 +16,7 @@ struct ImportResult
     TermDatabase database;
     // One line for every value the import changed and every row, note or entry it left out,
     // each naming where it stands in the file: the first ImportedTerms::ReportLimit lines about
-    // records, then the lines about the file as a whole.
+    // records, and every line about the file as a whole.
     QStringList report;
     // Lines about records after the first ImportedTerms::ReportLimit, counted but not kept.
     qsizetype reportLeftOut = 0;

@@ -175,9 +175,10 @@ QString ImportText::nextPiece()
             bytes.remove(0, skipped);
             m_markLeft -= skipped;
         }
-        const qsizetype cut = unitSize(m_encoding) == 1 && m_encoding != Encoding::Windows1252
-                                  ? utf8Cut(bytes)
-                                  : bytes.size() - bytes.size() % unitSize(m_encoding);
+        // Windows-1252 may be cut anywhere, UTF-8 between sequences, UTF-16 and UTF-32 between
+        // code units.
+        const bool utf8 = m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf8WithBom;
+        const qsizetype cut = utf8 ? utf8Cut(bytes) : bytes.size() - bytes.size() % unitSize(m_encoding);
         m_carry = bytes.sliced(cut);
         const QByteArrayView whole = QByteArrayView(bytes).first(cut);
         QString text;

@@ -20,10 +20,13 @@ namespace {
 
 // Lessons nested deeper are passed over, so that no file can exhaust the stack.
 constexpr int MaxLessonDepth = 200;
+// A document whose elements nest deeper is refused: the stream reader keeps some hundred bytes
+// for every element open, many times what the file takes for it.
+constexpr int MaxElementDepth = 10000;
 
 // One reading of the document from its start, the stream reader fed a piece at a time: the
 // device's bytes, or the characters of a file read as Windows-1252. Elements and their text are
-// read without recursion, so no nesting can exhaust the stack.
+// read without recursion, so no nesting can exhaust the stack, and at most MaxElementDepth deep.
 class Pass
 {
 public:
@@ -59,6 +62,12 @@ public:
                     continue;
             }
             m_afterEnd = false;
+            if (token == QXmlStreamReader::StartElement && ++m_depth > MaxElementDepth) {
+                m_xml.raiseError(QStringLiteral("its elements nest more than %1 deep").arg(MaxElementDepth));
+                return QXmlStreamReader::Invalid;
+            }
+            if (token == QXmlStreamReader::EndElement)
+                --m_depth;
             return token;
         }
     }
@@ -165,6 +174,7 @@ private:
     QXmlStreamReader m_xml;
     bool m_fedAll = false;
     bool m_afterEnd = false;
+    int m_depth = 0;
 };
 
 int translationOrder(QStringView id)

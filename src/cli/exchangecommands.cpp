@@ -3,6 +3,7 @@
 #include "core/database/databasefile.h"
 #include "core/database/databasemessages.h"
 #include "core/exchange/exchange.h"
+#include "core/exchange/exchangemessages.h"
 #include "core/platform/safewrite.h"
 
 #include <cstdio>
@@ -148,6 +149,8 @@ int runImport(const QStringList &args)
     }
     for (const QString &line : imported.report)
         print(line);
+    if (imported.reportLeftOut > 0)
+        print(ExchangeMessages::moreReportLines(imported.reportLeftOut));
     if (!reportSave(DatabaseFile::save(import->out, imported.database), import->out))
         return Failure;
     print(QStringLiteral("Imported %1 from %2 into %3; %4 skipped.")

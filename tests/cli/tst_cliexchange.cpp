@@ -77,6 +77,13 @@ void tst_CliExchange::importWritesDatabase_data()
                       "</translation></entry><entry id=\"1\"/></entries></kvtml>")
         << QStringList{"IN", "OUT", "--format=KVTML", "--class=Chosen"} << QStringList{"a | Chosen"} << "k"
         << QStringList{"Entry 2: no term; skipped.", "Imported 1 term from @/k.xml into @/out.dtb; 1 entry skipped."};
+    QStringList cut;
+    for (int row = 1; row <= 1000; ++row)
+        cut.append(QStringLiteral("Row %1: no term; skipped.").arg(row));
+    QTest::addRow("the report's first 1000 lines about rows, and the count of the others")
+        << "cut.csv" << QByteArray(",x\r\n").repeated(1003) + "t,f\r\n" << QStringList{"IN", "OUT"}
+        << QStringList{"t | cut | f"} << "cut"
+        << cut + QStringList{"... and 3 more", "Imported 1 term from @/cut.csv into @/out.dtb; 1003 rows skipped."};
     QTest::addRow("options before the files")
         << "t.tsv" << QByteArray("a\tb\n") << QStringList{"--class", "C", "IN", "OUT"}
         << QStringList{"a | C | b"} << "t"

@@ -1,5 +1,7 @@
+#include "core/exchange/csvreader.h"
 #include "core/exchange/csvtable.h"
 
+#include <QBuffer>
 #include <QTest>
 
 class tst_CsvTable : public QObject
@@ -17,13 +19,37 @@ private slots:
 
 namespace {
 
-// "row/line: cell|cell" for each record.
-QStringList described(const CsvTable::Table &table)
+struct Table
 {
-    QStringList got;
-    for (const CsvTable::Record &record : table.records)
-        got.append(QStringLiteral("%1/%2: %3").arg(record.row).arg(record.line).arg(record.cells.join('|')));
-    return got;
+    QList<QStringList> rows;
+    // "row/line: cell|cell" for each row.
+    QStringList described;
+    bool unclosedQuote = false;
+};
+
+// The text as a file in UTF-8 (ASCII alone reads the same as Windows-1252), read back by the reader.
+Table parsed(const QString &text, const QString &separator, bool quoted)
+{
+    QBuffer buffer;
+    buffer.setData(text.toUtf8());
+    buffer.open(QIODevice::ReadOnly);
+    DevicePieces pieces(buffer);
+    ImportText decoded(pieces);
+    CsvReader reader(decoded, separator.toUcs4().front(), quoted);
+    Table table;
+    QStringList cells;
+    QString cell;
+    for (CsvReader::Step step; (step = reader.next(cell)) != CsvReader::Step::TextEnd;) {
+        if (step == CsvReader::Step::Cell) {
+            cells.append(cell);
+            continue;
+        }
+        table.described.append(QStringLiteral("%1/%2: %3").arg(reader.row()).arg(reader.line()).arg(cells.join('|')));
+        table.rows.append(cells);
+        cells.clear();
+    }
+    table.unclosedQuote = reader.unclosedQuote();
+    return table;
 }
 
 }
@@ -31,13 +57,13 @@ QStringList described(const CsvTable::Table &table)
 void tst_CsvTable::parsesRows_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("separator");
     QTest::addColumn<bool>("quoted");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<bool>("unclosed");
 
-    const QChar comma(',');
-    const QChar tab('\t');
+    const QString comma(",");
+    const QString tab("\t");
     QTest::addRow("rows end at CR LF, CR and LF") << "a,b\r\nc\rd\ne" << comma << true
                                                  << QStringList{"1/1: a|b", "2/2: c", "3/3: d", "4/4: e"} << false;
     QTest::addRow("a line break after the last row adds none")
@@ -64,19 +90,35 @@ void tst_CsvTable::parsesRows_data()
     QTest::addRow("a quote opened at the very end") << "a,\"" << comma << true << QStringList{"1/1: a|"} << true;
     QTest::addRow("unquoted, quotes are text") << "\"a\tb\"\n\"c\"" << tab << false
                                                << QStringList{"1/1: \"a|b\"", "2/2: \"c\""} << false;
-    QTest::addRow("another separator") << "a;b,c" << QChar(';') << true << QStringList{"1/1: a|b,c"} << false;
+    QTest::addRow("another separator") << "a;b,c" << QString(";") << true << QStringList{"1/1: a|b,c"} << false;
+    // U+1F600 and U+1F601 share their first UTF-16 unit: cutting at it would split both.
+    QTest::addRow("a separator outside the Basic Multilingual Plane is one character")
+        << "a\U0001F600b\U0001F601c\U0001F600d" << "\U0001F600" << true << QStringList{"1/1: a|b\U0001F601c|d"}
+        << false;
+    // The text is decoded 64 KiB at a time: cells, line ends, doubled quotes and separators
+    // cut by a piece's end read as if whole.
+    const QString filler(65535, 'x');
+    QTest::addRow("a CR LF across two pieces") << filler + "\r\nb" << comma << true
+                                                << QStringList{"1/1: " + filler, "2/2: b"} << false;
+    QTest::addRow("a doubled quote across two pieces")
+        << "\"" + QString(65534, 'x') + "\"\"y\"" << comma << true
+        << QStringList{"1/1: " + QString(65534, 'x') + "\"y"} << false;
+    QTest::addRow("a separator's two units across two pieces")
+        << QString(65535, 'x') + "\U0001F600b" << "\U0001F600" << true << QStringList{"1/1: " + filler + "|b"} << false;
+    QTest::addRow("a cell of many pieces") << QString(300000, 'y') + ",z" << comma << true
+                                           << QStringList{"1/1: " + QString(300000, 'y') + "|z"} << false;
 }
 
 void tst_CsvTable::parsesRows()
 {
     QFETCH(QString, text);
-    QFETCH(QChar, separator);
+    QFETCH(QString, separator);
     QFETCH(bool, quoted);
     QFETCH(QStringList, expected);
     QFETCH(bool, unclosed);
 
-    const CsvTable::Table table = CsvTable::parse(text, separator, quoted);
-    QCOMPARE(described(table), expected);
+    const Table table = parsed(text, separator, quoted);
+    QCOMPARE(table.described, expected);
     QCOMPARE(table.unclosedQuote, unclosed);
 }
 
@@ -123,10 +165,8 @@ void tst_CsvTable::writtenRowsParseBack()
     QFETCH(QStringList, cells);
 
     const QString text = CsvTable::row(cells, ',', true) + "\r\n" + CsvTable::row({"next"}, ',', true);
-    const CsvTable::Table table = CsvTable::parse(text, ',', true);
-    QCOMPARE(table.records.size(), 2);
-    QCOMPARE(table.records[0].cells, cells);
-    QCOMPARE(table.records[1].cells, QStringList{"next"});
+    const Table table = parsed(text, ",", true);
+    QCOMPARE(table.rows, (QList<QStringList>{cells, {"next"}}));
     QVERIFY(!table.unclosedQuote);
 }
 

@@ -18,6 +18,7 @@ private slots:
     void roundTripsGiveBackTheTerms_data();
     void roundTripsGiveBackTheTerms();
     void kvtmlLeavesOutWhatXmlCannotHold();
+    void ankiReportsWhatCannotGo();
 };
 
 namespace {
@@ -184,6 +185,10 @@ void tst_ExchangeExport::roundTripsGiveBackTheTerms_data()
         for (const auto &[name, lines] : databases)
             QTest::addRow("%s: %s", format, name) << format << lines;
     }
+    // HTML makes one blank of a run of blanks, tabs and form feeds, and XML holds no form feed.
+    for (const char *format : {"csv", "tsv", "anki"})
+        QTest::addRow("%s: blanks and form feeds", format)
+            << format << QStringList{"a  b | C  D | x  y | \f | p \f  q", "\f | E | z"};
     // Anki's tags cannot be empty: a term without a class gets the file's class there.
     for (const char *format : {"csv", "tsv", "kvtml"})
         QTest::addRow("%s: a term alone", format) << format << QStringList{"alone | ", "other | C | f"};
@@ -225,6 +230,26 @@ void tst_ExchangeExport::kvtmlLeavesOutWhatXmlCannotHold()
     QVERIFY2(!imported.error, qPrintable(imported.error.value_or(QString())));
     QCOMPARE(terms(imported.database), (QStringList{"badchar | C | fine", "good | C | fact"}));
     QCOMPARE(imported.database.DatabaseDescription, "Desc");
+}
+
+// What an Anki note cannot hold is reported, and the terms come back as the report says.
+void tst_ExchangeExport::ankiReportsWhatCannotGo()
+{
+    TermDatabase db = database({"same | Verbs and more | f", "class | a_b\tc | f", "ends | C | f"});
+    // The reader keeps a tab at the end of a line.
+    db.TermTable[1].Term = "same\t";
+    db.TermTable[3].setFacts({"f\t", "g"});
+    const ExportResult exported = Exchange::exportDatabase(db, Exchange::Format::Anki);
+    QCOMPARE(exported.report,
+             (QStringList{"Term 1 (\"same\t\"): the blanks and tabs at the ends of the term or a fact cannot go in an "
+                          "Anki note, which drops them; they were left out.",
+                          "Term 2 (\"class\"): an Anki tag holds no blanks and reads \"_\" as one; the class "
+                          "\"a_b\tc\" comes back as \"a b c\".",
+                          "Term 3 (\"ends\"): the blanks and tabs at the ends of the term or a fact cannot go in an "
+                          "Anki note, which drops them; they were left out."}));
+    const ImportResult imported = Exchange::importData(exported.bytes, Exchange::Format::Anki, "x.txt", {});
+    QCOMPARE(imported.report, QStringList());
+    QCOMPARE(terms(imported.database), (QStringList{"same | Verbs and more | f", "class | a b c | f", "ends | C | f | g"}));
 }
 
 QTEST_APPLESS_MAIN(tst_ExchangeExport)

@@ -2,9 +2,11 @@
 
 #include "core/database/textcodec.h"
 #include "core/exchange/exchange.h"
+#include "core/exchange/importedterms.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +23,8 @@ private slots:
     void keepsTheFileEncoding();
     void stopsAtTermLimit_data();
     void stopsAtTermLimit();
+    void keepsTheFirstReportLines_data();
+    void keepsTheFirstReportLines();
     void refusesUnreadableFiles_data();
     void refusesUnreadableFiles();
     void knowsFormatsByName_data();
@@ -35,6 +39,30 @@ QStringList numbered(const QString &stem, int count)
     for (int i = 1; i <= count; ++i)
         items.append(stem + QString::number(i));
     return items;
+}
+
+// The text in UTF-16 or UTF-32 behind its byte order mark.
+QByteArray marked(const QString &text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+// UTF-16 LE code units as they stand, lone surrogates too, behind the byte order mark.
+QByteArray utf16Units(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QByteArray nested(const char *element, const QByteArray &text, int depth)
+{
+    return "<" + QByteArray(element) + ">" + QByteArray("<a>").repeated(depth) + text + QByteArray("</a>").repeated(depth)
+           + "</" + element + ">";
 }
 
 }
@@ -111,6 +139,38 @@ void tst_ExchangeImport::importsTerms_data()
         << "csv" << "u.csv" << "" << QByteArray("a,\"open\r\nb,c\r\n")
         << QStringList{"a | u | open | b,c"}
         << QStringList{"Row 1: a quoted cell has no closing quote; the rest of the file is its text."} << 0 << "u";
+    QTest::addRow("csv: a fact equal to an earlier one of the term is left out")
+        << "csv" << "d.csv" << "" << QByteArray("a,x,x,y, x ,y\r\nb,x\r\nc,z,z\r\n")
+        << QStringList{"a | d | x | y", "b | d | x", "c | d | z"}
+        << QStringList{"Row 1 (\"a\"): 3 facts equal to earlier ones were left out, the first \"x\".",
+                       "Row 3 (\"c\"): a fact equal to an earlier one was left out: \"z\"."}
+        << 0 << "d";
+    QTest::addRow("csv: facts equal to kept ones take no place among the 50")
+        << "csv" << "many.csv" << "" << (QStringList{"many"} + numbered("f", 50) + numbered("f", 50)).join(",").toUtf8()
+        << QStringList{(QStringList{"many", "many"} + numbered("f", 50)).join(" | ")}
+        << QStringList{"Row 1 (\"many\"): 50 facts equal to earlier ones were left out, the first \"f1\"."} << 0
+        << "many";
+    const QString longTerm = QString(100, 'w');
+    QTest::addRow("csv: a long value is cut where the report quotes it")
+        << "csv" << "long.csv" << "" << (longTerm + ",a\\b").toUtf8() << QStringList{longTerm + " | long | a/b"}
+        << QStringList{"Row 1 (\"" + longTerm.first(80) + "...\"): a backslash separates facts in a database file; "
+                       "the backslashes in the facts became \"/\"."}
+        << 0 << "long";
+    QTest::addRow("csv in UTF-16 LE with its mark")
+        << "csv" << "u.csv" << "" << marked("Term,Class,Fact 1\r\ncaf\u00e9,Food,\U0001F600\r\n", QStringConverter::Utf16LE)
+        << QStringList{"caf\u00e9 | Food | \U0001F600"} << QStringList{} << 0 << "u";
+    QTest::addRow("csv in UTF-16 cut inside a character ends in U+FFFD")
+        << "csv" << "u.csv" << "" << marked("a,b", QStringConverter::Utf16BE) + 'c' << QStringList{"a | u | b\ufffd"}
+        << QStringList{} << 0 << "u";
+    QTest::addRow("csv in UTF-16: a lone surrogate becomes U+FFFD, and is reported")
+        << "csv" << "u.csv" << "" << utf16Units("a" + QString(QChar(0xDC00)) + ",b" + QString(QChar(0xD800)) + "\r\n")
+        << QStringList{"a\ufffd | u | b\ufffd"}
+        << QStringList{"Row 1: the lone surrogates (halves of a character) in the term became U+FFFD: \"a\ufffd\".",
+                       "Row 1 (\"a\ufffd\"): the lone surrogates (halves of a character) in the facts became U+FFFD."}
+        << 0 << "u";
+    QTest::addRow("tsv in UTF-32 BE with its mark")
+        << "tsv" << "u.tsv" << "" << marked("\u65e5\u672c\tJapan\n", QStringConverter::Utf32BE)
+        << QStringList{"\u65e5\u672c | u | Japan"} << QStringList{} << 0 << "u";
     QTest::addRow("tsv: quotes are text")
         << "tsv" << "t.tsv" << "" << QByteArray("\"a\"\t\"b, c\"\r\nd\te\tf\r\n")
         << QStringList{"\"a\" | t | \"b, c\"", "d | t | e | f"} << QStringList{} << 0 << "t";
@@ -144,6 +204,19 @@ void tst_ExchangeImport::importsTerms_data()
         QTest::addRow("anki: separator \"%s\"", name) << "anki" << "s.txt" << "" << notes
                                                     << QStringList{"a | s | b | c"} << QStringList{} << 0 << "s";
     }
+    QTest::addRow("anki: a separator outside the Basic Multilingual Plane cuts between whole characters")
+        << "anki" << "s.txt" << "" << QByteArray::fromBase64("I3NlcGFyYXRvcjrwn5iACkHwn5iAQgo=")
+        << QStringList{"A | s | B"} << QStringList{} << 0 << "s";
+    QTest::addRow("anki in UTF-16 BE with its mark")
+        << "anki" << "u.txt" << "" << marked("#html:true\nx\tcaf&eacute;<br>\U0001F600\n", QStringConverter::Utf16BE)
+        << QStringList{"x | u | caf\u00e9 | \U0001F600"} << QStringList{} << 0 << "u";
+    QTest::addRow("anki in UTF-32 LE with its mark")
+        << "anki" << "u.txt" << "" << marked("x\t\u00e9\n", QStringConverter::Utf32LE) << QStringList{"x | u | \u00e9"}
+        << QStringList{} << 0 << "u";
+    QTest::addRow("anki: facts of one note that are equal after markup is dropped")
+        << "anki" << "h.txt" << "" << QByteArray("#html:true\nx\t<b>same</b><br>same\tsame\n")
+        << QStringList{"x | h | same"}
+        << QStringList{"Line 2 (\"x\"): 2 facts equal to earlier ones were left out, the first \"same\"."} << 0 << "h";
     QTest::addRow("anki: without html, markup is text and quoted line breaks cut facts")
         << "anki" << "p.txt" << "" << QByteArray("#separator:tab\n#html:false\nx\t\"<b>one</b>\ntwo\"\n")
         << QStringList{"x | p | <b>one</b> | two"} << QStringList{} << 0 << "p";
@@ -206,14 +279,38 @@ void tst_ExchangeImport::importsTerms_data()
         << QStringList{} << 0 << "lessons";
     QByteArray deep("<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>a</text>"
                     "</translation></entry></entries><lessons>");
-    for (int depth = 1; depth <= 100000; ++depth)
+    // Far deeper than the lessons read, and within the elements' depth a document may have.
+    for (int depth = 1; depth <= 9000; ++depth)
         deep += "<container><name>L" + QByteArray::number(depth) + "</name>" + (depth == 1 ? "<entry id=\"0\"/>" : "");
     deep += "<entry id=\"0\"/>";
-    for (int depth = 1; depth <= 100000; ++depth)
+    for (int depth = 1; depth <= 9000; ++depth)
         deep += "</container>";
     deep += "</lessons></kvtml>";
     QTest::addRow("kvtml: lessons nested beyond reason are passed over")
         << "kvtml" << "deep.kvtml" << "" << deep << QStringList{"a | L1"} << QStringList{} << 0 << "deep";
+    QTest::addRow("kvtml: a text nested 9,000 deep is all its text")
+        << "kvtml" << "deep.kvtml" << ""
+        << "<kvtml><information>" + nested("title", "Deep title", 9000) + "</information><entries><entry>"
+               "<translation id=\"0\">" + nested("text", "deep", 9000) + "</translation></entry></entries></kvtml>"
+        << QStringList{"deep | deep"} << QStringList{} << 0 << "Deep title";
+    QTest::addRow("kvtml: a translation equal to its comment gives one fact")
+        << "kvtml" << "c.kvtml" << ""
+        << QByteArray("<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>complicated</text>"
+                      "</translation><translation id=\"1\"><text>Complicat</text><comment>Complicat</comment>"
+                      "</translation></entry></entries></kvtml>")
+        << QStringList{"complicated | c | Complicat"}
+        << QStringList{"Entry 1 (\"complicated\"): a fact equal to an earlier one was left out: \"Complicat\"."} << 0
+        << "c";
+    QTest::addRow("kvtml in UTF-16: a lone surrogate becomes U+FFFD, and is reported")
+        << "kvtml" << "lone.kvtml" << ""
+        << QByteArray::fromBase64("//48AGsAdgB0AG0AbAA+ADwAZQA+ADwAbwA+AGEAANg8AC8AbwA+ADwALwBlAD4APAAvAGsAdgB0AG0AbAA+AA==")
+        << QStringList{"a\ufffd | lone"}
+        << QStringList{"Entry 1: the lone surrogates (halves of a character) in the term became U+FFFD: \"a\ufffd\"."}
+        << 0 << "lone";
+    QTest::addRow("kvtml in UTF-32 with its mark")
+        << "kvtml" << "u.kvtml" << ""
+        << marked("<kvtml><e><o>\U0001F600</o><t>smile</t></e></kvtml>", QStringConverter::Utf32LE)
+        << QStringList{"\U0001F600 | u | smile"} << QStringList{} << 0 << "u";
     QTest::addRow("kvtml: older lessons name their entries by entryid")
         << "kvtml" << "o.kvtml" << ""
         << QByteArray(R"(<kvtml version="2.0"><entries>
@@ -303,6 +400,11 @@ void tst_ExchangeImport::keepsTheFileEncoding_data()
     QTest::addRow("csv in UTF-8") << "csv" << QByteArray("caf\xC3\xA9\r\n") << "utf-8";
     QTest::addRow("csv in Windows-1252") << "csv" << QByteArray("caf\xE9\r\n") << "windows-1252";
     QTest::addRow("anki in Windows-1252") << "anki" << QByteArray("caf\xE9\tx\n") << "windows-1252";
+    // A database holds UTF-16 and UTF-32 text as UTF-8, which holds every character as they do.
+    QTest::addRow("csv in UTF-16 LE") << "csv" << marked("caf\u00e9\r\n", QStringConverter::Utf16LE) << "utf-8-bom";
+    QTest::addRow("tsv in UTF-16 BE") << "tsv" << marked("caf\u00e9\r\n", QStringConverter::Utf16BE) << "utf-8-bom";
+    QTest::addRow("anki in UTF-32 LE") << "anki" << marked("caf\u00e9\tx\n", QStringConverter::Utf32LE) << "utf-8-bom";
+    QTest::addRow("csv in UTF-32 BE") << "csv" << marked("caf\u00e9\r\n", QStringConverter::Utf32BE) << "utf-8-bom";
     QTest::addRow("kvtml is read as UTF-8")
         << "kvtml"
         << QByteArray("<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>caf\xC3\xA9"
@@ -376,6 +478,53 @@ void tst_ExchangeImport::stopsAtTermLimit()
     ExchangeChecks::checkReadsBack(result.database);
 }
 
+void tst_ExchangeImport::keepsTheFirstReportLines_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("termCount");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<QString>("lastKept");
+    QTest::addColumn<QStringList>("aboutTheFile");
+    QTest::addColumn<qsizetype>("leftOut");
+
+    QTest::addRow("csv of 1500 rows without a term")
+        << "csv" << QByteArray(",x\r\n").repeated(1500) + "t,f\r\n" << 1 << 1500 << "Row 1000: no term; skipped."
+        << QStringList{} << qsizetype(500);
+    QTest::addRow("anki: the unclosed quote at the end is kept")
+        << "anki" << "#separator:comma\n" + QByteArray(",x\n").repeated(1200) + "t,\"open\n" << 1 << 1200
+        << "Line 1001: no term; skipped."
+        << QStringList{"Line 1202: a quoted cell has no closing quote; the rest of the file is its text."}
+        << qsizetype(200);
+    QByteArray entries = "<kvtml version=\"2.0\"><entries>" + QByteArray("<entry/>").repeated(1100);
+    for (int i = 1; i <= 1001; ++i)
+        entries += "<entry><translation id=\"0\"><text>t" + QByteArray::number(i) + "</text></translation></entry>";
+    QTest::addRow("kvtml: the term limit is kept")
+        << "kvtml" << entries + "</entries></kvtml>" << 1000 << 1101 << "Entry 1000: no term; skipped."
+        << QStringList{"Entry 2101: a database holds at most 1000 terms; this entry was left out."} << qsizetype(100);
+}
+
+// A file of millions of bad records would give a report of millions of lines: the first ones are
+// kept, the others counted, and the lines about the file as a whole are kept whatever comes before.
+void tst_ExchangeImport::keepsTheFirstReportLines()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, termCount);
+    QFETCH(int, skipped);
+    QFETCH(QString, lastKept);
+    QFETCH(QStringList, aboutTheFile);
+    QFETCH(qsizetype, leftOut);
+
+    const ImportResult result = Exchange::importData(bytes, *Exchange::formatFromName(format), "many", {});
+    QCOMPARE(result.database.TermCount, termCount);
+    QCOMPARE(result.skipped, skipped);
+    QCOMPARE(result.report.size(), ImportedTerms::ReportLimit + aboutTheFile.size());
+    QCOMPARE(result.report[ImportedTerms::ReportLimit - 1], lastKept);
+    QCOMPARE(result.report.mid(ImportedTerms::ReportLimit), aboutTheFile);
+    QCOMPARE(result.reportLeftOut, leftOut);
+}
+
 void tst_ExchangeImport::refusesUnreadableFiles_data()
 {
     QTest::addColumn<QString>("name");
@@ -391,6 +540,13 @@ void tst_ExchangeImport::refusesUnreadableFiles_data()
     QTest::addRow("xml of another kind")
         << "page.kvtml" << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>")
         << "The file is not a KVTML file: its root element is <html>, not <kvtml> (line 2).";
+    QTest::addRow("kvtml cut inside 60,000 nested elements")
+        << "deep.kvtml"
+        << "<kvtml><entries><entry><translation id=\"0\"><text>" + QByteArray("<a>").repeated(60000)
+        << "The file is not a KVTML file: its elements nest more than 10000 deep (line 1).";
+    QTest::addRow("kvtml nested 10,001 deep, every element closed")
+        << "deep.kvtml" << "<kvtml>" + nested("title", "deep", 9999) + "</kvtml>"
+        << "The file is not a KVTML file: its elements nest more than 10000 deep (line 1).";
     QTest::addRow("an empty kvtml file") << "empty.kvtml" << QByteArray()
                                          << "The file is not a KVTML file: Premature end of document. (line 1).";
     QTest::addRow("text after the document")

@@ -68,6 +68,9 @@ void tst_HtmlText::escapedTextReadsBack_data()
     QTest::addRow("what looks like references") << "&amp; &#233; &lt;";
     QTest::addRow("a tab inside") << "a\tb";
     QTest::addRow("letters of any script") << "caf\u00e9 \u65e5\u672c \U0001F600";
+    QTest::addRow("runs of blanks") << "a  b   c d";
+    QTest::addRow("a form feed alone") << "\f";
+    QTest::addRow("form feeds, tabs and blanks side by side") << "a \f \tb\f\fc";
 }
 
 void tst_HtmlText::escapedTextReadsBack()

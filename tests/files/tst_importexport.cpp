@@ -93,6 +93,7 @@ private slots:
     void cleanup();
 
     void importReplacesTheDatabaseUntitledAndUnsaved();
+    void longReportCountsEveryLineLeftOut();
     void cancelledSaveQuestionImportsNothing();
     void failedImportKeepsTheOpenDatabase_data();
     void failedImportKeepsTheOpenDatabase();
@@ -183,6 +184,22 @@ void tst_ImportExport::importReplacesTheDatabaseUntitledAndUnsaved()
     QCOMPARE(report.icon, MessageIcon::Information);
     for (const QString &line : expected.report)
         QVERIFY2(report.text.contains(line), qPrintable(report.text));
+}
+
+// The report keeps its first lines about rows; the box says how many more there were in all.
+void tst_ImportExport::longReportCountsEveryLineLeftOut()
+{
+    ScriptedProgram &p = *m_program;
+    writeFile(u"long.csv"_s, QByteArray(",x\r\n").repeated(1500) + "t,f\r\n");
+    p.dialogs.answer(MessageAnswer::Ok);
+    QVERIFY(p.commands.ImportTerms(path(u"long.csv"_s), Exchange::Format::Csv));
+
+    QCOMPARE(p.dialogs.boxes().size(), 1);
+    const QStringList lines = p.dialogs.boxes().first().text.split(u'\n');
+    QCOMPARE(lines.value(2), u"Row 1: no term; skipped."_s);
+    QCOMPARE(lines.value(21), u"Row 20: no term; skipped."_s);
+    QCOMPARE(lines.value(22), u"... and 1480 more"_s);
+    QCOMPARE(lines.size(), 23);
 }
 
 void tst_ImportExport::cancelledSaveQuestionImportsNothing()

@@ -94,13 +94,28 @@ QStringView trimmedFact(QStringView text)
     return text.sliced(start, end - start);
 }
 
+void trimFact(QString &text)
+{
+    const QStringView trimmed = trimmedFact(text);
+    if (trimmed.size() == text.size())
+        return;
+    const qsizetype start = trimmed.data() - text.constData();
+    text.truncate(start + trimmed.size());
+    text.remove(0, start);
+}
+
 QString composeFact(QStringView text, std::optional<QChar> code)
 {
-    QString fact = text.toString();
+    return composeFact(text.toString(), code);
+}
+
+QString composeFact(QString text, std::optional<QChar> code)
+{
+    QString fact = std::move(text);
     fact.replace(u'\r', u' ');
     fact.replace(u'\n', u' ');
     fact.replace(FactSeparator, SeparatorStandIn);
-    fact = trimmedFact(fact).toString();
+    trimFact(fact);
     if (fact.isEmpty())
         return fact;
     if (code)

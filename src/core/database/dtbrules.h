@@ -83,6 +83,8 @@ Fault subcategoryNameFault(QStringView name);
 // Blanks and TABs removed at both ends, as a fact is stored (a term, a class and a description
 // coming from elsewhere are trimmed the same way).
 QStringView trimmedFact(QStringView text);
+// The same in place: no copy of the text is made.
+void trimFact(QString &text);
 
 // A fact line from a typed or imported text: a line break becomes a blank and a backslash "/",
 // as the reader does for a hand-written fact; blanks and TABs go at both ends; with a
@@ -90,5 +92,7 @@ QStringView trimmedFact(QStringView text);
 // untagged text that would read back as a comment or as the subcategory section keeps an empty
 // prefix (";; ") in front of it.
 QString composeFact(QStringView text, std::optional<QChar> code);
+// The same, changing `text` in place where it can: an import composes facts as long as a file.
+QString composeFact(QString text, std::optional<QChar> code);
 
 }

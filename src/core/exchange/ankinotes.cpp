@@ -1,16 +1,15 @@
 #include "core/exchange/ankinotes.h"
 
+#include "core/exchange/csvreader.h"
 #include "core/exchange/csvtable.h"
 #include "core/exchange/exchangemessages.h"
 #include "core/exchange/htmltext.h"
 #include "core/exchange/importedterms.h"
+#include "core/exchange/importtext.h"
 
 #include "core/database/dtbrules.h"
 #include "core/database/subcategoryprefix.h"
 #include "core/database/termlines.h"
-#include "core/database/textcodec.h"
-
-#include <QSet>
 
 #include <algorithm>
 
@@ -20,40 +19,56 @@ namespace {
 
 const QChar Tab = QLatin1Char('\t');
 
+bool isLineEnd(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
 struct Header
 {
-    QChar separator = Tab;
+    char32_t separator = '\t';
     bool html = false;
     QString deck;
-    QStringList tags;
-    // 0-based columns; -1 when the file has none.
+    QString firstTag;
+    // 0-based columns; -1 when the file has none. They hold no facts.
     qsizetype deckColumn = -1;
     qsizetype tagsColumn = -1;
-    // Columns that hold no fact: tags, deck, note type, guid.
-    QSet<qsizetype> otherColumns;
+    qsizetype notetypeColumn = -1;
+    qsizetype guidColumn = -1;
     // Lines the header took.
     int lines = 0;
+
+    bool holdsNoFacts(qsizetype column) const
+    {
+        return column == deckColumn || column == tagsColumn || column == notetypeColumn || column == guidColumn;
+    }
 };
 
-QChar separatorNamed(QStringView value)
+// The first character of the text, whole; U+FFFD for half of one.
+char32_t firstCharacter(QStringView text)
 {
-    static const std::pair<QLatin1String, QChar> Names[] = {
-        {QLatin1String("tab"), Tab},
-        {QLatin1String("comma"), QLatin1Char(',')},
-        {QLatin1String("semicolon"), QLatin1Char(';')},
-        {QLatin1String("space"), QLatin1Char(' ')},
-        {QLatin1String("pipe"), QLatin1Char('|')},
-        {QLatin1String("colon"), QLatin1Char(':')},
+    const char32_t first = text.toUcs4().value(0, QChar::ReplacementCharacter);
+    return QChar::isSurrogate(first) ? char32_t(QChar::ReplacementCharacter) : first;
+}
+
+char32_t separatorNamed(QStringView value)
+{
+    static const std::pair<QLatin1String, char32_t> Names[] = {
+        {QLatin1String("tab"), '\t'},  {QLatin1String("comma"), ','}, {QLatin1String("semicolon"), ';'},
+        {QLatin1String("space"), ' '}, {QLatin1String("pipe"), '|'},  {QLatin1String("colon"), ':'},
     };
-    // A separator of one character is that character, a blank too.
-    if (value.size() == 1)
-        return value.front();
+    // A separator of one character is that character, a blank too; one outside the Basic
+    // Multilingual Plane is two UTF-16 units, and still one character.
+    const bool oneCharacter =
+        value.size() == 1 || (value.size() == 2 && value[0].isHighSurrogate() && value[1].isLowSurrogate());
+    if (oneCharacter)
+        return firstCharacter(value);
     const QStringView name = value.trimmed();
     for (const auto &[text, separator] : Names) {
         if (name.compare(text, Qt::CaseInsensitive) == 0)
             return separator;
     }
-    return name.isEmpty() ? Tab : name.front();
+    return name.isEmpty() ? char32_t('\t') : firstCharacter(name.first(std::min<qsizetype>(name.size(), 2)));
 }
 
 qsizetype columnNumber(QStringView value)
@@ -63,65 +78,86 @@ qsizetype columnNumber(QStringView value)
     return ok && column >= 1 ? column - 1 : -1;
 }
 
-// Applies one "#key:value" line; false when the line is none.
-bool readHeaderLine(QStringView line, Header &header)
+// The first of the words the blanks of `tags` separate; empty when there is none.
+QString firstTagOf(QStringView tags)
 {
-    const qsizetype colon = line.indexOf(QLatin1Char(':'));
-    if (!line.startsWith(QLatin1Char('#')) || colon < 2)
-        return false;
-    const QString key = line.sliced(1, colon - 1).trimmed().toString().toLower();
-    const QStringView value = line.sliced(colon + 1);
+    qsizetype start = 0;
+    while (start < tags.size() && tags[start] == QLatin1Char(' '))
+        ++start;
+    qsizetype end = start;
+    while (end < tags.size() && tags[end] != QLatin1Char(' '))
+        ++end;
+    return tags.sliced(start, end - start).toString();
+}
+
+void apply(const QString &key, const QString &value, Header &header)
+{
     if (key == QLatin1String("separator")) {
         header.separator = separatorNamed(value);
     } else if (key == QLatin1String("html")) {
         header.html = value.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     } else if (key == QLatin1String("deck")) {
-        header.deck = value.trimmed().toString();
+        header.deck = value.trimmed();
     } else if (key == QLatin1String("tags")) {
-        header.tags = value.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    } else if (key.endsWith(QLatin1String(" column"))) {
-        const qsizetype column = columnNumber(value);
-        if (column >= 0) {
-            if (key == QLatin1String("deck column"))
-                header.deckColumn = column;
-            else if (key == QLatin1String("tags column"))
-                header.tagsColumn = column;
-            header.otherColumns.insert(column);
-        }
+        header.firstTag = firstTagOf(value);
+    } else if (key == QLatin1String("deck column")) {
+        header.deckColumn = columnNumber(value);
+    } else if (key == QLatin1String("tags column")) {
+        header.tagsColumn = columnNumber(value);
+    } else if (key == QLatin1String("notetype column")) {
+        header.notetypeColumn = columnNumber(value);
+    } else if (key == QLatin1String("guid column")) {
+        header.guidColumn = columnNumber(value);
     }
+}
+
+// A line "#key:value" at the current character, whose key is at most LongestKey characters:
+// applies it and moves past it. False, and nothing read, for any other line.
+bool readHeaderLine(ImportText &text, Header &header)
+{
+    constexpr qsizetype LongestKey = 64;
+    qsizetype colon = 1;
+    while (colon <= LongestKey && text.has(colon) && text.at(colon) != QLatin1Char(':') && !isLineEnd(text.at(colon)))
+        ++colon;
+    if (colon < 2 || !text.has(colon) || text.at(colon) != QLatin1Char(':'))
+        return false;
+    QString key;
+    for (qsizetype i = 1; i < colon; ++i)
+        key.append(text.at(i));
+    text.advance(colon + 1);
+    QString value;
+    while (text.has() && !isLineEnd(text.at())) {
+        value.append(text.at());
+        text.advance();
+    }
+    if (text.has()) {
+        const bool crLf = text.at() == QLatin1Char('\r') && text.has(1) && text.at(1) == QLatin1Char('\n');
+        text.advance(crLf ? 2 : 1);
+    }
+    apply(key.trimmed().toLower(), value, header);
     return true;
 }
 
-// Reads the header lines at the start of `text`; returns where the notes begin.
-qsizetype readHeader(QStringView text, Header &header)
+Header readHeader(ImportText &text)
 {
-    qsizetype at = 0;
-    while (at < text.size() && text[at] == QLatin1Char('#')) {
-        qsizetype end = at;
-        while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
-            ++end;
-        if (!readHeaderLine(text.sliced(at, end - at), header))
-            break;
+    Header header;
+    while (text.has() && text.at() == QLatin1Char('#') && readHeaderLine(text, header))
         ++header.lines;
-        if (end < text.size() && text[end] == QLatin1Char('\r') && end + 1 < text.size()
-            && text[end + 1] == QLatin1Char('\n'))
-            ++end;
-        at = end + 1;
-    }
-    return std::min(at, text.size());
+    return header;
 }
 
-std::optional<QString> noteClass(const Header &header, const QStringList &cells)
+std::optional<QString> noteClass(const Header &header, const QString &deckCell, const QString &tagsCell)
 {
-    const QString deck = DtbRules::trimmedFact(cells.value(header.deckColumn)).toString();
+    const QString deck = DtbRules::trimmedFact(deckCell).toString();
     if (!deck.isEmpty())
         return deck;
     if (!header.deck.isEmpty())
         return header.deck;
-    QStringList tags = cells.value(header.tagsColumn).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    tags.append(header.tags);
-    if (!tags.isEmpty())
-        return tags.front().replace(QLatin1Char('_'), QLatin1Char(' '));
+    QString tag = firstTagOf(tagsCell);
+    if (tag.isEmpty())
+        tag = header.firstTag;
+    if (!tag.isEmpty())
+        return tag.replace(QLatin1Char('_'), QLatin1Char(' '));
     return std::nullopt;
 }
 
@@ -136,49 +172,90 @@ QString tagOf(QString className)
 
 }
 
-ImportResult read(const QByteArray &bytes, const QString &fallbackClass, const QString &description)
+ImportResult read(DevicePieces &pieces, const QString &fallbackClass, const QString &description)
 {
-    const TextCodec::DecodedText decoded = TextCodec::decode(bytes);
-    Header header;
-    const qsizetype notesStart = readHeader(decoded.text, header);
-    const CsvTable::Table table =
-        CsvTable::parse(QStringView(decoded.text).sliced(notesStart), header.separator, true);
-
+    ImportText text(pieces);
+    const Header header = readHeader(text);
+    CsvReader reader(text, header.separator, true);
     ImportedTerms terms(ImportedTerms::Records::Lines, ImportedTerms::Facts::Plain, fallbackClass);
-    for (const CsvTable::Record &record : table.records) {
-        QStringList fields;
-        for (qsizetype i = 0; i < record.cells.size(); ++i) {
-            if (!header.otherColumns.contains(i))
-                fields.append(header.html ? HtmlText::plainText(record.cells[i]) : record.cells[i]);
-        }
-        const bool blank = std::all_of(fields.cbegin(), fields.cend(), [](const QString &field) {
-            return DtbRules::trimmedFact(field).isEmpty();
-        });
-        if (blank)
+    // The note being read: its cells so far, its fields (the cells that may hold facts), its
+    // term, deck and tags, and whether every field was blank.
+    qsizetype column = 0;
+    qsizetype fields = 0;
+    QString term;
+    QString deck;
+    QString tags;
+    bool blank = true;
+    QString cell;
+    for (CsvReader::Step step; (step = reader.next(cell)) != CsvReader::Step::TextEnd;) {
+        if (step == CsvReader::Step::RowEnd) {
+            if (!blank)
+                terms.finishRecord(std::move(term), noteClass(header, deck, tags));
+            column = fields = 0;
+            term.clear();
+            deck.clear();
+            tags.clear();
+            blank = true;
             continue;
-        terms.add(header.lines + record.line, fields.value(0), noteClass(header, record.cells), fields.mid(1));
+        }
+        if (column == 0)
+            terms.beginRecord(header.lines + reader.line());
+        if (header.holdsNoFacts(column)) {
+            if (column == header.deckColumn)
+                deck = cell;
+            if (column == header.tagsColumn)
+                tags = cell;
+        } else {
+            QString field = header.html ? HtmlText::plainText(cell) : std::move(cell);
+            blank = blank && DtbRules::trimmedFact(field).isEmpty();
+            if (fields++ == 0)
+                term = std::move(field);
+            else
+                terms.addFacts(std::move(field));
+        }
+        ++column;
     }
-    if (table.unclosedQuote)
-        terms.report(ExchangeMessages::unclosedQuote(terms.where(header.lines + table.records.back().line)));
-    return terms.take(description, decoded.encoding);
+    if (reader.unclosedQuote())
+        terms.report(ExchangeMessages::unclosedQuote(terms.where(header.lines + reader.line())));
+    return terms.take(description, text.databaseEncoding());
 }
 
 ExportResult write(const TermDatabase &db)
 {
+    ExportResult result;
     QString text = QStringLiteral("#separator:tab\n#html:true\n#tags column:3\n");
+    // The import trims its values: blanks and tabs at their ends cannot go.
+    bool endsLeftOut = false;
+    const auto field = [&endsLeftOut](const QString &value) {
+        QString trimmed = value;
+        DtbRules::trimFact(trimmed);
+        endsLeftOut = endsLeftOut || trimmed.size() != value.size();
+        return HtmlText::escaped(trimmed);
+    };
     for (int t = 1; t <= db.TermCount; ++t) {
         const TermRecord &term = db.TermTable[t];
-        QString name = HtmlText::escaped(term.Term);
+        endsLeftOut = false;
+        QString name = field(term.Term);
         // A first field that begins with "#" would read as a header line.
         if (name.startsWith(QLatin1Char('#')))
             name.replace(0, 1, QLatin1String("&#35;"));
         QStringList facts;
         for (QStringView fact : writtenFacts(term))
-            facts.append(HtmlText::escaped(SubcategoryPrefix::factText(fact)));
-        text.append(CsvTable::row({name, facts.join(QLatin1String("<br>")), tagOf(term.Class)}, Tab, true));
+            facts.append(field(SubcategoryPrefix::factText(fact)));
+        const QString tag = tagOf(term.Class);
+        text.append(CsvTable::row({name, facts.join(QLatin1String("<br>")), tag}, Tab, true));
         text.append(QLatin1Char('\n'));
+
+        const QString where = QStringLiteral("Term %1 (\"%2\")").arg(t).arg(ExchangeMessages::shown(term.Term));
+        if (endsLeftOut)
+            result.report.append(ExchangeMessages::ankiEndsLeftOut(where));
+        QString comesBack = QString(tag).replace(QLatin1Char('_'), QLatin1Char(' '));
+        DtbRules::trimFact(comesBack);
+        if (comesBack != term.Class)
+            result.report.append(ExchangeMessages::ankiClassChanged(where, term.Class, comesBack));
     }
-    return {text.toUtf8(), {}};
+    result.bytes = text.toUtf8();
+    return result;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exchange/devicepieces.h"
 #include "core/exchange/exportresult.h"
 #include "core/exchange/importresult.h"
 
@@ -13,14 +14,16 @@
 // need it.
 namespace AnkiNotes {
 
-// The header lines read are "#separator:" (tab, comma, semicolon, space, pipe, colon or a
-// character), "#html:", "#deck:", "#tags:" and the columns of tags, deck, note type and guid
-// ("#tags column:N", counted from 1), which hold no facts. Without a header the separator is a
-// tab and the fields are text. The first other field is the term, the rest are its facts; with
-// HTML, a line break or a block cuts a field into facts. The class is the deck column, else the
-// deck of the header, else the first tag (an "_" in it a blank), else `fallbackClass`. Rows are
-// named by the line they start on.
-ImportResult read(const QByteArray &bytes, const QString &fallbackClass, const QString &description);
+// Text as ImportText decodes it. The header lines are the lines at the start that read
+// "#key:value", the key at most 64 characters; those read are "#separator:" (tab, comma,
+// semicolon, space, pipe, colon or a character), "#html:", "#deck:", "#tags:" and the columns of
+// tags, deck, note type and guid ("#tags column:N", counted from 1), which hold no facts; a
+// later line of the same key wins. Without a header the separator is a tab and the fields are
+// text. The first other field is the term, the rest are its facts; with HTML, a line break or a
+// block cuts a field into facts. The class is the deck column, else the deck of the header, else
+// the first tag (an "_" in it a blank), else `fallbackClass`. Rows are named by the line they
+// start on.
+ImportResult read(DevicePieces &pieces, const QString &fallbackClass, const QString &description);
 
 // Notes Anki imports as its Basic note type, in UTF-8: the term, the facts without their
 // subcategory prefixes joined by "<br>", as HTML, and the class as the one tag (its blanks "_"),

@@ -1,13 +1,14 @@
 #include "core/exchange/delimitedterms.h"
 
+#include "core/exchange/csvreader.h"
 #include "core/exchange/csvtable.h"
 #include "core/exchange/exchangemessages.h"
 #include "core/exchange/importedterms.h"
+#include "core/exchange/importtext.h"
 #include "core/exchange/linebreaks.h"
 
 #include "core/database/dtbrules.h"
 #include "core/database/termlines.h"
-#include "core/database/textcodec.h"
 
 #include <algorithm>
 
@@ -15,20 +16,13 @@ namespace DelimitedTerms {
 
 namespace {
 
-bool isHeader(const CsvTable::Record &record)
+// The first row of the exported layout: "Term" and "Class", in any case, blanks around.
+bool isHeader(const QString &first, const QString &second)
 {
-    const auto cellIs = [&](int i, QLatin1String name) {
-        return i < record.cells.size()
-               && DtbRules::trimmedFact(record.cells[i]).compare(name, Qt::CaseInsensitive) == 0;
+    const auto is = [](const QString &cell, QLatin1String name) {
+        return DtbRules::trimmedFact(cell).compare(name, Qt::CaseInsensitive) == 0;
     };
-    return cellIs(0, QLatin1String("Term")) && cellIs(1, QLatin1String("Class"));
-}
-
-bool isBlankRow(const CsvTable::Record &record)
-{
-    return std::all_of(record.cells.cbegin(), record.cells.cend(), [](const QString &cell) {
-        return DtbRules::trimmedFact(cell).isEmpty();
-    });
+    return is(first, QLatin1String("Term")) && is(second, QLatin1String("Class"));
 }
 
 // A TSV cell: its tabs and line breaks are blanks.
@@ -47,26 +41,47 @@ QString tsvCell(QString value, bool &tabs, bool &lineBreaks)
 
 }
 
-ImportResult read(const QByteArray &bytes, Layout layout, const QString &fallbackClass,
-                  const QString &description)
+ImportResult read(DevicePieces &pieces, Layout layout, const QString &fallbackClass, const QString &description)
 {
-    const TextCodec::DecodedText decoded = TextCodec::decode(bytes);
-    const CsvTable::Table table = CsvTable::parse(decoded.text, layout.separator, layout.quoted);
+    ImportText text(pieces);
+    CsvReader reader(text, layout.separator.unicode(), layout.quoted);
     ImportedTerms terms(ImportedTerms::Records::Rows, ImportedTerms::Facts::Stored, fallbackClass);
-    const bool withHeader = !table.records.isEmpty() && isHeader(table.records.front());
-    for (qsizetype i = withHeader ? 1 : 0; i < table.records.size(); ++i) {
-        const CsvTable::Record &record = table.records[i];
-        if (isBlankRow(record))
+    bool withHeader = false;
+    // The row being read: the cells it has had, its term and class cells, whether every cell
+    // was blank, and whether it is the header.
+    qsizetype column = 0;
+    QString term;
+    QString className;
+    bool blank = true;
+    bool header = false;
+    QString cell;
+    for (CsvReader::Step step; (step = reader.next(cell)) != CsvReader::Step::TextEnd;) {
+        if (step == CsvReader::Step::RowEnd) {
+            if (!header && !blank)
+                terms.finishRecord(std::move(term), withHeader ? std::optional<QString>(className) : std::nullopt);
+            column = 0;
+            term.clear();
+            className.clear();
+            blank = true;
+            header = false;
             continue;
-        const QString term = record.cells.value(0);
-        if (withHeader)
-            terms.add(record.row, term, record.cells.value(1), record.cells.mid(2));
-        else
-            terms.add(record.row, term, std::nullopt, record.cells.mid(1));
+        }
+        blank = blank && DtbRules::trimmedFact(cell).isEmpty();
+        if (column == 0) {
+            terms.beginRecord(reader.row());
+            term = std::move(cell);
+        } else if (column == 1 && reader.row() == 1 && isHeader(term, cell)) {
+            withHeader = header = true;
+        } else if (column == 1 && withHeader) {
+            className = std::move(cell);
+        } else if (!header) {
+            terms.addFacts(std::move(cell));
+        }
+        ++column;
     }
-    if (table.unclosedQuote)
-        terms.report(ExchangeMessages::unclosedQuote(terms.where(table.records.back().row)));
-    return terms.take(description, decoded.encoding);
+    if (reader.unclosedQuote())
+        terms.report(ExchangeMessages::unclosedQuote(terms.where(reader.row())));
+    return terms.take(description, text.databaseEncoding());
 }
 
 ExportResult write(const TermDatabase &db, Layout layout)

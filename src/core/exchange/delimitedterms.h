@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exchange/devicepieces.h"
 #include "core/exchange/exportresult.h"
 #include "core/exchange/importresult.h"
 
@@ -24,12 +25,11 @@ struct Layout
 inline constexpr Layout Csv{QLatin1Char(','), true};
 inline constexpr Layout Tsv{QLatin1Char('\t'), false};
 
-// Text in UTF-8 or Windows-1252, as TextCodec::decode tells them apart. A row of blank cells is
-// passed over; a row with cells but no term is left out and reported. Terms of a table without
-// the header row, and terms of the layout whose class cell is blank while they have facts, get
-// `fallbackClass`.
-ImportResult read(const QByteArray &bytes, Layout layout, const QString &fallbackClass,
-                  const QString &description);
+// Text as ImportText decodes it: UTF-32 or UTF-16 after their byte order marks, else UTF-8 or
+// Windows-1252. A row of blank cells is passed over; a row with cells but no term is left out
+// and reported. Terms of a table without the header row, and terms of the layout whose class
+// cell is blank while they have facts, get `fallbackClass`.
+ImportResult read(DevicePieces &pieces, Layout layout, const QString &fallbackClass, const QString &description);
 
 // UTF-8 without a byte order mark, every row as wide as the header. A TSV cell cannot hold a tab
 // or a line break: they become blanks, and the report says where.

@@ -7,6 +7,7 @@
 
 #include "core/platform/saferead.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 namespace Exchange {
@@ -57,8 +58,9 @@ QString formatName(Format format)
     return {};
 }
 
-ImportResult importData(const QByteArray &bytes, Format format, const QString &fileName,
-                        const ImportOptions &options)
+namespace {
+
+ImportResult importPieces(DevicePieces &pieces, Format format, const QString &fileName, const ImportOptions &options)
 {
     const QFileInfo file(fileName);
     QString name = file.completeBaseName().trimmed();
@@ -71,26 +73,42 @@ ImportResult importData(const QByteArray &bytes, Format format, const QString &f
 
     switch (format) {
     case Format::Csv:
-        return DelimitedTerms::read(bytes, DelimitedTerms::Csv, fallbackClass, name);
+        return DelimitedTerms::read(pieces, DelimitedTerms::Csv, fallbackClass, name);
     case Format::Tsv:
-        return DelimitedTerms::read(bytes, DelimitedTerms::Tsv, fallbackClass, name);
+        return DelimitedTerms::read(pieces, DelimitedTerms::Tsv, fallbackClass, name);
     case Format::Anki:
-        return AnkiNotes::read(bytes, fallbackClass, name);
+        return AnkiNotes::read(pieces, fallbackClass, name);
     case Format::Kvtml:
-        return KvtmlDocument::read(bytes, fallbackClass, name);
+        return KvtmlDocument::read(pieces, fallbackClass, name);
     }
     return {};
 }
 
+}
+
+ImportResult importData(const QByteArray &bytes, Format format, const QString &fileName,
+                        const ImportOptions &options)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    DevicePieces pieces(buffer);
+    return importPieces(pieces, format, fileName, options);
+}
+
 ImportResult importFile(const QString &path, Format format, const ImportOptions &options)
 {
-    const std::optional<QByteArray> bytes = SafeRead::readFile(path);
-    if (!bytes) {
-        ImportResult failed;
-        failed.error = ExchangeMessages::readFailed(path);
-        return failed;
+    ImportResult imported;
+    // The file is read a piece at a time: what an import holds is the terms it keeps.
+    if (const std::unique_ptr<QFile> file = SafeRead::openFile(path)) {
+        DevicePieces pieces(*file);
+        imported = importPieces(pieces, format, path, options);
+        if (!pieces.failed())
+            return imported;
     }
-    return importData(*bytes, format, path, options);
+    ImportResult failed;
+    failed.error = ExchangeMessages::readFailed(path);
+    return failed;
 }
 
 ExportResult exportDatabase(const TermDatabase &db, Format format)

@@ -102,20 +102,40 @@ public:
             if (isHtmlSpace(c))
                 m_pendingBlank = true;
             else
-                appendText(QString(c));
+                appendText(QStringView(&c, 1));
             ++m_at;
         }
-        QStringList lines;
-        for (QStringView line : QStringView(m_text).split(QLatin1Char('\n'))) {
-            const QStringView trimmed = DtbRules::trimmedFact(line);
-            if (!trimmed.isEmpty())
-                lines.append(trimmed.toString());
-        }
-        return lines.join(QLatin1Char('\n'));
+        return linesKept(std::move(m_text));
     }
 
 private:
-    void appendText(const QString &text)
+    // The lines trimmed, the blank ones dropped, in place: a field may be as long as its file.
+    static QString linesKept(QString text)
+    {
+        QChar *const chars = text.data();
+        qsizetype written = 0;
+        qsizetype start = 0;
+        while (start <= text.size()) {
+            qsizetype end = start;
+            while (end < text.size() && chars[end] != QLatin1Char('\n'))
+                ++end;
+            const QStringView line = DtbRules::trimmedFact(QStringView(chars + start, end - start));
+            if (!line.isEmpty()) {
+                if (written > 0)
+                    chars[written++] = QLatin1Char('\n');
+                std::copy(line.begin(), line.end(), chars + written);
+                written += line.size();
+            }
+            start = end + 1;
+        }
+        text.truncate(written);
+        // A field that shrank much gives its memory back.
+        if (text.capacity() > 2 * text.size())
+            text.squeeze();
+        return text;
+    }
+
+    void appendText(QStringView text)
     {
         if (m_pendingBlank)
             m_text.append(QLatin1Char(' '));
@@ -263,7 +283,8 @@ QString escaped(QStringView text)
 {
     QString html;
     html.reserve(text.size());
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         switch (c.unicode()) {
         case u'&':
             html.append(QLatin1String("&amp;"));
@@ -279,6 +300,16 @@ QString escaped(QStringView text)
             break;
         case u'\t':
             html.append(QLatin1String("&#9;"));
+            break;
+        case u'\f':
+            html.append(QLatin1String("&#12;"));
+            break;
+        case u' ':
+            // HTML makes a run of blanks one: only a blank after another character stays as it is.
+            if (i > 0 && text[i - 1] != QLatin1Char(' '))
+                html.append(c);
+            else
+                html.append(QLatin1String("&#32;"));
             break;
         default:
             html.append(c);

@@ -14,8 +14,10 @@ namespace HtmlText {
 // reference is text.
 QString plainText(QStringView html);
 
-// The text as HTML that reads back as it: "&", "<", ">", the double quote and the tab as
-// character references.
+// The text as HTML that reads back as it: "&", "<", ">", the double quote, the tab, the form
+// feed and every blank but the first of a run (or one at the start) as character references,
+// so that nothing HTML makes one blank of is lost. Text without line breaks, and without blanks
+// or tabs at its ends (plainText trims lines), reads back whole.
 QString escaped(QStringView text);
 
 }

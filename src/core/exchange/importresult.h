@@ -15,8 +15,11 @@ struct ImportResult
     // it gives the same terms.
     TermDatabase database;
     // One line for every value the import changed and every row, note or entry it left out,
-    // each naming where it stands in the file.
+    // each naming where it stands in the file: the first ImportedTerms::ReportLimit lines about
+    // records, and every line about the file as a whole.
     QStringList report;
+    // Lines about records after the first ImportedTerms::ReportLimit, counted but not kept.
+    qsizetype reportLeftOut = 0;
     // Rows, notes or entries that gave no term: those without one and those beyond the limit.
     int skipped = 0;
     // TermLimit terms were taken and the file held more.

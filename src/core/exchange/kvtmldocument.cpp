@@ -2,6 +2,7 @@
 
 #include "core/exchange/exchangemessages.h"
 #include "core/exchange/importedterms.h"
+#include "core/exchange/importtext.h"
 
 #include "core/database/subcategoryprefix.h"
 #include "core/database/termlines.h"
@@ -17,13 +18,192 @@ namespace KvtmlDocument {
 
 namespace {
 
-struct Entry
+// Lessons nested deeper are passed over, so that no file can exhaust the stack.
+constexpr int MaxLessonDepth = 200;
+// A document whose elements nest deeper is refused: the stream reader keeps some hundred bytes
+// for every element open, many times what the file takes for it.
+constexpr int MaxElementDepth = 10000;
+
+// One reading of the document from its start, the stream reader fed a piece at a time: the
+// device's bytes, or the characters of a file read as Windows-1252. Elements and their text are
+// read without recursion, so no nesting can exhaust the stack, and at most MaxElementDepth deep.
+class Pass
 {
-    std::optional<QString> term;
-    QStringList facts;
-    // The lesson that holds it, once the lessons are read.
-    std::optional<QString> lesson;
-    // KVTML 2 names its lessons' entries by id, the first version its entries' lesson by number.
+public:
+    Pass(DevicePieces &pieces, bool asWindows1252) : m_pieces(pieces)
+    {
+        m_pieces.rewind();
+        if (asWindows1252)
+            m_text.emplace(m_pieces, ImportText::Encoding::Windows1252);
+    }
+
+    QXmlStreamReader &xml() { return m_xml; }
+
+    QXmlStreamReader::TokenType next()
+    {
+        for (;;) {
+            const QXmlStreamReader::TokenType token = m_xml.readNext();
+            // The reader ends the document with its root element; what follows must be
+            // well-formed too, so it is given the rest.
+            if (token == QXmlStreamReader::EndDocument && !m_fedAll) {
+                if (!feed())
+                    return token;
+                m_afterEnd = true;
+                continue;
+            }
+            if (token == QXmlStreamReader::Invalid
+                && m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+                // After the end of the document the reader asks once more before it reads on.
+                if (m_afterEnd) {
+                    m_afterEnd = false;
+                    continue;
+                }
+                if (!m_fedAll && feed())
+                    continue;
+            }
+            m_afterEnd = false;
+            if (token == QXmlStreamReader::StartElement && ++m_depth > MaxElementDepth) {
+                m_xml.raiseError(QStringLiteral("its elements nest more than %1 deep").arg(MaxElementDepth));
+                return QXmlStreamReader::Invalid;
+            }
+            if (token == QXmlStreamReader::EndElement)
+                --m_depth;
+            return token;
+        }
+    }
+
+    // The next element inside the current one; false at the end of the current one, of the
+    // document, or at an error.
+    bool nextStartElement()
+    {
+        for (;;) {
+            switch (next()) {
+            case QXmlStreamReader::StartElement:
+                return true;
+            case QXmlStreamReader::EndElement:
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                return false;
+            default:
+                break;
+            }
+        }
+    }
+
+    // Moves past the end of the current element.
+    void skipElement()
+    {
+        for (qsizetype depth = 0;;) {
+            switch (next()) {
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                if (depth-- == 0)
+                    return;
+                break;
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                return;
+            default:
+                break;
+            }
+        }
+    }
+
+    // The text of the current element and of every element inside it, up to its end.
+    QString elementText()
+    {
+        QString text;
+        for (qsizetype depth = 0;;) {
+            switch (next()) {
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                text += m_xml.text();
+                break;
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                if (depth-- == 0)
+                    return text;
+                break;
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                return text;
+            default:
+                break;
+            }
+        }
+    }
+
+    // Reads to the end of the document; the error, if it is not well-formed.
+    std::optional<QString> finish()
+    {
+        while (!m_xml.atEnd())
+            next();
+        if (m_xml.hasError())
+            return ExchangeMessages::notKvtml(m_xml.errorString(), m_xml.lineNumber());
+        if (m_pieces.failed())
+            return QString();
+        return std::nullopt;
+    }
+
+private:
+    bool feed()
+    {
+        if (m_text) {
+            const QString piece = m_text->nextPiece();
+            if (!piece.isEmpty()) {
+                m_xml.addData(piece);
+                return true;
+            }
+        } else {
+            const QByteArray piece = m_pieces.next();
+            if (!piece.isEmpty()) {
+                m_xml.addData(piece);
+                return true;
+            }
+        }
+        m_fedAll = true;
+        return false;
+    }
+
+    DevicePieces &m_pieces;
+    std::optional<ImportText> m_text;
+    QXmlStreamReader m_xml;
+    bool m_fedAll = false;
+    bool m_afterEnd = false;
+    int m_depth = 0;
+};
+
+int translationOrder(QStringView id)
+{
+    bool ok = false;
+    const int number = id.toInt(&ok);
+    return ok ? number : std::numeric_limits<int>::max();
+}
+
+bool isField(QStringView name)
+{
+    return name == QLatin1String("text") || name == QLatin1String("comment") || name == QLatin1String("example")
+           || name == QLatin1String("paraphrase");
+}
+
+// Older files name their lessons <lesson> and their entries <entryid>.
+bool isLesson(QStringView name)
+{
+    return name == QLatin1String("container") || name == QLatin1String("lesson");
+}
+
+// An entry that gives a term: KVTML 2 names its lessons' entries by id, the first version its
+// entries' lesson by number.
+struct TermEntry
+{
+    int number = 0;
+    // The translation, counted from 0 in the entry, whose first text is the term; -1 for the
+    // first version's <o>.
+    qsizetype termTranslation = -1;
     QString id;
     QString oldLesson;
 };
@@ -35,227 +215,303 @@ struct Membership
     QString name;
 };
 
-// Lessons nested deeper are passed over, so that no file can exhaust the stack.
-constexpr int MaxLessonDepth = 200;
-
+// The document is read three times, so that what is kept of it is bounded by the term limit
+// whatever it holds: once to check it and find the entries that give terms (at most TermLimit),
+// once for the lessons of those entries, and once to take their terms and facts.
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &bytes) : m_xml(bytes) {}
-    explicit Reader(const QString &text) : m_xml(text) {}
+    Reader(DevicePieces &pieces, ImportedTerms &terms) : m_pieces(pieces), m_terms(terms) {}
 
-    // False with error() set when the bytes are not well-formed KVTML.
-    bool run()
+    // The first pass; the error when the document is no well-formed KVTML.
+    std::optional<QString> survey(bool asWindows1252)
     {
-        if (!m_xml.readNextStartElement())
-            return false;
-        if (m_xml.name() != QLatin1String("kvtml")) {
-            m_error = ExchangeMessages::notKvtml(
-                QStringLiteral("its root element is <%1>, not <kvtml>").arg(m_xml.name()), m_xml.lineNumber());
-            return false;
+        m_asWindows1252 = asWindows1252;
+        m_title.clear();
+        m_termEntries.clear();
+        Pass pass(m_pieces, asWindows1252);
+        if (!pass.nextStartElement())
+            return pass.finish().value_or(QString());
+        QXmlStreamReader &xml = pass.xml();
+        if (xml.name() != QLatin1String("kvtml"))
+            return ExchangeMessages::notKvtml(
+                QStringLiteral("its root element is <%1>, not <kvtml>").arg(xml.name()), xml.lineNumber());
+        m_title = xml.attributes().value(QLatin1String("title")).toString();
+        int &number = m_entryCount;
+        number = 0;
+        while (pass.nextStartElement()) {
+            const QStringView name = xml.name();
+            if (name == QLatin1String("information")) {
+                while (pass.nextStartElement()) {
+                    if (xml.name() == QLatin1String("title"))
+                        m_title = pass.elementText();
+                    else
+                        pass.skipElement();
+                }
+            } else if (name == QLatin1String("entries")) {
+                while (pass.nextStartElement()) {
+                    if (xml.name() == QLatin1String("entry"))
+                        surveyEntry(pass, ++number);
+                    else
+                        pass.skipElement();
+                }
+            } else if (name == QLatin1String("e")) {
+                surveyOldEntry(pass, ++number);
+            } else {
+                pass.skipElement();
+            }
         }
-        title = m_xml.attributes().value(QLatin1String("title")).toString();
-        while (m_xml.readNextStartElement()) {
-            const QStringView name = m_xml.name();
-            if (name == QLatin1String("information"))
-                readInformation();
-            else if (name == QLatin1String("entries"))
-                readEntries();
-            else if (name == QLatin1String("lessons"))
-                readLessons();
-            else if (name == QLatin1String("e"))
-                readOldEntry();
-            else if (name == QLatin1String("lesson"))
-                readOldLesson();
-            else
-                m_xml.skipCurrentElement();
-        }
-        // What follows the root element must be well-formed too.
-        while (!m_xml.atEnd())
-            m_xml.readNext();
-        if (m_xml.hasError()) {
-            m_error = ExchangeMessages::notKvtml(m_xml.errorString(), m_xml.lineNumber());
-            return false;
-        }
-        for (Entry &entry : entries) {
-            if (const auto found = m_lessonOf.constFind(entry.id); !entry.id.isNull() && found != m_lessonOf.cend())
-                entry.lesson = found->name;
-            else if (const auto old = m_oldLessons.constFind(entry.oldLesson); old != m_oldLessons.cend())
-                entry.lesson = *old;
-        }
-        return true;
+        return pass.finish();
     }
 
-    QString error() const
+    // The second pass and the third.
+    ImportResult take(const QString &fallbackDescription, TextEncoding encoding)
     {
-        return m_error.isEmpty() ? ExchangeMessages::notKvtml(m_xml.errorString(), m_xml.lineNumber()) : m_error;
+        if (!m_termEntries.isEmpty())
+            readLessons();
+        readTerms();
+        const QString title = m_title.trimmed();
+        return m_terms.take(title.isEmpty() ? fallbackDescription : title, encoding);
     }
-
-    QString title;
-    QList<Entry> entries;
 
 private:
-    QString text() { return m_xml.readElementText(QXmlStreamReader::IncludeChildElements); }
+    bool taking() const { return m_termEntries.size() < TermDatabase::TermLimit; }
 
-    void readInformation()
+    void keep(TermEntry entry, const std::optional<QString> &term)
     {
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == QLatin1String("title"))
-                title = text();
-            else
-                m_xml.skipCurrentElement();
+        if (term && ImportedTerms::namesTerm(*term))
+            m_termEntries.append(std::move(entry));
+    }
+
+    // The term is the first text of the translation of lowest id, the first of equals.
+    void surveyEntry(Pass &pass, int number)
+    {
+        if (!taking()) {
+            pass.skipElement();
+            return;
         }
-    }
-
-    void readEntries()
-    {
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == QLatin1String("entry"))
-                readEntry();
-            else
-                m_xml.skipCurrentElement();
-        }
-    }
-
-    static int translationOrder(QStringView id)
-    {
-        bool ok = false;
-        const int number = id.toInt(&ok);
-        return ok ? number : std::numeric_limits<int>::max();
-    }
-
-    void readEntry()
-    {
-        struct Field
-        {
-            qsizetype translation;
-            bool isText;
-            QString text;
-        };
-        Entry entry;
-        entry.id = m_xml.attributes().value(QLatin1String("id")).toString();
-        QList<int> translations;
-        QList<Field> fields;
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() != QLatin1String("translation")) {
-                m_xml.skipCurrentElement();
+        QXmlStreamReader &xml = pass.xml();
+        TermEntry entry{number, -1, xml.attributes().value(QLatin1String("id")).toString(), QString()};
+        std::optional<QString> term;
+        int lowest = 0;
+        for (qsizetype translation = 0; pass.nextStartElement();) {
+            if (xml.name() != QLatin1String("translation")) {
+                pass.skipElement();
                 continue;
             }
-            const qsizetype translation = translations.size();
-            translations.append(translationOrder(m_xml.attributes().value(QLatin1String("id"))));
-            while (m_xml.readNextStartElement()) {
-                const QStringView name = m_xml.name();
-                if (name == QLatin1String("text") || name == QLatin1String("comment")
-                    || name == QLatin1String("example") || name == QLatin1String("paraphrase")) {
-                    const bool isText = name == QLatin1String("text");
-                    fields.append({translation, isText, text()});
-                } else {
-                    m_xml.skipCurrentElement();
-                }
+            const int order = translationOrder(xml.attributes().value(QLatin1String("id")));
+            const bool candidate = entry.termTranslation < 0 || order < lowest;
+            if (candidate) {
+                entry.termTranslation = translation;
+                lowest = order;
+                term.reset();
             }
+            while (pass.nextStartElement()) {
+                if (candidate && !term && xml.name() == QLatin1String("text"))
+                    term = pass.elementText();
+                else
+                    pass.skipElement();
+            }
+            ++translation;
         }
-        const auto lowest = std::min_element(translations.cbegin(), translations.cend());
-        const qsizetype termTranslation = lowest == translations.cend() ? -1 : lowest - translations.cbegin();
-        for (const Field &field : fields) {
-            if (field.isText && field.translation == termTranslation && !entry.term)
-                entry.term = field.text;
+        keep(std::move(entry), term);
+    }
+
+    void surveyOldEntry(Pass &pass, int number)
+    {
+        if (!taking()) {
+            pass.skipElement();
+            return;
+        }
+        QXmlStreamReader &xml = pass.xml();
+        TermEntry entry{number, -1, QString(), xml.attributes().value(QLatin1String("m")).toString()};
+        std::optional<QString> term;
+        while (pass.nextStartElement()) {
+            if (!term && xml.name() == QLatin1String("o"))
+                term = pass.elementText();
             else
-                entry.facts.append(field.text);
+                pass.skipElement();
         }
-        entries.append(entry);
+        keep(std::move(entry), term);
     }
 
     void readLessons()
     {
-        while (m_xml.readNextStartElement()) {
-            if (isLesson())
-                readLesson(1);
-            else
-                m_xml.skipCurrentElement();
+        for (const TermEntry &entry : std::as_const(m_termEntries)) {
+            if (!entry.id.isNull())
+                m_lessonOf.insert(entry.id, Membership());
+            m_oldLessons.insert(entry.oldLesson, std::nullopt);
+        }
+        Pass pass(m_pieces, m_asWindows1252);
+        QXmlStreamReader &xml = pass.xml();
+        if (!pass.nextStartElement())
+            return;
+        while (pass.nextStartElement()) {
+            if (xml.name() == QLatin1String("lessons")) {
+                while (pass.nextStartElement()) {
+                    if (isLesson(xml.name()))
+                        readLesson(pass, 1);
+                    else
+                        pass.skipElement();
+                }
+            } else if (xml.name() == QLatin1String("lesson")) {
+                readOldLesson(pass);
+            } else {
+                pass.skipElement();
+            }
         }
     }
 
-    // Older files name their lessons <lesson> and their entries <entryid>.
-    bool isLesson() const
+    void readLesson(Pass &pass, int depth)
     {
-        return m_xml.name() == QLatin1String("container") || m_xml.name() == QLatin1String("lesson");
-    }
-
-    void readLesson(int depth)
-    {
+        QXmlStreamReader &xml = pass.xml();
         QString name;
         QStringList ids;
-        while (m_xml.readNextStartElement()) {
-            const QStringView element = m_xml.name();
+        while (pass.nextStartElement()) {
+            const QStringView element = xml.name();
             if (element == QLatin1String("name")) {
-                name = text();
+                name = pass.elementText();
             } else if (element == QLatin1String("entry")) {
-                ids.append(m_xml.attributes().value(QLatin1String("id")).toString());
-                m_xml.skipCurrentElement();
+                const QString id = xml.attributes().value(QLatin1String("id")).toString();
+                if (m_lessonOf.contains(id))
+                    ids.append(id);
+                pass.skipElement();
             } else if (element == QLatin1String("entryid")) {
-                ids.append(text().trimmed());
-            } else if (isLesson() && depth < MaxLessonDepth) {
-                readLesson(depth + 1);
+                const QString id = pass.elementText().trimmed();
+                if (m_lessonOf.contains(id))
+                    ids.append(id);
+            } else if (isLesson(element) && depth < MaxLessonDepth) {
+                readLesson(pass, depth + 1);
             } else {
-                m_xml.skipCurrentElement();
+                pass.skipElement();
             }
         }
         // The lessons inside were read first: a deeper one that holds the entry keeps it.
-        for (const QString &id : ids) {
+        for (const QString &id : std::as_const(ids)) {
             Membership &membership = m_lessonOf[id];
             if (depth > membership.depth)
                 membership = {depth, name};
         }
     }
 
-    void readOldEntry()
+    void readOldLesson(Pass &pass)
     {
-        Entry entry;
-        entry.oldLesson = m_xml.attributes().value(QLatin1String("m")).toString();
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == QLatin1String("o") && !entry.term)
-                entry.term = text();
-            else if (m_xml.name() == QLatin1String("t"))
-                entry.facts.append(text());
-            else
-                m_xml.skipCurrentElement();
+        QXmlStreamReader &xml = pass.xml();
+        while (pass.nextStartElement()) {
+            if (xml.name() != QLatin1String("desc")) {
+                pass.skipElement();
+                continue;
+            }
+            const QString number = xml.attributes().value(QLatin1String("no")).toString();
+            if (!m_oldLessons.contains(number)) {
+                pass.skipElement();
+                continue;
+            }
+            // A later description of the number wins.
+            m_oldLessons[number] = pass.elementText();
         }
-        entries.append(entry);
     }
 
-    void readOldLesson()
+    std::optional<QString> lessonOf(const TermEntry &entry) const
     {
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == QLatin1String("desc")) {
-                const QString number = m_xml.attributes().value(QLatin1String("no")).toString();
-                m_oldLessons.insert(number, text());
+        if (const auto found = m_lessonOf.constFind(entry.id);
+            !entry.id.isNull() && found != m_lessonOf.cend() && found->depth > 0)
+            return found->name;
+        const auto old = m_oldLessons.constFind(entry.oldLesson);
+        return old != m_oldLessons.cend() ? *old : std::nullopt;
+    }
+
+    void readTerms()
+    {
+        int number = 0;
+        qsizetype next = 0;
+        Pass pass(m_pieces, m_asWindows1252);
+        QXmlStreamReader &xml = pass.xml();
+        if (!m_termEntries.isEmpty() && !pass.nextStartElement())
+            return;
+        const auto takeEntry = [&](bool old) {
+            ++number;
+            m_terms.beginRecord(number);
+            if (next < m_termEntries.size() && m_termEntries[next].number == number) {
+                const TermEntry &entry = m_termEntries[next++];
+                m_terms.finishRecord(old ? readOldTerm(pass) : readTerm(pass, entry), lessonOf(entry));
             } else {
-                m_xml.skipCurrentElement();
+                pass.skipElement();
+                m_terms.finishRecord(QString(), std::nullopt);
+            }
+        };
+        // Once the last entry that gives a term is taken, the others are only counted, and the
+        // survey counted them all.
+        const auto taken = [&] { return next == m_termEntries.size(); };
+        while (!taken() && pass.nextStartElement()) {
+            if (xml.name() == QLatin1String("entries")) {
+                while (!taken() && pass.nextStartElement()) {
+                    if (xml.name() == QLatin1String("entry"))
+                        takeEntry(false);
+                    else
+                        pass.skipElement();
+                }
+            } else if (xml.name() == QLatin1String("e")) {
+                takeEntry(true);
+            } else {
+                pass.skipElement();
             }
         }
+        while (number < m_entryCount) {
+            m_terms.beginRecord(++number);
+            m_terms.finishRecord(QString(), std::nullopt);
+        }
     }
 
-    QXmlStreamReader m_xml;
-    QString m_error;
+    // The facts go to the terms as they come; the term is returned.
+    QString readTerm(Pass &pass, const TermEntry &entry)
+    {
+        QXmlStreamReader &xml = pass.xml();
+        std::optional<QString> term;
+        for (qsizetype translation = 0; pass.nextStartElement();) {
+            if (xml.name() != QLatin1String("translation")) {
+                pass.skipElement();
+                continue;
+            }
+            while (pass.nextStartElement()) {
+                if (!isField(xml.name())) {
+                    pass.skipElement();
+                } else if (translation == entry.termTranslation && !term && xml.name() == QLatin1String("text")) {
+                    term = pass.elementText();
+                } else {
+                    m_terms.addFacts(pass.elementText());
+                }
+            }
+            ++translation;
+        }
+        return term.value_or(QString());
+    }
+
+    QString readOldTerm(Pass &pass)
+    {
+        QXmlStreamReader &xml = pass.xml();
+        std::optional<QString> term;
+        while (pass.nextStartElement()) {
+            if (xml.name() == QLatin1String("o") && !term)
+                term = pass.elementText();
+            else if (xml.name() == QLatin1String("t"))
+                m_terms.addFacts(pass.elementText());
+            else
+                pass.skipElement();
+        }
+        return term.value_or(QString());
+    }
+
+    DevicePieces &m_pieces;
+    ImportedTerms &m_terms;
+    bool m_asWindows1252 = false;
+    QString m_title;
+    // The entries the survey found, and those of them that give a term.
+    int m_entryCount = 0;
+    QList<TermEntry> m_termEntries;
     QHash<QString, Membership> m_lessonOf;
-    QHash<QString, QString> m_oldLessons;
+    QHash<QString, std::optional<QString>> m_oldLessons;
 };
-
-struct Document
-{
-    QString title;
-    QList<Entry> entries;
-    std::optional<QString> error;
-};
-
-template<typename Input>
-Document parse(const Input &input)
-{
-    Reader reader(input);
-    if (!reader.run())
-        return {{}, {}, reader.error()};
-    return {std::move(reader.title), std::move(reader.entries), std::nullopt};
-}
 
 bool isXmlCharacter(char32_t c)
 {
@@ -302,36 +558,26 @@ void writeTranslation(QXmlStreamWriter &xml, int id, const QString &text)
 
 }
 
-ImportResult read(const QByteArray &bytes, const QString &fallbackClass, const QString &fallbackDescription)
+ImportResult read(DevicePieces &pieces, const QString &fallbackClass, const QString &fallbackDescription)
 {
-    Document document = parse(bytes);
+    ImportedTerms terms(ImportedTerms::Records::Entries, ImportedTerms::Facts::Plain, fallbackClass);
+    Reader reader(pieces, terms);
+    std::optional<QString> error = reader.survey(false);
     TextEncoding encoding = TextEncoding::Utf8;
     // Some files declare UTF-8 and hold Windows-1252 (or Latin-1) bytes: their text is read as
     // the codec reads any text file that is not UTF-8.
-    if (document.error) {
-        const TextCodec::DecodedText decoded = TextCodec::decode(bytes);
-        if (decoded.encoding == TextEncoding::Windows1252) {
-            Document again = parse(decoded.text);
-            if (!again.error) {
-                document = std::move(again);
-                encoding = TextEncoding::Windows1252;
-            }
-        }
+    if (error && !pieces.failed() && ImportText(pieces).encoding() == ImportText::Encoding::Windows1252
+        && !reader.survey(true)) {
+        error.reset();
+        encoding = TextEncoding::Windows1252;
+        terms.report(ExchangeMessages::readAsWindows1252());
     }
-    if (document.error) {
+    if (error) {
         ImportResult failed;
-        failed.error = document.error;
+        failed.error = error;
         return failed;
     }
-    ImportedTerms terms(ImportedTerms::Records::Entries, ImportedTerms::Facts::Plain, fallbackClass);
-    if (encoding == TextEncoding::Windows1252)
-        terms.report(ExchangeMessages::readAsWindows1252());
-    for (qsizetype i = 0; i < document.entries.size(); ++i) {
-        const Entry &entry = document.entries[i];
-        terms.add(int(i) + 1, entry.term.value_or(QString()), entry.lesson, entry.facts);
-    }
-    const QString title = document.title.trimmed();
-    return terms.take(title.isEmpty() ? fallbackDescription : title, encoding);
+    return reader.take(fallbackDescription, encoding);
 }
 
 ExportResult write(const TermDatabase &db)

@@ -25,4 +25,14 @@ std::optional<QByteArray> readFile(const QString &path)
     }
 }
 
+std::unique_ptr<QFile> openFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly) || file->size() > MostBytes)
+        return nullptr;
+    return file;
+}
+
 }

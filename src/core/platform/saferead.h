@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // Reading a whole file that the user chose or that the program keeps, so that no file can
@@ -14,5 +16,10 @@ inline constexpr qint64 MostBytes = qint64(256) << 20;
 
 // The bytes of the file; nothing when it is not a readable regular file of at most MostBytes.
 std::optional<QByteArray> readFile(const QString &path);
+
+// The file opened for reading, for a reader that takes it a piece at a time and so never holds
+// it whole: nothing when it is not a readable regular file of at most MostBytes. Such a reader
+// stops, and fails, once it has read more than MostBytes (the file may grow while it reads).
+std::unique_ptr<QFile> openFile(const QString &path);
 
 }

@@ -233,7 +233,7 @@ bool FileCommands::ImportTerms(const QString &path, Exchange::Format format)
         return false;
     }
     if (imported.database.TermCount <= 0) {
-        showReport(imported.report, QStringLiteral("Import File..."));
+        showReport(imported.report, QStringLiteral("Import File..."), imported.reportLeftOut);
         m_dialogs.notice(QStringLiteral("No terms were found in '") + path + QStringLiteral("'."), errorTitle,
                          MessageIcon::Exclamation);
         return false;
@@ -253,7 +253,7 @@ bool FileCommands::ImportTerms(const QString &path, Exchange::Format format)
     m_window.BuildClassLists();
     if (m_database.SubcategoryCount() > 0)
         m_window.BuildSubcategoryMenu();
-    showReport(imported.report, QStringLiteral("Import File..."));
+    showReport(imported.report, QStringLiteral("Import File..."), imported.reportLeftOut);
     return true;
 }
 
@@ -280,15 +280,15 @@ void FileCommands::ExportTerms(const QString &path, Exchange::Format format)
     showReport(exported.report, QStringLiteral("Export Terms..."));
 }
 
-void FileCommands::showReport(const QStringList &report, const QString &title)
+void FileCommands::showReport(const QStringList &report, const QString &title, qsizetype leftOut)
 {
     if (report.isEmpty())
         return;
     // A long report would make a box taller than the screen.
     constexpr qsizetype ShownLines = 20;
     QStringList lines = report.first(std::min(ShownLines, report.size()));
-    if (report.size() > ShownLines)
-        lines.append(QStringLiteral("... and %1 more").arg(report.size() - ShownLines));
+    if (report.size() + leftOut > ShownLines)
+        lines.append(QStringLiteral("... and %1 more").arg(report.size() + leftOut - ShownLines));
     m_dialogs.notice(QStringLiteral("Changed or left out:\n\n") + lines.join(QLatin1Char('\n')), title,
                      MessageIcon::Information);
 }

@@ -86,7 +86,8 @@ private:
     void UpdateRecentFiles();
     void showCaption();
     // What an import or export changed or left out, when it did.
-    void showReport(const QStringList &report, const QString &title);
+    // `leftOut`: lines the report counted but did not keep.
+    void showReport(const QStringList &report, const QString &title, qsizetype leftOut = 0);
     // Whether a save question answered Yes or No lets an ending of the program go ahead.
     bool exitMayGoOn(MessageAnswer answer) const;
 

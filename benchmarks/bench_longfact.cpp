@@ -11,6 +11,7 @@
 #include "ui/review/findcommands.h"
 #include "ui/review/finddialog.h"
 #include "ui/review/reviewwindow.h"
+#include "support/controls.h"
 #include "support/scriptedprogram.h"
 #include "support/termfixtures.h"
 
@@ -106,22 +107,24 @@ void run(const Shape &shape)
         settle(dialog);
         open = since(timer);
         timer.restart();
-        editor.HScroll1->setValue(editor.HScroll1->value() + 1);
+        QScrollBar *termScroll = control<QScrollBar>(editor, QStringLiteral("HScroll1"));
+        QWidget *secondFact = control<QWidget>(editor, QStringLiteral("Text1(1)"));
+        termScroll->setValue(termScroll->value() + 1);
         settle(dialog);
         away = since(timer);
         timer.restart();
-        editor.HScroll1->setValue(editor.HScroll1->value() - 1);
+        termScroll->setValue(termScroll->value() - 1);
         settle(dialog);
         back = since(timer);
         timer.restart();
-        editor.Text1[1]->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(editor.Text1[1], QStringLiteral("typed"));
+        secondFact->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(secondFact, QStringLiteral("typed"));
         settle(dialog);
         typed = since(timer);
         timer.restart();
-        editor.mnu_Save->trigger();
+        control<QAction>(editor, QStringLiteral("mnu_Save"))->trigger();
         save = since(timer);
-        editor.mnu_Close->trigger();
+        control<QAction>(editor, QStringLiteral("mnu_Close"))->trigger();
         return dialog.result();
     });
     p.window.findChild<QAction *>(QStringLiteral("mnu_EditDatabase"))->trigger();

@@ -183,7 +183,7 @@ void tst_ExchangeExport::roundTripsGiveBackTheTerms_data()
     };
     for (const char *format : {"csv", "tsv", "anki", "kvtml"}) {
         for (const auto &[name, lines] : databases)
-            QTest::addRow("%s: %s", format, name) << format << lines;
+            QTest::newRow(QByteArray(format) + ": " + name) << format << lines;
     }
     // HTML makes one blank of a run of blanks, tabs and form feeds, and XML holds no form feed.
     for (const char *format : {"csv", "tsv", "anki"})

@@ -7,6 +7,7 @@
 #include "ui/files/filebrowserdialog.h"
 #include "ui/platform/helpwindow.h"
 #include "core/memory/memorymessages.h"
+#include "ui/memory/duereviewcommands.h"
 
 Program::Program(const Platform &platform)
     : m_dialogs(platform.dialogs)
@@ -37,9 +38,18 @@ Program::Program(const Platform &platform)
                                                                          .desiredRetention = platform.desiredRetention});
         connect(m_studyMemory.get(), &StudyMemory::notKept, this,
                 [this](const QString &message) { m_dialogs.notice(message, MemoryMessages::Title, MessageIcon::Exclamation); });
+        m_dueReview = std::make_unique<DueReviewCommands>(*m_studyMemory, m_database, m_window, m_dialogs, m_clock,
+                                                          platform.newTermsPerDay);
+        m_window.showStudyHistoryItems();
+        connect(&m_window, &ReviewWindow::dueReviewChosen, this, [this] {
+            m_dueReview->ReviewDueTerms();
+            showDueCount();
+        });
+        connect(&m_window, &ReviewWindow::learnMenuAboutToShow, this, &Program::showDueCount);
         connect(m_studyMemory.get(), &StudyMemory::loaded, this, [this] {
+            showDueCount();
             if (const std::optional<QString> notice = m_studyMemory->takeLoadNotice())
-                qWarning("%s", qPrintable(*notice));
+                m_dialogs.notice(*notice, MemoryMessages::Title, MessageIcon::Exclamation);
         });
         // Read while the windows are built and the first database is opened.
         m_studyMemory->startLoading();
@@ -117,6 +127,11 @@ EditorWindow &Program::editor()
         }
     }
     return *m_editor;
+}
+
+void Program::showDueCount()
+{
+    m_window.setDueReviewCaption(MemoryMessages::dueReviewItem(m_dueReview->dueCount()));
 }
 
 HelpEngine &Program::helpEngine()

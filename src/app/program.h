@@ -4,6 +4,7 @@
 #include "core/database/termdatabase.h"
 #include "core/editor/factbuffer.h"
 #include "core/memory/studymemory.h"
+#include "core/memory/studysettings.h"
 #include "ui/files/filecommands.h"
 #include "ui/platform/contexthelp.h"
 #include "core/platform/helpengine.h"
@@ -18,6 +19,7 @@
 
 class Clock;
 class Dialogs;
+class DueReviewCommands;
 class EditorWindow;
 class FileBrowserDialog;
 class HelpWindow;
@@ -55,6 +57,7 @@ public:
         QString studyHistoryFolder = {};
         QString studyDevice = {};
         double desiredRetention = FsrsScheduler::DefaultDesiredRetention;
+        int newTermsPerDay = StudySettings::DefaultNewTermsPerDay;
     };
 
     // The program as it starts: no database, the welcome text, the recent files read; the
@@ -79,6 +82,8 @@ public:
     // The learner's study history, read off the main thread from the start; null when the
     // program keeps none.
     StudyMemory *studyMemory() { return m_studyMemory.get(); }
+    // "Review &Due Terms"; null when the program keeps no history.
+    DueReviewCommands *dueReview() { return m_dueReview.get(); }
 
 private:
     // Help requests open the help window, built at the first.
@@ -86,6 +91,7 @@ private:
     void showIndex() override;
     void quit() override;
     HelpEngine &helpEngine();
+    void showDueCount();
 
     Dialogs &m_dialogs;
     Clock &m_clock;
@@ -103,6 +109,7 @@ private:
     std::unique_ptr<FileBrowserDialog> m_fileBrowser;
     FileCommands m_fileCommands;
     QuizController m_quizzes;
+    std::unique_ptr<DueReviewCommands> m_dueReview;
     // "&Find..." and "Find &Next"; its dialog is the one window that does not block the others.
     FindCommands m_find;
     std::unique_ptr<StudyFileDialog> m_studyFile;

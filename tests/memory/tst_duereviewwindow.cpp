@@ -1,0 +1,144 @@
+#include "core/memory/memorymessages.h"
+#include "core/memory/studylogreader.h"
+#include "ui/memory/duereviewcommands.h"
+#include "ui/memory/duereviewdialog.h"
+
+#include "support/controls.h"
+#include "support/scriptedprogram.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+// "Review &Due Terms" in the running program: the item's count, the window's term, answer and
+// grade buttons, the grades kept in the log, and the word on the next due day.
+class tst_DueReviewWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void reviewsDueTermsInTheWindow();
+};
+
+namespace {
+
+const QByteArray Fruit = "Fruit\r\nzebra\r\n\tAnimals\r\n\tstripes\r\n\r\napple\r\n\tFruit\r\n\tred\r\n"
+                         "\r\npear\r\n\tFruit\r\n\tgreen\r\n";
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void grabTo(QWidget &widget, const char *name)
+{
+    // Screenshots for a person to look at, when asked for.
+    const QByteArray folder = qgetenv("VOCABRIX_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget.grab().save(QString::fromLocal8Bit(folder) + u'/' + QLatin1StringView(name) + u".png"_s);
+}
+
+// A sitting of three terms, graded with the keys and a button.
+void gradeThreeTerms(QDialog &dialog, QStringList &asked)
+{
+    auto *term = control<QLabel>(dialog, u"lbl_Term"_s);
+    auto *definition = control<QTextEdit>(dialog, u"txt_Definition"_s);
+    auto *good = control<QPushButton>(dialog, u"cmd_Good"_s);
+    auto *easy = control<QPushButton>(dialog, u"cmd_Easy"_s);
+    auto *show = control<QPushButton>(dialog, u"cmd_ShowAnswer"_s);
+    // The most overdue first.
+    asked.append(term->text());
+    QCOMPARE(term->text(), u"zebra"_s);
+    QVERIFY(definition->toPlainText().isEmpty());
+    QVERIFY(!good->isEnabled());
+    QTest::keyClick(&dialog, Qt::Key_3);
+    QCOMPARE(term->text(), u"zebra"_s);
+    QTest::keyClick(&dialog, Qt::Key_Space);
+    grabTo(dialog, "duereview-answer");
+    QVERIFY(definition->toPlainText().contains(u"stripes"_s));
+    QVERIFY(!show->isEnabled());
+    QVERIFY(good->isEnabled());
+    QVERIFY2(good->text().startsWith(u"3  Good\n"_s) && good->text().endsWith(u" days"_s), qPrintable(good->text()));
+    QVERIFY(easy->text().startsWith(u"4  Easy\n"_s));
+    QTest::keyClick(&dialog, Qt::Key_4);
+    asked.append(term->text());
+    QTest::keyClick(&dialog, Qt::Key_Space);
+    control<QPushButton>(dialog, u"cmd_Again"_s)->click();
+    // The new term last.
+    asked.append(term->text());
+    QCOMPARE(control<QLabel>(dialog, u"lbl_Progress"_s)->text(), u"Term 3 of 3  (new)"_s);
+    QTest::keyClick(&dialog, Qt::Key_Space);
+    QTest::keyClick(&dialog, Qt::Key_2);
+    auto *message = control<QLabel>(dialog, u"lbl_Message"_s);
+    QVERIFY(!message->isHidden());
+    QVERIFY(term->isHidden());
+    // apple, answered Again, is due tomorrow.
+    QCOMPARE(message->text(), u"That is all for today.\nThe next term is due tomorrow."_s);
+    grabTo(dialog, "duereview-done");
+    control<QPushButton>(dialog, u"cmd_Close"_s)->click();
+}
+
+}
+
+void tst_DueReviewWindow::reviewsDueTermsInTheWindow()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString history = dir.filePath(u"history"_s);
+    ScriptedProgram p(dir.path(), nullptr, {}, history);
+    StudyMemory *memory = p.program.studyMemory();
+    QTRY_VERIFY(memory->isLoaded());
+    writeBytes(dir.filePath(u"fruit.dtb"_s), Fruit);
+    QVERIFY(p.commands.ReadDatabase(dir.filePath(u"fruit.dtb"_s)));
+    p.window.DrillTerms();
+
+    // zebra and apple answered Good ten days ago are due; pear is new.
+    p.clock.setNow(QDateTime(QDate(2026, 3, 1), QTime(12, 0)));
+    QVERIFY(memory->recordAnswer(p.database, 1, StudySource::FillIn, ReviewGrade::Good, 900));
+    p.clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(12, 0)));
+    QVERIFY(memory->recordAnswer(p.database, 2, StudySource::Statement, ReviewGrade::Good, 900));
+    p.clock.setNow(QDateTime(QDate(2026, 3, 12), QTime(12, 0)));
+
+    QAction *item = control<QAction>(p.window, u"mnu_DueReview"_s);
+    QVERIFY(item->isVisible());
+    QVERIFY(item->isEnabled());
+    emit control<QMenu>(p.window, u"mnu_Learn"_s)->aboutToShow();
+    QCOMPARE(item->text(), u"Review &Due Terms (2)"_s);
+
+    QStringList asked;
+    p.dialogs.onModal(u"frm_DueReview"_s, [&](QDialog &dialog) {
+        gradeThreeTerms(dialog, asked);
+        return dialog.result();
+    });
+    item->trigger();
+    QVERIFY(p.dialogs.scriptUsedUp());
+    QCOMPARE(asked, (QStringList{u"zebra"_s, u"apple"_s, u"pear"_s}));
+    QCOMPARE(item->text(), u"Review &Due Terms (0)"_s);
+
+    // The grades are in the log, as review answers.
+    const StudyLogReader::Result read = StudyLogReader::read(history);
+    QCOMPARE(read.history.eventCount(), 5);
+
+    // The next sitting the same day has nothing due, and says when the next term is.
+    QString message;
+    p.dialogs.onModal(u"frm_DueReview"_s, [&](QDialog &dialog) {
+        message = control<QLabel>(dialog, u"lbl_Message"_s)->text();
+        return 0;
+    });
+    item->trigger();
+    QVERIFY(p.dialogs.scriptUsedUp());
+    QCOMPARE(message, u"No terms are due for review.\nThe next term is due tomorrow."_s);
+}
+
+QTEST_MAIN(tst_DueReviewWindow)
+#include "tst_duereviewwindow.moc"

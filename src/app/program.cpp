@@ -41,6 +41,7 @@ Program::Program(const Platform &platform)
         m_dueReview = std::make_unique<DueReviewCommands>(*m_studyMemory, m_database, m_window, m_dialogs, m_clock,
                                                           platform.newTermsPerDay);
         m_window.showStudyHistoryItems();
+        m_quizzes.keepAnswersIn(*m_studyMemory, m_clock);
         connect(&m_window, &ReviewWindow::dueReviewChosen, this, [this] {
             m_dueReview->ReviewDueTerms();
             showDueCount();

@@ -246,6 +246,7 @@ void QuizController::PresentQuestion()
             m_view.showChoice(i + 1, choices.captions[std::size_t(i)], choices.terms[std::size_t(i)] != 0);
         m_correctChoice = choices.CorrectChoice;
     }
+    m_answers.questionShown();
 }
 
 void QuizController::NextStatementQuestion()
@@ -259,6 +260,7 @@ void QuizController::NextStatementQuestion()
     StatementQuestionDisplay::show(m_window, question, m_state.QuestionNumber);
     m_correctChoice = question.CorrectChoice;
     m_selectedChoice = 0;
+    m_answers.questionShown();
 }
 
 void QuizController::redrawQuestion()
@@ -275,6 +277,12 @@ void QuizController::redrawQuestion()
 }
 
 // Answers.
+
+void QuizController::keepAnswer(bool right)
+{
+    m_answers.judged(m_database, m_state.QuizTerm, m_session.QuizMode,
+                     right ? QuizAnswerRecorder::Outcome::Right : QuizAnswerRecorder::Outcome::Wrong);
+}
 
 void QuizController::showScore()
 {
@@ -296,6 +304,7 @@ void QuizController::answerEntered()
     const QString &term = m_database.TermTable[m_state.QuizTerm].Term;
     const bool right = isRightFillInAnswer(m_view.typedAnswer(), term);
     recordAnswer(m_state, m_database, right);
+    keepAnswer(right);
     if (right) {
         showScore();
         UpdateProgress();
@@ -342,6 +351,7 @@ void QuizController::enterPressed()
     }
     const bool right = m_selectedChoice == m_correctChoice;
     recordAnswer(m_state, m_database, right);
+    keepAnswer(right);
     if (right) {
         showScore();
         UpdateProgress();

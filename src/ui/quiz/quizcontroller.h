@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/memory/quizanswerrecorder.h"
 #include "core/quiz/quizstate.h"
 #include "core/quiz/statementoptions.h"
 
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QObject>
 
+class Clock;
 class Dialogs;
 class MultipleChoiceSetupDialog;
 class QuizSetupDialog;
@@ -15,6 +17,7 @@ class QuizView;
 class Random;
 class ReviewWindow;
 class ScoreDialog;
+class StudyMemory;
 class TermDatabase;
 
 // Runs the three quizzes of the Learn menu in the review window: the set-up dialogs, the
@@ -49,6 +52,9 @@ public:
     void NextStatementQuestion();
     void UpdateProgress();
 
+    // From now on every judged answer is kept in the learner's study history.
+    void keepAnswersIn(StudyMemory &memory, const Clock &clock) { m_answers.keepIn(memory, clock); }
+
     const QuizState &state() const { return m_state; }
     // 1 to 5: the right choice of the question shown.
     int CorrectChoice() const { return m_correctChoice; }
@@ -69,6 +75,8 @@ private:
     void startFillInOrSelectTerm();
     void startStatementQuiz();
     void endQuizFromMenu();
+    // The one place a judged answer goes to the study history.
+    void keepAnswer(bool right);
 
     // The answer box's Enter.
     void answerEntered();
@@ -100,6 +108,7 @@ private:
     ScoreDialog *m_scoreDialog = nullptr;
 
     QuizState m_state;
+    QuizAnswerRecorder m_answers;
     int m_correctChoice = 0;
     int m_selectedChoice = 0;
     bool m_fillInWaiting = false;

@@ -8,6 +8,9 @@
 #include "ui/platform/helpwindow.h"
 #include "core/memory/memorymessages.h"
 #include "ui/memory/duereviewcommands.h"
+#include "ui/memory/studyhistorydialog.h"
+#include "core/files/settingsfile.h"
+#include "core/platform/appfolders.h"
 
 Program::Program(const Platform &platform)
     : m_dialogs(platform.dialogs)
@@ -16,6 +19,7 @@ Program::Program(const Platform &platform)
     , m_externalHelp(platform.helpEngine)
     , m_helpFilePath(platform.helpFilePath)
     , m_startFolder(platform.startFolder)
+    , m_settingsFilePath(platform.settingsFilePath)
     , m_window(m_database, m_session, m_dialogs, m_clock)
     , m_fileCommands(m_database, m_session, m_window, [this]() -> FileBrowserDialog & { return fileBrowser(); },
                      m_dialogs, platform.settingsFilePath)
@@ -47,6 +51,7 @@ Program::Program(const Platform &platform)
             showDueCount();
         });
         connect(&m_window, &ReviewWindow::learnMenuAboutToShow, this, &Program::showDueCount);
+        connect(&m_window, &ReviewWindow::studyHistoryChosen, this, &Program::chooseStudySettings);
         connect(m_studyMemory.get(), &StudyMemory::loaded, this, [this] {
             showDueCount();
             if (const std::optional<QString> notice = m_studyMemory->takeLoadNotice())
@@ -128,6 +133,23 @@ EditorWindow &Program::editor()
         }
     }
     return *m_editor;
+}
+
+void Program::chooseStudySettings()
+{
+    if (!m_studyHistoryDialog)
+        m_studyHistoryDialog = std::make_unique<StudyHistoryDialog>(AppFolders::defaultStudyHistoryFolder(), &m_window);
+    m_studyHistoryDialog->setSettings(SettingsFile::readStudySettings(m_settingsFilePath));
+    if (m_dialogs.runModal(*m_studyHistoryDialog) != QDialog::Accepted)
+        return;
+    const StudySettings chosen = m_studyHistoryDialog->settings();
+    if (!SettingsFile::writeStudySettings(m_settingsFilePath, chosen)) {
+        m_dialogs.notice(SettingsFile::WriteFailedText, SettingsFile::WriteFailedTitle, MessageIcon::Exclamation);
+        return;
+    }
+    // The folder and the retention are taken when the program starts; the day's allowance now.
+    if (m_dueReview)
+        m_dueReview->setNewTermsPerDay(chosen.newTermsPerDay);
 }
 
 void Program::showDueCount()

@@ -19,6 +19,7 @@
 
 class Clock;
 class Dialogs;
+class StudyHistoryDialog;
 class DueReviewCommands;
 class EditorWindow;
 class FileBrowserDialog;
@@ -84,6 +85,9 @@ public:
     StudyMemory *studyMemory() { return m_studyMemory.get(); }
     // "Review &Due Terms"; null when the program keeps no history.
     DueReviewCommands *dueReview() { return m_dueReview.get(); }
+    // "Study &History...": the history's folder, retention and new terms a day, written to the
+    // settings file.
+    void chooseStudySettings();
 
 private:
     // Help requests open the help window, built at the first.
@@ -99,6 +103,7 @@ private:
     HelpEngine *m_externalHelp = nullptr;
     QString m_helpFilePath;
     QString m_startFolder;
+    QString m_settingsFilePath;
 
     TermDatabase m_database;
     Session m_session;
@@ -118,4 +123,5 @@ private:
     // F1 in every window that has a topic of its own.
     ContextHelp m_contextHelp;
     std::unique_ptr<EditorWindow> m_editor;
+    std::unique_ptr<StudyHistoryDialog> m_studyHistoryDialog;
 };

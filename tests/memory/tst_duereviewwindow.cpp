@@ -1,3 +1,4 @@
+#include "core/files/settingsfile.h"
 #include "core/memory/memorymessages.h"
 #include "core/memory/studylogreader.h"
 #include "ui/memory/duereviewcommands.h"
@@ -7,6 +8,9 @@
 #include "support/scriptedprogram.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +30,7 @@ class tst_DueReviewWindow : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void reviewsDueTermsInTheWindow();
+    void studyHistorySettingsAreWritten();
 };
 
 namespace {
@@ -138,6 +143,38 @@ void tst_DueReviewWindow::reviewsDueTermsInTheWindow()
     item->trigger();
     QVERIFY(p.dialogs.scriptUsedUp());
     QCOMPARE(message, u"No terms are due for review.\nThe next term is due tomorrow."_s);
+}
+
+// "Study &History..." shows what the settings file holds and writes what the user sets, the
+// recent files kept.
+void tst_DueReviewWindow::studyHistorySettingsAreWritten()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedProgram p(dir.path(), nullptr, {}, dir.filePath(u"history"_s));
+    QTRY_VERIFY(p.program.studyMemory()->isLoaded());
+    const QString settingsPath = dir.filePath(u"vocabrx.ini"_s);
+    writeBytes(settingsPath, "[Recent Files]\r\n/a/b.dtb\r\n\r\n\r\n\r\n[Study History]\r\nNew Terms per Day=7\r\n");
+
+    int shownNewTerms = -1;
+    p.dialogs.onModal(u"frm_StudyHistory"_s, [&](QDialog &dialog) {
+        shownNewTerms = control<QSpinBox>(dialog, u"spn_NewTerms"_s)->value();
+        control<QLineEdit>(dialog, u"txt_Folder"_s)->setText(u"/sync/vocabrix"_s);
+        control<QDoubleSpinBox>(dialog, u"spn_Retention"_s)->setValue(0.99);
+        control<QSpinBox>(dialog, u"spn_NewTerms"_s)->setValue(15);
+        grabTo(dialog, "studyhistory");
+        control<QPushButton>(dialog, u"cmd_OK"_s)->click();
+        return dialog.result();
+    });
+    control<QAction>(p.window, u"mnu_StudyHistory"_s)->trigger();
+    QVERIFY(p.dialogs.scriptUsedUp());
+    QCOMPARE(shownNewTerms, 7);
+    const StudySettings written = SettingsFile::readStudySettings(settingsPath);
+    QCOMPARE(written.historyFolder, u"/sync/vocabrix"_s);
+    // The box holds retention within its range.
+    QCOMPARE(written.desiredRetention, 0.97);
+    QCOMPARE(written.newTermsPerDay, 15);
+    QCOMPARE(SettingsFile::read(settingsPath).entry(0).Path, u"/a/b.dtb"_s);
 }
 
 QTEST_MAIN(tst_DueReviewWindow)

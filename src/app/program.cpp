@@ -46,6 +46,7 @@ Program::Program(const Platform &platform)
                                                           platform.newTermsPerDay);
         m_window.showStudyHistoryItems();
         m_quizzes.keepAnswersIn(*m_studyMemory, m_clock);
+        m_quizzes.offerDueTermsOnly([this] { return m_dueReview->dueTerms(); });
         connect(&m_window, &ReviewWindow::dueReviewChosen, this, [this] {
             m_dueReview->ReviewDueTerms();
             showDueCount();

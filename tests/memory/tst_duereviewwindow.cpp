@@ -1,6 +1,7 @@
 #include "core/files/settingsfile.h"
 #include "core/memory/memorymessages.h"
 #include "core/memory/studylogreader.h"
+#include "core/memory/studyreplay.h"
 #include "ui/memory/duereviewcommands.h"
 #include "ui/memory/duereviewdialog.h"
 
@@ -8,6 +9,7 @@
 #include "support/scriptedprogram.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -31,6 +33,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void reviewsDueTermsInTheWindow();
     void studyHistorySettingsAreWritten();
+    void quizKeepsToDueTermsAndKeepsItsAnswers();
 };
 
 namespace {
@@ -175,6 +178,62 @@ void tst_DueReviewWindow::studyHistorySettingsAreWritten()
     QCOMPARE(written.desiredRetention, 0.97);
     QCOMPARE(written.newTermsPerDay, 15);
     QCOMPARE(SettingsFile::read(settingsPath).entry(0).Path, u"/a/b.dtb"_s);
+}
+
+// A fill-in quiz with "Only Terms Due for Review" asks the two due terms and not the new one,
+// however many were asked for; a right answer is kept as Good, a wrong one as Again.
+void tst_DueReviewWindow::quizKeepsToDueTermsAndKeepsItsAnswers()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString history = dir.filePath(u"history"_s);
+    ScriptedProgram p(dir.path(), nullptr, {}, history);
+    StudyMemory *memory = p.program.studyMemory();
+    QTRY_VERIFY(memory->isLoaded());
+    writeBytes(dir.filePath(u"fruit.dtb"_s), Fruit);
+    QVERIFY(p.commands.ReadDatabase(dir.filePath(u"fruit.dtb"_s)));
+    p.window.DrillTerms();
+    p.clock.setNow(QDateTime(QDate(2026, 3, 1), QTime(12, 0)));
+    QVERIFY(memory->recordAnswer(p.database, 1, StudySource::Review, ReviewGrade::Good, 900));
+    QVERIFY(memory->recordAnswer(p.database, 2, StudySource::Review, ReviewGrade::Good, 900));
+    p.clock.setNow(QDateTime(QDate(2026, 3, 12), QTime(12, 0)));
+
+    bool offered = false;
+    p.dialogs.onModal(u"frm_Size1"_s, [&](QDialog &dialog) {
+        auto *dueOnly = control<QCheckBox>(dialog, u"chk_DueOnly"_s);
+        offered = !dueOnly->isHidden() && !dueOnly->isChecked();
+        dueOnly->setChecked(true);
+        grabTo(dialog, "quizsetup-dueonly");
+        control<QLineEdit>(dialog, u"Text1"_s)->setText(u"3"_s);
+        control<QPushButton>(dialog, u"Command1"_s)->click();
+        return dialog.result();
+    });
+    p.dialogs.onModal(u"frm_Score"_s, [](QDialog &dialog) { return dialog.result(); });
+    control<QAction>(p.window, u"mnu_FillIn"_s)->trigger();
+    QVERIFY(offered);
+
+    QList<int> asked;
+    auto *answerBox = control<QLineEdit>(p.window, u"Text1"_s);
+    for (const bool right : {true, false}) {
+        const int term = p.program.quizzes().state().QuizTerm;
+        asked.append(term);
+        answerBox->setText(right ? p.database.TermTable[term].Term : u"wrong"_s);
+        p.clock.advance(1500);
+        QTest::keyClick(answerBox, Qt::Key_Return);
+    }
+    // The corrected wrong answer waits for Enter; then the results.
+    QTest::keyClick(answerBox, Qt::Key_Return);
+    std::sort(asked.begin(), asked.end());
+    QCOMPARE(asked, (QList<int>{1, 2}));
+    QVERIFY(p.dialogs.scriptUsedUp());
+
+    const StudyLogReader::Result read = StudyLogReader::read(history);
+    QCOMPARE(read.history.eventCount(), 4);
+    const StudySchedule schedule = memory->schedule(p.database);
+    QCOMPARE(schedule.term(3).state.reviews, 0);
+    QCOMPARE(schedule.term(1).state.reviews + schedule.term(2).state.reviews, 4);
+    // The wrong answer was a lapse.
+    QCOMPARE(schedule.term(1).state.lapses + schedule.term(2).state.lapses, 1);
 }
 
 QTEST_MAIN(tst_DueReviewWindow)

@@ -71,9 +71,12 @@ std::optional<int> DueReviewCommands::dueCount()
 
 std::optional<QList<int>> DueReviewCommands::dueTerms()
 {
-    const StudySchedule *due = schedule();
-    if (!due)
+    if (!m_memory.isLoaded())
         return std::nullopt;
+    const StudySchedule *due = schedule();
+    // A database without a file has no history: nothing of it is due.
+    if (!due)
+        return QList<int>();
     return due->dueTerms(due->studyDayOf(m_clock.now()));
 }
 

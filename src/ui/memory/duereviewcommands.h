@@ -34,7 +34,8 @@ public:
     // The terms of the review window's classes due today; nothing while the history is being read
     // or the database has no file.
     std::optional<int> dueCount();
-    // The due terms of today (of every class), nothing as for dueCount().
+    // The due terms of today (of every class); none for a database without a file, nothing
+    // while the history is being read.
     std::optional<QList<int>> dueTerms();
     // The window: the session over today's queue of the review window's classes.
     void ReviewDueTerms();

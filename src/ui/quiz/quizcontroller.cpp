@@ -9,6 +9,9 @@
 #include "core/quiz/statementpool.h"
 #include "core/quiz/statementquestion.h"
 #include "ui/quiz/statementquestiondisplay.h"
+#include "core/memory/memorymessages.h"
+
+#include <QSet>
 #include "core/quiz/termchoices.h"
 
 #include "core/database/session.h"
@@ -47,14 +50,22 @@ QuizController::QuizController(TermDatabase &database, Session &session, ReviewW
 QuizSetupDialog &QuizController::quizSetupDialog()
 {
     if (!m_quizSetup)
+    {
         m_quizSetup = new QuizSetupDialog(m_database, m_session, m_window, m_dialogs, &m_window);
+        if (m_dueTerms)
+            m_quizSetup->showDueOnlyOption();
+    }
     return *m_quizSetup;
 }
 
 MultipleChoiceSetupDialog &QuizController::multipleChoiceSetupDialog()
 {
     if (!m_multipleChoiceSetup)
+    {
         m_multipleChoiceSetup = new MultipleChoiceSetupDialog(m_database, m_session, m_window, m_dialogs, &m_window);
+        if (m_dueTerms)
+            m_multipleChoiceSetup->showDueOnlyOption();
+    }
     return *m_multipleChoiceSetup;
 }
 
@@ -160,6 +171,7 @@ void QuizController::startFillInOrSelectTerm()
 
     m_state.SameClassAnswers = setUp.sameClassAnswers();
     m_state.QuizOrder = BuildQuizOrder(m_database, setUp.classChoice(), setUp.classCombination(), m_random);
+    keepToDueTerms(setUp);
     m_state.QuestionNumber = 0;
     if (m_state.QuizOrder.isEmpty()) {
         // No term to ask (the chosen classes hold none): straight to the results.
@@ -194,6 +206,7 @@ void QuizController::startStatementQuiz()
     resetRecentFalseStatements(m_state, available, m_database, statementOptions());
     m_random.reseed();
     m_state.QuizOrder = BuildQuizOrder(m_database, setUp.classChoice(), setUp.classCombination(), m_random);
+    keepToDueTerms(setUp);
     m_state.OrderPosition = 0;
     if (m_state.QuizOrder.isEmpty()) {
         EndQuiz();
@@ -277,6 +290,30 @@ void QuizController::redrawQuestion()
 }
 
 // Answers.
+
+void QuizController::offerDueTermsOnly(DueTerms dueTerms)
+{
+    m_dueTerms = std::move(dueTerms);
+    if (m_quizSetup)
+        m_quizSetup->showDueOnlyOption();
+    if (m_multipleChoiceSetup)
+        m_multipleChoiceSetup->showDueOnlyOption();
+}
+
+void QuizController::keepToDueTerms(const SetupDialog &setUp)
+{
+    if (!m_dueTerms || !setUp.dueTermsOnly())
+        return;
+    const std::optional<QList<int>> due = m_dueTerms();
+    if (!due)
+        m_dialogs.notice(MemoryMessages::StillLoading, MemoryMessages::Title, MessageIcon::Information);
+    const QSet<int> dueSet = due ? QSet<int>(due->cbegin(), due->cend()) : QSet<int>();
+    m_state.QuizOrder.removeIf([&dueSet](int term) { return !dueSet.contains(term); });
+    m_state.QuizSize = std::min(m_state.QuizSize, int(m_state.QuizOrder.size()));
+    if (m_state.RemainingCount > m_state.QuizSize)
+        m_state.RemainingCount = m_state.QuizSize;
+    UpdateProgress();
+}
 
 void QuizController::keepAnswer(bool right)
 {

@@ -9,6 +9,9 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+#include <optional>
+
 class Clock;
 class Dialogs;
 class MultipleChoiceSetupDialog;
@@ -17,6 +20,7 @@ class QuizView;
 class Random;
 class ReviewWindow;
 class ScoreDialog;
+class SetupDialog;
 class StudyMemory;
 class TermDatabase;
 
@@ -54,6 +58,10 @@ public:
 
     // From now on every judged answer is kept in the learner's study history.
     void keepAnswersIn(StudyMemory &memory, const Clock &clock) { m_answers.keepIn(memory, clock); }
+    // The set-up dialogs offer "Only Terms Due for Review", which keeps the quiz to the terms
+    // `dueTerms` gives (nothing while they cannot be told: the history is still being read).
+    using DueTerms = std::function<std::optional<QList<int>>()>;
+    void offerDueTermsOnly(DueTerms dueTerms);
 
     const QuizState &state() const { return m_state; }
     // 1 to 5: the right choice of the question shown.
@@ -77,6 +85,9 @@ private:
     void endQuizFromMenu();
     // The one place a judged answer goes to the study history.
     void keepAnswer(bool right);
+    // With "Only Terms Due for Review" on, the order keeps only the due terms and the quiz is
+    // no longer than they are.
+    void keepToDueTerms(const SetupDialog &setUp);
 
     // The answer box's Enter.
     void answerEntered();
@@ -109,6 +120,7 @@ private:
 
     QuizState m_state;
     QuizAnswerRecorder m_answers;
+    DueTerms m_dueTerms;
     int m_correctChoice = 0;
     int m_selectedChoice = 0;
     bool m_fillInWaiting = false;

@@ -91,7 +91,7 @@ DueReviewDialog &DueReviewCommands::dialog()
                     DefinitionText::termDefinition(m_database, termNumber, m_window.displayOptions(),
                                                    m_window.subcategoryFilter(), QuizMode::Review)};
             },
-            [this](int studyDay) { return StudyDay::start(studyDay, QTimeZone::systemTimeZone()).date(); }, &m_window);
+            [](int studyDay) { return StudyDay::start(studyDay, QTimeZone::systemTimeZone()).date(); }, &m_window);
     }
     return *m_dialog;
 }

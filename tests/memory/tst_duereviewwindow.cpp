@@ -5,6 +5,8 @@
 #include "ui/memory/duereviewcommands.h"
 #include "ui/memory/duereviewdialog.h"
 
+#include "ui/platform/contexthelp.h"
+
 #include "support/controls.h"
 #include "support/scriptedprogram.h"
 
@@ -64,6 +66,7 @@ void gradeThreeTerms(QDialog &dialog, QStringList &asked)
     auto *good = control<QPushButton>(dialog, u"cmd_Good"_s);
     auto *easy = control<QPushButton>(dialog, u"cmd_Easy"_s);
     auto *show = control<QPushButton>(dialog, u"cmd_ShowAnswer"_s);
+    QCOMPARE(ContextHelp::contextNumber(&dialog), 610);
     // The most overdue first.
     asked.append(term->text());
     QCOMPARE(term->text(), u"zebra"_s);
@@ -161,7 +164,7 @@ void tst_DueReviewWindow::studyHistorySettingsAreWritten()
 
     int shownNewTerms = -1;
     p.dialogs.onModal(u"frm_StudyHistory"_s, [&](QDialog &dialog) {
-        shownNewTerms = control<QSpinBox>(dialog, u"spn_NewTerms"_s)->value();
+        shownNewTerms = ContextHelp::contextNumber(&dialog) == 620 ? control<QSpinBox>(dialog, u"spn_NewTerms"_s)->value() : -2;
         control<QLineEdit>(dialog, u"txt_Folder"_s)->setText(u"/sync/vocabrix"_s);
         control<QDoubleSpinBox>(dialog, u"spn_Retention"_s)->setValue(0.99);
         control<QSpinBox>(dialog, u"spn_NewTerms"_s)->setValue(15);

@@ -64,6 +64,8 @@ TermDatabase benchDatabase(int terms)
 int make(const QString &folder, qint64 events, int terms)
 {
     const TermDatabase db = benchDatabase(terms);
+    // The database is saved into the folder, which startup.sh names without making it.
+    QDir().mkpath(folder);
     if (DatabaseFile::save(folder + QStringLiteral("/bench.dtb"), db) != DatabaseFile::SaveStatus::Saved)
         return 1;
     QDir().mkpath(folder + QStringLiteral("/history"));

@@ -98,7 +98,8 @@ int main(int argc, char *argv[])
                      .studyHistoryFolder = study.historyFolder.isEmpty() ? AppFolders::defaultStudyHistoryFolder()
                                                                          : study.historyFolder,
                      .studyDevice = DeviceId::loadOrCreate(AppFolders::settingsFolder()),
-                     .desiredRetention = study.desiredRetention});
+                     .desiredRetention = study.desiredRetention,
+                     .newTermsPerDay = study.newTermsPerDay});
     dialogs.setParentWindow(&program.window());
     program.window().show();
     // Opened once the window is up, so the wait text and any message show over it.

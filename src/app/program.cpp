@@ -7,6 +7,10 @@
 #include "ui/files/filebrowserdialog.h"
 #include "ui/platform/helpwindow.h"
 #include "core/memory/memorymessages.h"
+#include "ui/memory/duereviewcommands.h"
+#include "ui/memory/studyhistorydialog.h"
+#include "core/files/settingsfile.h"
+#include "core/platform/appfolders.h"
 
 Program::Program(const Platform &platform)
     : m_dialogs(platform.dialogs)
@@ -15,6 +19,7 @@ Program::Program(const Platform &platform)
     , m_externalHelp(platform.helpEngine)
     , m_helpFilePath(platform.helpFilePath)
     , m_startFolder(platform.startFolder)
+    , m_settingsFilePath(platform.settingsFilePath)
     , m_window(m_database, m_session, m_dialogs, m_clock)
     , m_fileCommands(m_database, m_session, m_window, [this]() -> FileBrowserDialog & { return fileBrowser(); },
                      m_dialogs, platform.settingsFilePath)
@@ -37,9 +42,21 @@ Program::Program(const Platform &platform)
                                                                          .desiredRetention = platform.desiredRetention});
         connect(m_studyMemory.get(), &StudyMemory::notKept, this,
                 [this](const QString &message) { m_dialogs.notice(message, MemoryMessages::Title, MessageIcon::Exclamation); });
+        m_dueReview = std::make_unique<DueReviewCommands>(*m_studyMemory, m_database, m_window, m_dialogs, m_clock,
+                                                          platform.newTermsPerDay);
+        m_window.showStudyHistoryItems();
+        m_quizzes.keepAnswersIn(*m_studyMemory, m_clock);
+        m_quizzes.offerDueTermsOnly([this] { return m_dueReview->dueTerms(); });
+        connect(&m_window, &ReviewWindow::dueReviewChosen, this, [this] {
+            m_dueReview->ReviewDueTerms();
+            showDueCount();
+        });
+        connect(&m_window, &ReviewWindow::learnMenuAboutToShow, this, &Program::showDueCount);
+        connect(&m_window, &ReviewWindow::studyHistoryChosen, this, &Program::chooseStudySettings);
         connect(m_studyMemory.get(), &StudyMemory::loaded, this, [this] {
+            showDueCount();
             if (const std::optional<QString> notice = m_studyMemory->takeLoadNotice())
-                qWarning("%s", qPrintable(*notice));
+                m_dialogs.notice(*notice, MemoryMessages::Title, MessageIcon::Exclamation);
         });
         // Read while the windows are built and the first database is opened.
         m_studyMemory->startLoading();
@@ -117,6 +134,28 @@ EditorWindow &Program::editor()
         }
     }
     return *m_editor;
+}
+
+void Program::chooseStudySettings()
+{
+    if (!m_studyHistoryDialog)
+        m_studyHistoryDialog = std::make_unique<StudyHistoryDialog>(AppFolders::defaultStudyHistoryFolder(), &m_window);
+    m_studyHistoryDialog->setSettings(SettingsFile::readStudySettings(m_settingsFilePath));
+    if (m_dialogs.runModal(*m_studyHistoryDialog) != QDialog::Accepted)
+        return;
+    const StudySettings chosen = m_studyHistoryDialog->settings();
+    if (!SettingsFile::writeStudySettings(m_settingsFilePath, chosen)) {
+        m_dialogs.notice(SettingsFile::WriteFailedText, SettingsFile::WriteFailedTitle, MessageIcon::Exclamation);
+        return;
+    }
+    // The folder and the retention are taken when the program starts; the day's allowance now.
+    if (m_dueReview)
+        m_dueReview->setNewTermsPerDay(chosen.newTermsPerDay);
+}
+
+void Program::showDueCount()
+{
+    m_window.setDueReviewCaption(MemoryMessages::dueReviewItem(m_dueReview->dueCount()));
 }
 
 HelpEngine &Program::helpEngine()

@@ -4,6 +4,7 @@
 #include "core/database/termdatabase.h"
 #include "core/editor/factbuffer.h"
 #include "core/memory/studymemory.h"
+#include "core/memory/studysettings.h"
 #include "ui/files/filecommands.h"
 #include "ui/platform/contexthelp.h"
 #include "core/platform/helpengine.h"
@@ -18,6 +19,8 @@
 
 class Clock;
 class Dialogs;
+class StudyHistoryDialog;
+class DueReviewCommands;
 class EditorWindow;
 class FileBrowserDialog;
 class HelpWindow;
@@ -55,6 +58,7 @@ public:
         QString studyHistoryFolder = {};
         QString studyDevice = {};
         double desiredRetention = FsrsScheduler::DefaultDesiredRetention;
+        int newTermsPerDay = StudySettings::DefaultNewTermsPerDay;
     };
 
     // The program as it starts: no database, the welcome text, the recent files read; the
@@ -79,6 +83,11 @@ public:
     // The learner's study history, read off the main thread from the start; null when the
     // program keeps none.
     StudyMemory *studyMemory() { return m_studyMemory.get(); }
+    // "Review &Due Terms"; null when the program keeps no history.
+    DueReviewCommands *dueReview() { return m_dueReview.get(); }
+    // "Study &History...": the history's folder, retention and new terms a day, written to the
+    // settings file.
+    void chooseStudySettings();
 
 private:
     // Help requests open the help window, built at the first.
@@ -86,6 +95,7 @@ private:
     void showIndex() override;
     void quit() override;
     HelpEngine &helpEngine();
+    void showDueCount();
 
     Dialogs &m_dialogs;
     Clock &m_clock;
@@ -93,6 +103,7 @@ private:
     HelpEngine *m_externalHelp = nullptr;
     QString m_helpFilePath;
     QString m_startFolder;
+    QString m_settingsFilePath;
 
     TermDatabase m_database;
     Session m_session;
@@ -103,6 +114,7 @@ private:
     std::unique_ptr<FileBrowserDialog> m_fileBrowser;
     FileCommands m_fileCommands;
     QuizController m_quizzes;
+    std::unique_ptr<DueReviewCommands> m_dueReview;
     // "&Find..." and "Find &Next"; its dialog is the one window that does not block the others.
     FindCommands m_find;
     std::unique_ptr<StudyFileDialog> m_studyFile;
@@ -111,4 +123,5 @@ private:
     // F1 in every window that has a topic of its own.
     ContextHelp m_contextHelp;
     std::unique_ptr<EditorWindow> m_editor;
+    std::unique_ptr<StudyHistoryDialog> m_studyHistoryDialog;
 };

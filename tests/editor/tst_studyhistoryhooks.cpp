@@ -92,16 +92,20 @@ void tst_StudyHistoryHooks::unwritableHistorySaysSoOnce()
     writeBytes(dir.filePath(u"history"_s), "x");
     EditorProgram p(dir.path(), nullptr, {}, dir.filePath(u"history"_s));
     StudyMemory *memory = p.program.studyMemory();
+    // Reading the history says once, in a box, that it could not.
+    p.dialogs.answer(MessageAnswer::Ok);
     QTRY_VERIFY(memory->isLoaded());
+    QTRY_COMPARE(p.dialogs.boxes().size(), 1);
+    QVERIFY(p.dialogs.boxes().last().text.startsWith(u"The study history folder cannot be read"_s));
     writeBytes(dir.filePath(u"fruit.dtb"_s), Fruit);
     load(p, dir.filePath(u"fruit.dtb"_s));
     p.dialogs.answer(MessageAnswer::Ok);
     QVERIFY(!memory->recordAnswer(p.database, 1, StudySource::FillIn, ReviewGrade::Good, 900));
-    QCOMPARE(p.dialogs.boxes().size(), 1);
+    QCOMPARE(p.dialogs.boxes().size(), 2);
     QCOMPARE(p.dialogs.boxes().last().title, MemoryMessages::Title);
     QVERIFY(p.dialogs.boxes().last().text.startsWith(u"Your answers are not being kept"_s));
     QVERIFY(!memory->recordAnswer(p.database, 2, StudySource::FillIn, ReviewGrade::Good, 900));
-    QCOMPARE(p.dialogs.boxes().size(), 1);
+    QCOMPARE(p.dialogs.boxes().size(), 2);
 }
 
 QTEST_MAIN(tst_StudyHistoryHooks)

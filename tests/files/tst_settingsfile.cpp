@@ -52,6 +52,7 @@ private slots:
     void studySettings_data();
     void studySettings();
     void writeKeepsTheStudySection();
+    void studySettingsWriteKeepsTheRecentFiles();
 };
 
 void tst_SettingsFile::firstRunGivesAnEmptyList()
@@ -319,6 +320,32 @@ void tst_SettingsFile::writeKeepsTheStudySection()
                                          "[Study History]\r\nFolder=/sync/vocabrix\r\nNew Terms per Day=7\r\n"));
     QCOMPARE(SettingsFile::readStudySettings(path).newTermsPerDay, 7);
     QCOMPARE(describe(SettingsFile::read(path)), u"Ω.dtb=/data/Ω.dtb, -, -, -"_qs);
+}
+
+// The Study History dialog's write: the section replaced, the recent files kept, and what it
+// wrote reads back; a folder with a line break (it would split the section) is left out.
+void tst_SettingsFile::studySettingsWriteKeepsTheRecentFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vocabrx.ini");
+    QVERIFY(writeBytes(path, "[Recent Files]\r\n/old/A.dtb\r\n\r\n\r\n\r\n[Study History]\r\nFolder=/sync/old\r\n"
+                             "New Terms per Day=7\r\n"));
+    StudySettings settings;
+    settings.historyFolder = u"/sync/Ω"_qs;
+    settings.desiredRetention = 0.85;
+    settings.newTermsPerDay = 12;
+    QVERIFY(SettingsFile::writeStudySettings(path, settings));
+    QCOMPARE(readBytes(path), QByteArray("\xEF\xBB\xBF[Recent Files]\r\n/old/A.dtb\r\n\r\n\r\n\r\n"
+                                         "[Study History]\r\nFolder=/sync/\xCE\xA9\r\nDesired Retention=0.85\r\n"
+                                         "New Terms per Day=12\r\n"));
+    QCOMPARE(SettingsFile::readStudySettings(path), settings);
+    QCOMPARE(describe(SettingsFile::read(path)), u"A.dtb=/old/A.dtb, -, -, -"_qs);
+
+    settings.historyFolder = u"/a\nb"_qs;
+    QVERIFY(SettingsFile::writeStudySettings(path, settings));
+    QCOMPARE(SettingsFile::readStudySettings(path).historyFolder, QString());
+    QCOMPARE(SettingsFile::readStudySettings(path).newTermsPerDay, 12);
 }
 
 QTEST_APPLESS_MAIN(tst_SettingsFile)

@@ -137,6 +137,28 @@ bool write(const QString &settingsPath, const RecentFiles &recentFiles)
     return SafeWrite::writeFile(settingsPath, bytesOf(recentFiles, old ? studySectionText(*old) : QString())).ok();
 }
 
+QString studySectionOf(const StudySettings &settings)
+{
+    const QLatin1String end(TextCodec::LineEnd);
+    QString text = QString::fromLatin1(StudyHeaderBytes) + end;
+    if (!settings.historyFolder.isEmpty() && !holdsLineBreak(settings.historyFolder)
+        && isPathLength(settings.historyFolder))
+        text += QStringLiteral("Folder=") + settings.historyFolder + end;
+    text += QStringLiteral("Desired Retention=") + QString::number(settings.desiredRetention, 'f', 2) + end;
+    text += QStringLiteral("New Terms per Day=") + QString::number(settings.newTermsPerDay) + end;
+    return text;
+}
+
+bool writeStudySettings(const QString &settingsPath, const StudySettings &settings)
+{
+    const QString folder = QFileInfo(settingsPath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    const std::optional<QByteArray> old = SafeRead::readFile(settingsPath);
+    const RecentFiles recentFiles = old ? parse(*old) : RecentFiles();
+    return SafeWrite::writeFile(settingsPath, bytesOf(recentFiles, studySectionOf(settings))).ok();
+}
+
 QByteArray bytesOf(const RecentFiles &recentFiles)
 {
     return bytesOf(recentFiles, QString());

@@ -29,6 +29,11 @@ QByteArray bytesOf(const RecentFiles &recentFiles, const QString &keptText);
 // set, or sets to a value out of range.
 StudySettings readStudySettings(const QString &settingsPath);
 StudySettings parseStudySettings(const QByteArray &bytes);
+// The "[Study History]" section of the settings, as text.
+QString studySectionOf(const StudySettings &settings);
+// Replaces the file's study history section with the settings, keeping its recent files; false
+// on any failure, which leaves the old file whole. A folder holding a line break is not kept.
+bool writeStudySettings(const QString &settingsPath, const StudySettings &settings);
 // Whether `path` is no longer than a path can be (MostPathBytes in UTF-8).
 bool isPathLength(const QString &path);
 

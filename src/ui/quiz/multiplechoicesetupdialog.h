@@ -28,7 +28,7 @@ public:
     bool exhaustive() const;
     // The scroll bar, 0 to 20: the share of positive questions in twentieths.
     int distribution() const;
-    bool isExpanded() const { return height() != CollapsedHeight; }
+    bool isExpanded() const { return height() != CollapsedHeight + extraHeight(); }
 
     QCheckBox *Check3 = nullptr;
     QLabel *Label5 = nullptr;

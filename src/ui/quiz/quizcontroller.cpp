@@ -9,6 +9,9 @@
 #include "core/quiz/statementpool.h"
 #include "core/quiz/statementquestion.h"
 #include "ui/quiz/statementquestiondisplay.h"
+#include "core/memory/memorymessages.h"
+
+#include <QSet>
 #include "core/quiz/termchoices.h"
 
 #include "core/database/session.h"
@@ -47,14 +50,22 @@ QuizController::QuizController(TermDatabase &database, Session &session, ReviewW
 QuizSetupDialog &QuizController::quizSetupDialog()
 {
     if (!m_quizSetup)
+    {
         m_quizSetup = new QuizSetupDialog(m_database, m_session, m_window, m_dialogs, &m_window);
+        if (m_dueTerms)
+            m_quizSetup->showDueOnlyOption();
+    }
     return *m_quizSetup;
 }
 
 MultipleChoiceSetupDialog &QuizController::multipleChoiceSetupDialog()
 {
     if (!m_multipleChoiceSetup)
+    {
         m_multipleChoiceSetup = new MultipleChoiceSetupDialog(m_database, m_session, m_window, m_dialogs, &m_window);
+        if (m_dueTerms)
+            m_multipleChoiceSetup->showDueOnlyOption();
+    }
     return *m_multipleChoiceSetup;
 }
 
@@ -160,6 +171,7 @@ void QuizController::startFillInOrSelectTerm()
 
     m_state.SameClassAnswers = setUp.sameClassAnswers();
     m_state.QuizOrder = BuildQuizOrder(m_database, setUp.classChoice(), setUp.classCombination(), m_random);
+    keepToDueTerms(setUp);
     m_state.QuestionNumber = 0;
     if (m_state.QuizOrder.isEmpty()) {
         // No term to ask (the chosen classes hold none): straight to the results.
@@ -194,6 +206,7 @@ void QuizController::startStatementQuiz()
     resetRecentFalseStatements(m_state, available, m_database, statementOptions());
     m_random.reseed();
     m_state.QuizOrder = BuildQuizOrder(m_database, setUp.classChoice(), setUp.classCombination(), m_random);
+    keepToDueTerms(setUp);
     m_state.OrderPosition = 0;
     if (m_state.QuizOrder.isEmpty()) {
         EndQuiz();
@@ -246,6 +259,7 @@ void QuizController::PresentQuestion()
             m_view.showChoice(i + 1, choices.captions[std::size_t(i)], choices.terms[std::size_t(i)] != 0);
         m_correctChoice = choices.CorrectChoice;
     }
+    m_answers.questionShown();
 }
 
 void QuizController::NextStatementQuestion()
@@ -259,6 +273,7 @@ void QuizController::NextStatementQuestion()
     StatementQuestionDisplay::show(m_window, question, m_state.QuestionNumber);
     m_correctChoice = question.CorrectChoice;
     m_selectedChoice = 0;
+    m_answers.questionShown();
 }
 
 void QuizController::redrawQuestion()
@@ -275,6 +290,36 @@ void QuizController::redrawQuestion()
 }
 
 // Answers.
+
+void QuizController::offerDueTermsOnly(DueTerms dueTerms)
+{
+    m_dueTerms = std::move(dueTerms);
+    if (m_quizSetup)
+        m_quizSetup->showDueOnlyOption();
+    if (m_multipleChoiceSetup)
+        m_multipleChoiceSetup->showDueOnlyOption();
+}
+
+void QuizController::keepToDueTerms(const SetupDialog &setUp)
+{
+    if (!m_dueTerms || !setUp.dueTermsOnly())
+        return;
+    const std::optional<QList<int>> due = m_dueTerms();
+    if (!due)
+        m_dialogs.notice(MemoryMessages::StillLoading, MemoryMessages::Title, MessageIcon::Information);
+    const QSet<int> dueSet = due ? QSet<int>(due->cbegin(), due->cend()) : QSet<int>();
+    m_state.QuizOrder.removeIf([&dueSet](int term) { return !dueSet.contains(term); });
+    m_state.QuizSize = std::min(m_state.QuizSize, int(m_state.QuizOrder.size()));
+    if (m_state.RemainingCount > m_state.QuizSize)
+        m_state.RemainingCount = m_state.QuizSize;
+    UpdateProgress();
+}
+
+void QuizController::keepAnswer(bool right)
+{
+    m_answers.judged(m_database, m_state.QuizTerm, m_session.QuizMode,
+                     right ? QuizAnswerRecorder::Outcome::Right : QuizAnswerRecorder::Outcome::Wrong);
+}
 
 void QuizController::showScore()
 {
@@ -296,6 +341,7 @@ void QuizController::answerEntered()
     const QString &term = m_database.TermTable[m_state.QuizTerm].Term;
     const bool right = isRightFillInAnswer(m_view.typedAnswer(), term);
     recordAnswer(m_state, m_database, right);
+    keepAnswer(right);
     if (right) {
         showScore();
         UpdateProgress();
@@ -342,6 +388,7 @@ void QuizController::enterPressed()
     }
     const bool right = m_selectedChoice == m_correctChoice;
     recordAnswer(m_state, m_database, right);
+    keepAnswer(right);
     if (right) {
         showScore();
         UpdateProgress();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/memory/quizanswerrecorder.h"
 #include "core/quiz/quizstate.h"
 #include "core/quiz/statementoptions.h"
 
@@ -8,6 +9,10 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+#include <optional>
+
+class Clock;
 class Dialogs;
 class MultipleChoiceSetupDialog;
 class QuizSetupDialog;
@@ -15,6 +20,8 @@ class QuizView;
 class Random;
 class ReviewWindow;
 class ScoreDialog;
+class SetupDialog;
+class StudyMemory;
 class TermDatabase;
 
 // Runs the three quizzes of the Learn menu in the review window: the set-up dialogs, the
@@ -49,6 +56,13 @@ public:
     void NextStatementQuestion();
     void UpdateProgress();
 
+    // From now on every judged answer is kept in the learner's study history.
+    void keepAnswersIn(StudyMemory &memory, const Clock &clock) { m_answers.keepIn(memory, clock); }
+    // The set-up dialogs offer "Only Terms Due for Review", which keeps the quiz to the terms
+    // `dueTerms` gives (nothing while they cannot be told: the history is still being read).
+    using DueTerms = std::function<std::optional<QList<int>>()>;
+    void offerDueTermsOnly(DueTerms dueTerms);
+
     const QuizState &state() const { return m_state; }
     // 1 to 5: the right choice of the question shown.
     int CorrectChoice() const { return m_correctChoice; }
@@ -69,6 +83,11 @@ private:
     void startFillInOrSelectTerm();
     void startStatementQuiz();
     void endQuizFromMenu();
+    // The one place a judged answer goes to the study history.
+    void keepAnswer(bool right);
+    // With "Only Terms Due for Review" on, the order keeps only the due terms and the quiz is
+    // no longer than they are.
+    void keepToDueTerms(const SetupDialog &setUp);
 
     // The answer box's Enter.
     void answerEntered();
@@ -100,6 +119,8 @@ private:
     ScoreDialog *m_scoreDialog = nullptr;
 
     QuizState m_state;
+    QuizAnswerRecorder m_answers;
+    DueTerms m_dueTerms;
     int m_correctChoice = 0;
     int m_selectedChoice = 0;
     bool m_fillInWaiting = false;

@@ -33,6 +33,9 @@ SetupDialog::SetupDialog(TermDatabase &database, Session &session, ReviewWindow 
     Check1 = new QCheckBox(u"Correct Wrong Answers"_s, this);
     Check1->setObjectName(u"Check1"_s);
     Check1->setChecked(true);
+    m_dueOnlyBox = new QCheckBox(u"Only Terms Due for Review"_s, this);
+    m_dueOnlyBox->setObjectName(u"chk_DueOnly"_s);
+    m_dueOnlyBox->hide();
     m_classLabel = FormControls::label(this, classLabelName, classLabelText);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(u"Combo1"_s);
@@ -61,15 +64,37 @@ void SetupDialog::placeSharedControls(int buttonsTop)
     Check1->setGeometry(12, 70, inner, 20);
     m_classLabel->setGeometry(12, 98, inner, 17);
     Combo1->setGeometry(12, 117, inner, 25);
+    m_buttonsTop = buttonsTop;
     const int buttonWidth = (inner - 16) / 3;
     Command1->setGeometry(12, buttonsTop, buttonWidth, 27);
     Command2->setGeometry(12 + buttonWidth + 8, buttonsTop, buttonWidth, 27);
     Command3->setGeometry(12 + 2 * (buttonWidth + 8), buttonsTop, inner - 2 * (buttonWidth + 8), 27);
 }
 
+void SetupDialog::showDueOnlyOption()
+{
+    if (!m_dueOnlyBox->isHidden())
+        return;
+    constexpr int RowHeight = 26;
+    // Everything from the buttons down moves one row lower.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != m_dueOnlyBox && child->y() >= m_buttonsTop)
+            child->move(child->x(), child->y() + RowHeight);
+    }
+    m_dueOnlyBox->setGeometry(12, m_buttonsTop, m_width - 24, 20);
+    m_dueOnlyBox->show();
+    m_extraHeight = RowHeight;
+    setFixedSize(m_width, height() + RowHeight);
+}
+
+bool SetupDialog::dueTermsOnly() const
+{
+    return !m_dueOnlyBox->isHidden() && m_dueOnlyBox->isChecked();
+}
+
 void SetupDialog::setClientHeight(int height)
 {
-    setFixedSize(m_width, height);
+    setFixedSize(m_width, height + m_extraHeight);
     WindowPlacement::centreOnScreen(*this);
 }
 

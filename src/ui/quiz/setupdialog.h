@@ -48,6 +48,10 @@ public:
     // The classes of the combination, for "[ Combination of Classes... ]".
     QStringList classCombination() const;
     bool correctWrongAnswers() const;
+    // "Only Terms Due for Review", above the buttons, shown while the program keeps a study
+    // history; off at first.
+    void showDueOnlyOption();
+    bool dueTermsOnly() const;
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -68,7 +72,9 @@ protected:
 
     // The class label (Label6 or Label4).
     QLabel *classLabel() const { return m_classLabel; }
-    // Resizes to `height` pixels inside the frame and centres the dialog on the screen.
+    // The height the due-only row adds below the class list (0 while it is hidden).
+    int extraHeight() const { return m_extraHeight; }
+    // Resizes to `height` (plus extraHeight()) pixels inside the frame and centres the dialog on the screen.
     void setClientHeight(int height);
     // Places the shared controls, the three buttons at `buttonsTop`; the option area below
     // them is the caller's.
@@ -78,6 +84,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
     ReviewWindow &m_window;
+    QCheckBox *m_dueOnlyBox = nullptr;
+    int m_buttonsTop = 0;
+    int m_extraHeight = 0;
 
 private:
 

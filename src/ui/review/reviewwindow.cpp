@@ -362,6 +362,14 @@ void ReviewWindow::createMenus()
     mnu_SelectDefinition = addItem(mnu_Learn, "mnu_SelectDefinition",
                                    u"Multiple Choice Quiz:  Select &Definition..."_s, Qt::Key_F6);
     mnu_EndQuiz = addItem(mnu_Learn, "mnu_EndQuiz", u"&End Quiz"_s, Qt::CTRL | Qt::Key_D);
+    // The study history's commands show only when the program keeps one (showStudyHistoryItems).
+    mnu_LearnBar2 = mnu_Learn->addSeparator();
+    mnu_LearnBar2->setObjectName(u"mnu_LearnBar2"_s);
+    mnu_DueReview = addItem(mnu_Learn, "mnu_DueReview", u"Review &Due Terms"_s);
+    mnu_StudyHistory = addItem(mnu_Learn, "mnu_StudyHistory", u"Study &History..."_s);
+    for (QAction *item : {mnu_LearnBar2, mnu_DueReview, mnu_StudyHistory})
+        item->setVisible(false);
+    connect(mnu_Learn, &QMenu::aboutToShow, this, &ReviewWindow::learnMenuAboutToShow);
 
     mnu_Subs = addMenu(bar, "mnu_Subs", u"&Subcategories"_s);
     mnu_SubAll = addCheckItem(mnu_Subs, "mnu_SubAll", u"&All Categories"_s, true);
@@ -448,6 +456,8 @@ void ReviewWindow::connectCommandSignals()
         {mnu_SelectTerm, &ReviewWindow::selectTermQuizChosen},
         {mnu_SelectDefinition, &ReviewWindow::selectDefinitionQuizChosen},
         {mnu_EndQuiz, &ReviewWindow::endQuizChosen},
+        {mnu_DueReview, &ReviewWindow::dueReviewChosen},
+        {mnu_StudyHistory, &ReviewWindow::studyHistoryChosen},
     };
     for (const auto &[item, signal] : commands)
         connect(item, &QAction::triggered, this, signal);
@@ -518,7 +528,7 @@ void ReviewWindow::setNoDatabaseMenuState()
     for (QAction *item : {mnu_FileSave, mnu_FileSaveAs, mnu_FileExport, mnu_FileStudy, mnu_FileTest,
                           mnu_EditDatabase, mnu_EditFind, mnu_EditFindNext, mnu_Drill,
                           mnu_TermsMissed, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition,
-                          mnu_EndQuiz, mnu_ShowClass, mnu_Space})
+                          mnu_EndQuiz, mnu_ShowClass, mnu_Space, mnu_DueReview})
         item->setEnabled(false);
     setMenuEnabled(mnu_Subs, false);
 
@@ -1379,11 +1389,23 @@ void ReviewWindow::exitMissedTermsReview()
     UpdateModeLabel();
 }
 
+void ReviewWindow::showStudyHistoryItems()
+{
+    for (QAction *item : {mnu_LearnBar2, mnu_DueReview, mnu_StudyHistory})
+        item->setVisible(true);
+}
+
+void ReviewWindow::setDueReviewCaption(const QString &caption)
+{
+    mnu_DueReview->setText(caption);
+}
+
 void ReviewWindow::setDatabaseCommandsEnabled(bool enabled)
 {
     for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileSave, mnu_FileSaveAs, mnu_FileImport,
                           mnu_FileExport, mnu_FileStudy, mnu_FileTest, mnu_EditDatabase, mnu_EditFind,
-                          mnu_EditFindNext, mnu_Drill, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition})
+                          mnu_EditFindNext, mnu_Drill, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition,
+                          mnu_DueReview})
         item->setEnabled(enabled);
     for (QAction *item : recentFileItems())
         item->setEnabled(enabled);

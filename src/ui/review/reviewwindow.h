@@ -209,6 +209,9 @@ public:
     void setHelpEngine(HelpEngine *helpEngine) { m_helpEngine = helpEngine; }
     // Ends the program for "E&xit", which has asked its questions already.
     void endProgram();
+    // The Learn menu's study history items, hidden while the program keeps no history.
+    void showStudyHistoryItems();
+    void setDueReviewCaption(const QString &caption);
 
 signals:
     void backgroundColourChanged(const QColor &colour);
@@ -236,6 +239,11 @@ signals:
     void selectTermQuizChosen();
     void selectDefinitionQuizChosen();
     void endQuizChosen();
+    // "Review &Due Terms" and "Study &History...", and the Learn menu opening (the number due
+    // is brought up to date then).
+    void dueReviewChosen();
+    void studyHistoryChosen();
+    void learnMenuAboutToShow();
     // A double-click in the definition box while the database holds a term.
     void definitionDoubleClicked();
     // A database file was dropped on the window while a database may be loaded.
@@ -331,6 +339,9 @@ private:
     QAction *mnu_SelectTerm = nullptr;
     QAction *mnu_SelectDefinition = nullptr;
     QAction *mnu_EndQuiz = nullptr;
+    QAction *mnu_LearnBar2 = nullptr;
+    QAction *mnu_DueReview = nullptr;
+    QAction *mnu_StudyHistory = nullptr;
 
     QMenu *mnu_Subs = nullptr;
     QAction *mnu_SubAll = nullptr;

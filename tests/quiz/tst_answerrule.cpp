@@ -19,6 +19,7 @@ private slots:
     void exactAlwaysRight_data();
     void exactAlwaysRight();
     void distanceWithinLimit();
+    void normalisedInPiecesAsWhole();
     void grades();
 };
 
@@ -127,6 +128,13 @@ void tst_AnswerRule::verdict_data()
     QTest::addRow("blanks only") << "photosynthesis" << " \t " << "wrong";
     QTest::addRow("punctuation only") << "don't" << "'" << "wrong";
     QTest::addRow("another word") << "affect" << "cat" << "wrong";
+
+    // Longer texts are right only as written.
+    const QString longest(AnswerForms::MostForgivenLength, u'a');
+    QTest::addRow("the longest forgiven text") << longest << longest.toUpper() << "case";
+    QTest::addRow("a longer text in another case") << longest + u'a' << (longest + u'a').toUpper() << "wrong";
+    QTest::addRow("a longer text as written, decomposed") << QString(2000, QChar(0xE9))
+                                                          << QStringLiteral("e\u0301").repeated(2000) << "exact";
 }
 
 void tst_AnswerRule::verdict()
@@ -327,6 +335,28 @@ void tst_AnswerRule::distanceWithinLimit()
             QFAIL(qPrintable(QStringLiteral("%1 / %2 limit %3: %4, not %5")
                                  .arg(QString::fromStdU32String(a), QString::fromStdU32String(b))
                                  .arg(limit).arg(banded).arg(full)));
+    }
+}
+
+// Long texts are normalised in pieces (see AnswerForms::normalized); every form comes out as
+// Qt gives it for the whole text, whatever characters meet at the ends of the pieces.
+void tst_AnswerRule::normalisedInPiecesAsWhole()
+{
+    const QStringList pool{
+        "a", "e", " ", "é", "e\u0301", "\u0301", "\u0323", "\u0344", "\u0345", "ｶ", "ﾞ", "ﾟ", "ᄀ", "ᅡ", "ᆨ", "ㄱ",
+        "ㅏ", "가", "ß", "ﬁ", "が", "か", "\u3099", "🍎", "Ω", "ά", "क", "\u093C", "\u0B47", "\u0B3E", "\u0DD9",
+        "\u0DCF", "ǖ", "\u1E15", "\u00A8", "½", "\u212B"};
+    const QList<QString::NormalizationForm> forms{QString::NormalizationForm_C, QString::NormalizationForm_D,
+                                                  QString::NormalizationForm_KC, QString::NormalizationForm_KD};
+    std::mt19937 random(11);
+    for (int round = 0; round < 60; ++round) {
+        QString text;
+        while (text.size() < 3000)
+            text += pool[qsizetype(random() % std::uint32_t(pool.size()))];
+        for (const QString::NormalizationForm form : forms) {
+            if (AnswerForms::normalized(text, form) != text.normalized(form))
+                QFAIL(qPrintable(QStringLiteral("round %1, form %2").arg(round).arg(int(form))));
+        }
     }
 }
 

@@ -18,6 +18,31 @@ void forEachCodePoint(QStringView text, Take take)
     }
 }
 
+bool isHangulJamo(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0xA960 && c <= 0xA97F) || (c >= 0xD7B0 && c <= 0xD7FF);
+}
+
+// A character that may be composed with or reordered after the one before it.
+bool joinsWithTheOneBefore(char32_t c)
+{
+    return QChar::combiningClass(c) != 0 || QChar::isMark(c) || isHangulJamo(c);
+}
+
+// Whether normalising the text before `at` apart from the text from `at` on gives the same:
+// the character at `at`, and the start of its decomposition (half-width kana voicing marks and
+// compatibility jamo decompose to what joins), join nothing before them. ASCII never does.
+bool normalisesApart(QStringView text, qsizetype at)
+{
+    const char16_t c = text[at].unicode();
+    if (c < 0x80)
+        return true;
+    if (QChar::isSurrogate(c) || joinsWithTheOneBefore(c))
+        return false;
+    const QString decomposition = QChar::decomposition(c);
+    return decomposition.isEmpty() || !joinsWithTheOneBefore(decomposition.front().unicode());
+}
+
 void appendCodePoint(QString &text, char32_t c)
 {
     text.append(QChar::fromUcs4(c));
@@ -97,9 +122,29 @@ QStringView plainSpelling(char32_t c)
 
 }
 
+QString AnswerForms::normalized(const QString &text, QString::NormalizationForm form)
+{
+    constexpr qsizetype Soft = 256;
+    constexpr qsizetype Hard = 512;
+    if (text.size() <= Hard)
+        return text.normalized(form);
+    QString normalized;
+    normalized.reserve(text.size());
+    qsizetype start = 0;
+    for (qsizetype at = 1; at < text.size(); ++at) {
+        const qsizetype length = at - start;
+        if ((length >= Soft && normalisesApart(text, at)) || (length >= Hard && !text[at].isLowSurrogate())) {
+            normalized += text.sliced(start, length).normalized(form);
+            start = at;
+        }
+    }
+    normalized += text.sliced(start).normalized(form);
+    return normalized;
+}
+
 QString AnswerForms::exactForm(const QString &text)
 {
-    const QString composed = text.normalized(QString::NormalizationForm_C);
+    const QString composed = normalized(text, QString::NormalizationForm_C);
     QString exact;
     exact.reserve(composed.size());
     bool blankPending = false;
@@ -124,10 +169,10 @@ QString AnswerForms::caseForm(const QString &exact)
     // The capital of i, not an accented letter: decomposed it would keep its dot.
     text.replace(QChar(0x0130), QLatin1Char('i'));
     // Decomposed first, so a Greek iota subscript folds to iota as full folding wants.
-    text = text.normalized(QString::NormalizationForm_KD).toCaseFolded();
+    text = normalized(text, QString::NormalizationForm_KD).toCaseFolded();
     // Qt folds ẞ to ß, the simple folding; the full folding of both is "ss".
     text.replace(QChar(0x00DF), QLatin1String("ss"));
-    return text.normalized(QString::NormalizationForm_KC);
+    return normalized(text, QString::NormalizationForm_KC);
 }
 
 QString AnswerForms::punctuationForm(const QString &caseless)
@@ -154,7 +199,7 @@ QString AnswerForms::punctuationForm(const QString &caseless)
 
 QString AnswerForms::accentForm(const QString &unpunctuated)
 {
-    const QString decomposed = unpunctuated.normalized(QString::NormalizationForm_KD);
+    const QString decomposed = normalized(unpunctuated, QString::NormalizationForm_KD);
     QString text;
     text.reserve(decomposed.size());
     bool baseLosesMarks = false;
@@ -172,13 +217,16 @@ QString AnswerForms::accentForm(const QString &unpunctuated)
             text.append(spelling);
     });
     // The marks that stay are composed again, so a voiced kana counts as one letter.
-    return text.normalized(QString::NormalizationForm_C);
+    return normalized(text, QString::NormalizationForm_C);
 }
 
 AnswerForms AnswerForms::of(const QString &text)
 {
     AnswerForms forms;
     forms.exact = exactForm(text);
+    if (forms.exact.size() > MostForgivenLength)
+        return forms;
+    forms.forgivable = true;
     forms.caseless = caseForm(forms.exact);
     forms.unpunctuated = punctuationForm(forms.caseless);
     forms.plain = accentForm(forms.unpunctuated);

@@ -12,7 +12,15 @@
 // normalised text that the typo step measures in code points.
 struct AnswerForms
 {
+    // Nobody types a term this long, and preparing every form of a thousand such terms would
+    // take memory by the hundred megabytes: a longer text has its exact form only, and is
+    // right only when typed exactly.
+    static constexpr qsizetype MostForgivenLength = 1000;
+
     QString exact;
+    // Whether the forms beyond the exact one are there (the exact form is at most
+    // MostForgivenLength code units long).
+    bool forgivable = false;
     QString caseless;
     QString unpunctuated;
     QString plain;
@@ -27,6 +35,15 @@ struct AnswerForms
     std::array<std::uint8_t, 64> pairCounts{};
 
     static AnswerForms of(const QString &text);
+
+    // QString::normalized() in pieces of a few hundred characters: Qt's normalisation moves the
+    // rest of the text for every character it decomposes or composes, which takes minutes for
+    // a text of millions of accented letters. A piece ends before a character that composes
+    // with nothing before it and is not reordered with it (ASCII, or another character of
+    // combining class 0 that is no mark and no Hangul jamo) once it holds 256 code units, and
+    // at 512 code units whatever follows, outside a surrogate pair: only a run of hundreds of
+    // combining marks gets there, and nothing sensible is typed so.
+    static QString normalized(const QString &text, QString::NormalizationForm form);
 
     // Trimmed, NFC, every run of Unicode white space (tabs and no-break spaces too) one blank.
     static QString exactForm(const QString &text);

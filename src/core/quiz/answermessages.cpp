@@ -33,12 +33,23 @@ QString correctionLine(const AnswerJudgement &judgement, const QString &term, co
 {
     if (judgement.verdict == AnswerVerdict::Exact)
         return QString();
+    return correctionLead(judgement) + term + correctionTail(judgement, otherTerm);
+}
+
+QString correctionLead(const AnswerJudgement &judgement)
+{
+    if (judgement.verdict == AnswerVerdict::Exact)
+        return QString();
     if (judgement.right())
-        return accepted(judgement) + QStringLiteral("  ") + term;
-    QString line = QuizMessages::correctionLine(term);
-    if (judgement.otherTerm != 0)
-        line += QStringLiteral("  ") + typedOtherTerm(otherTerm);
-    return line;
+        return accepted(judgement) + QStringLiteral("  ");
+    return QuizMessages::correctionLine(QString());
+}
+
+QString correctionTail(const AnswerJudgement &judgement, const QString &otherTerm)
+{
+    if (judgement.otherTerm == 0)
+        return QString();
+    return QStringLiteral("  ") + typedOtherTerm(otherTerm);
 }
 
 QString spokenCorrection(const AnswerJudgement &judgement, const QString &term, const QString &otherTerm,

@@ -22,6 +22,8 @@ AnswerMatch step(const AnswerForms &expected, const AnswerForms &typed)
         return {};
     if (typed.exact == expected.exact)
         return {AnswerVerdict::Exact};
+    if (!typed.forgivable || !expected.forgivable)
+        return {};
     if (typed.caseless == expected.caseless)
         return {AnswerVerdict::Case};
     if (expected.unpunctuated.isEmpty())

@@ -17,7 +17,7 @@ AnswerVerdict verdict(const QString &expected, const QString &typed);
 
 // The steps Exact to Typo for one form of the expected term. Nothing is typed, and so nothing
 // matches, when the typed text is empty or blank; a term of punctuation alone matches only at
-// Exact and Case.
+// Exact and Case; a text longer than AnswerForms::MostForgivenLength only at Exact.
 AnswerMatch step(const AnswerForms &expected, const AnswerForms &typed);
 
 // The typos allowed in a term whose plain form has `codePoints` code points.

@@ -50,6 +50,8 @@ AnswerTerms::AnswerTerms(const TermDatabase &database)
             continue;
         // A term's whole form and its variants match at the steps their hashes stand for.
         m_byExact[forms.exact].append(position);
+        if (!forms.forgivable)
+            continue;
         m_byCaseless[forms.caseless].append(position);
         const auto addForm = [&](const AnswerForms &form) {
             if (form.unpunctuated.isEmpty())
@@ -112,6 +114,8 @@ AnswerTerms::OtherMatch AnswerTerms::closestOtherTerm(const AnswerForms &typed, 
         }
     };
     considerAll(m_byExact, typed.exact);
+    if (!typed.forgivable)
+        return closest;
     if (limit >= AnswerVerdict::Case)
         considerAll(m_byCaseless, typed.caseless);
     if (limit >= AnswerVerdict::Punctuation && !typed.unpunctuated.isEmpty())

@@ -30,6 +30,8 @@ QList<std::pair<qsizetype, qsizetype>> ExpectedAnswer::optionalParts(const QStri
 ExpectedAnswer::ExpectedAnswer(const QString &term)
     : m_forms(AnswerForms::of(term))
 {
+    if (!m_forms.forgivable)
+        return;
     const QList<std::pair<qsizetype, qsizetype>> parts = optionalParts(m_forms.exact);
     const int optional = int(parts.size());
     QSet<QString> seen{m_forms.exact};

@@ -35,3 +35,17 @@ QString FillInAnswerCheck::correctionLine(int position, const AnswerJudgement &j
     const QString otherTerm = judgement.otherTerm != 0 ? m_database.TermTable[judgement.otherTerm].Term : QString();
     return AnswerMessages::correctionLine(judgement, m_database.TermTable[position].Term, otherTerm);
 }
+
+AnswerCorrection FillInAnswerCheck::correction(int position, const QString &typed,
+                                               const AnswerJudgement &judgement) const
+{
+    if (correctionLine(position, judgement).isEmpty())
+        return {};
+    const QString &term = m_database.TermTable[position].Term;
+    const QString otherTerm = judgement.otherTerm != 0 ? m_database.TermTable[judgement.otherTerm].Term : QString();
+    AnswerCorrection shown{AnswerMessages::correctionLead(judgement), term,
+                           AnswerMessages::correctionTail(judgement, otherTerm), AnswerMarks::compare(term, typed),
+                           QString()};
+    shown.spoken = AnswerMessages::spokenCorrection(judgement, term, otherTerm, shown.marks);
+    return shown;
+}

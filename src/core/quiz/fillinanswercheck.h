@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/quiz/answercorrection.h"
 #include "core/quiz/answerjudgement.h"
 #include "core/quiz/answerterms.h"
 
@@ -26,6 +27,9 @@ public:
     // `position`: without the option nothing for a right answer, as ever; see
     // AnswerMessages::correctionLine.
     QString correctionLine(int position, const AnswerJudgement &judgement) const;
+    // The same line in parts, with the marks of the term against `typed` and the words that
+    // say them; empty for an exact answer.
+    AnswerCorrection correction(int position, const QString &typed, const AnswerJudgement &judgement) const;
 
 private:
     const TermDatabase &m_database;

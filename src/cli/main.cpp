@@ -10,6 +10,7 @@
 #include "core/platform/systemrandom.h"
 #include "core/quiz/quizorder.h"
 #include "core/review/classfilter.h"
+#include "answercommand.h"
 #include "exchangecommands.h"
 #include "memorycommands.h"
 #include "pdfmodule.h"
@@ -40,6 +41,7 @@ const char Usage[] =
     "       vocabrix-cli schedule FILE [--at TIME] [--history DIR] [--json]\n"
     "       vocabrix-cli review FILE --term TERM [--class CLASS] --grade again|hard|good|easy\n"
     "                               [--at TIME] [--history DIR]\n"
+    "       vocabrix-cli answer FILE --term TERM --typed TEXT [--forgiving] [--json]\n"
     "\n"
     "  dump FILE      print the database in FILE as one JSON object\n"
     "  rewrite IN OUT read the database in IN and write it to OUT\n"
@@ -49,6 +51,8 @@ const char Usage[] =
     "  export IN OUT  write the terms of a database as a CSV, TSV, Anki notes (.txt) or KVTML file\n"
     "  schedule FILE  print where each term stands in the study history, and how many are due\n"
     "  review FILE    record an answer to one term in the study history, as the program does\n"
+    "  answer FILE    judge TEXT typed for TERM as the fill-in quiz does; with --forgiving, as\n"
+    "                 with \"Forgive Accents, Punctuation and Small Typos\"; --json as one object\n"
     "  --help         show this text\n"
     "\n"
     "  --class NAME        only the terms of class NAME; several make a combination\n"
@@ -378,6 +382,8 @@ int runCommand()
         return MemoryCommands::runSchedule(args.mid(1));
     if (!args.isEmpty() && args[0] == QLatin1String("review"))
         return MemoryCommands::runReview(args.mid(1));
+    if (!args.isEmpty() && args[0] == QLatin1String("answer"))
+        return AnswerCommand::run(args.mid(1));
 
     std::fputs(Usage, stderr);
     return WrongArguments;

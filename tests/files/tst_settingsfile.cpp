@@ -53,6 +53,11 @@ private slots:
     void studySettings();
     void writeKeepsTheStudySection();
     void studySettingsWriteKeepsTheRecentFiles();
+    void quizOptionRead_data();
+    void quizOptionRead();
+    void quizOptionWritten_data();
+    void quizOptionWritten();
+    void quizOptionBesideTheStudySection();
 };
 
 void tst_SettingsFile::firstRunGivesAnEmptyList()
@@ -346,6 +351,108 @@ void tst_SettingsFile::studySettingsWriteKeepsTheRecentFiles()
     QVERIFY(SettingsFile::writeStudySettings(path, settings));
     QCOMPARE(SettingsFile::readStudySettings(path).historyFolder, QString());
     QCOMPARE(SettingsFile::readStudySettings(path).newTermsPerDay, 12);
+}
+
+void tst_SettingsFile::quizOptionRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("forgiving");
+    QTest::addColumn<QString>("entries");
+
+    QTest::addRow("the list alone, as ever") << QByteArray("[Recent Files]\r\n/a/1.dtb\r\n\r\n\r\n\r\n") << false
+                                             << "1.dtb=/a/1.dtb, -, -, -";
+    QTest::addRow("on after the list")
+        << QByteArray("[Recent Files]\r\n/a/1.dtb\r\n\r\n\r\n\r\n[Quiz]\r\nForgivingAnswers=1\r\n") << true
+        << "1.dtb=/a/1.dtb, -, -, -";
+    QTest::addRow("off when it says 0")
+        << QByteArray("[Recent Files]\r\n\r\n\r\n\r\n\r\n[Quiz]\r\nForgivingAnswers=0\r\n") << false << "-, -, -, -";
+    QTest::addRow("before the list, lone LF line ends")
+        << QByteArray("[Quiz]\nForgivingAnswers=1\n[Recent Files]\n/a/1.dtb\n") << true << "1.dtb=/a/1.dtb, -, -, -";
+    QTest::addRow("a path line is no section")
+        << QByteArray("[Recent Files]\r\n[Quiz]\r\nForgivingAnswers=1\r\n\r\n\r\n") << false
+        << "[Quiz]=[Quiz], ForgivingAnswers=1=ForgivingAnswers=1, -, -";
+    QTest::addRow("in another section")
+        << QByteArray("[Recent Files]\r\n\r\n\r\n\r\n\r\n[Colours]\r\nForgivingAnswers=1\r\n") << false << "-, -, -, -";
+    QTest::addRow("without a list") << QByteArray("[Quiz]\r\nForgivingAnswers=1\r\n") << true << "-, -, -, -";
+    QTest::addRow("the last line of the option counts")
+        << QByteArray("[Quiz]\r\nForgivingAnswers=1\r\nForgivingAnswers=yes\r\n") << false << "-, -, -, -";
+}
+
+void tst_SettingsFile::quizOptionRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, forgiving);
+    QFETCH(QString, entries);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("vocabrx.ini");
+    QVERIFY(writeBytes(path, bytes));
+    const SettingsFile::Contents contents = SettingsFile::readContents(path);
+    QCOMPARE(contents.forgivingAnswers, forgiving);
+    QCOMPARE(describe(contents.recentFiles), entries);
+    QCOMPARE(describe(SettingsFile::read(path)), entries);
+}
+
+void tst_SettingsFile::quizOptionWritten_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<bool>("forgiving");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::addRow("off: the list alone") << QStringList{"/path/A.dtb"} << false
+                                         << QByteArray("[Recent Files]\r\n/path/A.dtb\r\n\r\n\r\n\r\n");
+    QTest::addRow("on: the quiz section after the list")
+        << QStringList{"/path/A.dtb"} << true
+        << QByteArray("[Recent Files]\r\n/path/A.dtb\r\n\r\n\r\n\r\n[Quiz]\r\nForgivingAnswers=1\r\n");
+    QTest::addRow("on, in a UTF-8 file")
+        << QStringList{u"/data/Ωmega.dtb"_qs} << true
+        << QByteArray("\xEF\xBB\xBF[Recent Files]\r\n/data/\xCE\xA9mega.dtb\r\n\r\n\r\n\r\n[Quiz]\r\nForgivingAnswers=1\r\n");
+}
+
+// The next run reads the option and the list as they were written.
+void tst_SettingsFile::quizOptionWritten()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(bool, forgiving);
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("vocabrx.ini");
+    QVERIFY(SettingsFile::write(path, SettingsFile::Contents{listOf(paths), forgiving}));
+    QCOMPARE(readBytes(path), bytes);
+    const SettingsFile::Contents readBack = SettingsFile::readContents(path);
+    QCOMPARE(readBack.forgivingAnswers, forgiving);
+    QCOMPARE(describe(readBack.recentFiles), describe(listOf(paths)));
+}
+
+// Each section is kept by what the other writes, and read back by its own reader.
+void tst_SettingsFile::quizOptionBesideTheStudySection()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("vocabrx.ini");
+    const QByteArray recent("[Recent Files]\r\n/path/A.dtb\r\n\r\n\r\n\r\n");
+    const QByteArray study("[Study History]\r\nFolder=/sync\r\n");
+    const QByteArray quiz("[Quiz]\r\nForgivingAnswers=1\r\n");
+    QVERIFY(writeBytes(path, recent + study));
+
+    QVERIFY(SettingsFile::write(path, SettingsFile::Contents{listOf({"/path/A.dtb"}), true}));
+    QCOMPARE(readBytes(path), recent + study + quiz);
+    QCOMPARE(SettingsFile::readStudySettings(path).historyFolder, u"/sync"_qs);
+    QVERIFY(SettingsFile::readContents(path).forgivingAnswers);
+
+    StudySettings settings;
+    settings.historyFolder = u"/elsewhere"_qs;
+    QVERIFY(SettingsFile::writeStudySettings(path, settings));
+    QCOMPARE(readBytes(path), recent + "[Study History]\r\nFolder=/elsewhere\r\nDesired Retention=0.90\r\n"
+                                       "New Terms per Day=20\r\n" + quiz);
+    QVERIFY(SettingsFile::readContents(path).forgivingAnswers);
+
+    QVERIFY(SettingsFile::write(path, SettingsFile::Contents{listOf({"/path/A.dtb"}), false}));
+    QCOMPARE(SettingsFile::readStudySettings(path).historyFolder, u"/elsewhere"_qs);
+    QVERIFY(!readBytes(path).contains("[Quiz]"));
 }
 
 QTEST_APPLESS_MAIN(tst_SettingsFile)

@@ -1,5 +1,6 @@
 // Bytes -> recent-files list -> bytes -> list: the second list is the first, the bytes written
-// for it again are the same, and every list keeps the recent-files list's rules.
+// for it again are the same, and every list keeps the recent-files list's rules. The same for
+// the list with the quiz option.
 
 #include "core/files/recentfiles.h"
 #include "core/files/settingsfile.h"
@@ -56,6 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkList(second);
     FUZZ_CHECK(sameList(first, second));
     FUZZ_CHECK(SettingsFile::bytesOf(second) == written);
+
+    const SettingsFile::Contents contents = SettingsFile::parseContents(bytes);
+    FUZZ_CHECK(sameList(contents.recentFiles, first));
+    const QByteArray writtenContents = SettingsFile::bytesOf(contents);
+    const SettingsFile::Contents contentsAgain = SettingsFile::parseContents(writtenContents);
+    FUZZ_CHECK(contentsAgain.forgivingAnswers == contents.forgivingAnswers);
+    FUZZ_CHECK(sameList(contentsAgain.recentFiles, first));
+    FUZZ_CHECK(SettingsFile::bytesOf(contentsAgain) == writtenContents);
 
     // The list as the program keeps it: opening a database named by the input's last line
     // puts it on top and keeps the rules.

@@ -21,4 +21,7 @@ struct Session
     // The file the browser last opened, or the study file's starting path; the test file takes
     // its folder from here.
     QString LastFilePath;
+    // "Forgive Accents, Punctuation and Small Typos" of the fill-in quiz, as the last one was
+    // started (or as the settings file kept it); the settings file keeps it for the next run.
+    bool ForgivingAnswers = false;
 };

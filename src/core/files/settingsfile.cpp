@@ -15,9 +15,12 @@ namespace SettingsFile {
 namespace {
 
 const QString Header = QStringLiteral("[Recent Files]");
-// The headers are ASCII, which is the same bytes in either encoding of the file.
+// The headers and the quiz option are ASCII, which is the same bytes in either encoding of the
+// file.
 const QByteArrayView HeaderBytes("[Recent Files]");
 const QByteArrayView StudyHeaderBytes("[Study History]");
+const QByteArrayView QuizHeaderBytes("[Quiz]");
+const QByteArrayView ForgivingAnswersOn("ForgivingAnswers=1");
 constexpr int MostNewTermsPerDay = 9999;
 
 // The study history section's lines as text, its header first; empty when there is none.
@@ -34,6 +37,37 @@ QString studySectionText(const QByteArray &bytes)
             text += lines.text(line) + QLatin1String(TextCodec::LineEnd);
     }
     return text;
+}
+
+// Whether the quiz section says the option is on. The path lines of the list are no headers.
+bool forgivingAnswersIn(const QByteArray &bytes)
+{
+    TextLineReader lines(bytes);
+    bool listSeen = false;
+    int pathLinesLeft = 0;
+    bool inQuizSection = false;
+    bool forgiving = false;
+    while (lines.next()) {
+        const QByteArrayView line = lines.line();
+        if (pathLinesLeft > 0) {
+            --pathLinesLeft;
+        } else if (!listSeen && line == HeaderBytes) {
+            listSeen = true;
+            pathLinesLeft = RecentFiles::EntryCount;
+            inQuizSection = false;
+        } else if (line.startsWith('[')) {
+            inQuizSection = line == QuizHeaderBytes;
+        } else if (inQuizSection && line.startsWith("ForgivingAnswers=")) {
+            forgiving = line == ForgivingAnswersOn;
+        }
+    }
+    return forgiving;
+}
+
+void appendQuizSection(QByteArray &bytes, bool forgivingAnswers)
+{
+    if (forgivingAnswers)
+        bytes += QuizHeaderBytes.toByteArray() + TextCodec::LineEnd + ForgivingAnswersOn.toByteArray() + TextCodec::LineEnd;
 }
 
 bool holdsLineBreak(const QString &text)
@@ -53,6 +87,17 @@ RecentFiles read(const QString &settingsPath)
     // Only a plain file: a folder or a device at that place is no settings file.
     const std::optional<QByteArray> bytes = SafeRead::readFile(settingsPath);
     return bytes ? parse(*bytes) : RecentFiles();
+}
+
+Contents readContents(const QString &settingsPath)
+{
+    const std::optional<QByteArray> bytes = SafeRead::readFile(settingsPath);
+    return bytes ? parseContents(*bytes) : Contents();
+}
+
+Contents parseContents(const QByteArray &bytes)
+{
+    return {parse(bytes), forgivingAnswersIn(bytes)};
 }
 
 RecentFiles parse(const QByteArray &bytes)
@@ -130,11 +175,25 @@ StudySettings parseStudySettings(const QByteArray &bytes)
 
 bool write(const QString &settingsPath, const RecentFiles &recentFiles)
 {
+    return write(settingsPath, Contents{recentFiles});
+}
+
+bool write(const QString &settingsPath, const Contents &contents)
+{
     const QString folder = QFileInfo(settingsPath).absolutePath();
     if (!QDir().mkpath(folder))
         return false;
     const std::optional<QByteArray> old = SafeRead::readFile(settingsPath);
-    return SafeWrite::writeFile(settingsPath, bytesOf(recentFiles, old ? studySectionText(*old) : QString())).ok();
+    QByteArray bytes = bytesOf(contents.recentFiles, old ? studySectionText(*old) : QString());
+    appendQuizSection(bytes, contents.forgivingAnswers);
+    return SafeWrite::writeFile(settingsPath, bytes).ok();
+}
+
+QByteArray bytesOf(const Contents &contents)
+{
+    QByteArray bytes = bytesOf(contents.recentFiles);
+    appendQuizSection(bytes, contents.forgivingAnswers);
+    return bytes;
 }
 
 QString studySectionOf(const StudySettings &settings)
@@ -155,8 +214,10 @@ bool writeStudySettings(const QString &settingsPath, const StudySettings &settin
     if (!QDir().mkpath(folder))
         return false;
     const std::optional<QByteArray> old = SafeRead::readFile(settingsPath);
-    const RecentFiles recentFiles = old ? parse(*old) : RecentFiles();
-    return SafeWrite::writeFile(settingsPath, bytesOf(recentFiles, studySectionOf(settings))).ok();
+    const Contents kept = old ? parseContents(*old) : Contents();
+    QByteArray bytes = bytesOf(kept.recentFiles, studySectionOf(settings));
+    appendQuizSection(bytes, kept.forgivingAnswers);
+    return SafeWrite::writeFile(settingsPath, bytes).ok();
 }
 
 QByteArray bytesOf(const RecentFiles &recentFiles)

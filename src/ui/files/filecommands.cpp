@@ -41,7 +41,9 @@ FileCommands::FileCommands(TermDatabase &database, Session &session, ReviewWindo
 
 void FileCommands::startUp()
 {
-    m_recentFiles = SettingsFile::read(m_settingsPath);
+    const SettingsFile::Contents settings = SettingsFile::readContents(m_settingsPath);
+    m_recentFiles = settings.recentFiles;
+    m_session.ForgivingAnswers = settings.forgivingAnswers;
     UpdateRecentFiles();
 }
 
@@ -325,7 +327,7 @@ void FileCommands::Exit()
 {
     if (!exitMayGoOn(SavePrompt(QStringLiteral("Exit Program..."))))
         return;
-    if (!SettingsFile::write(m_settingsPath, m_recentFiles))
+    if (!SettingsFile::write(m_settingsPath, {m_recentFiles, m_session.ForgivingAnswers}))
         m_dialogs.notice(SettingsFile::WriteFailedText, SettingsFile::WriteFailedTitle, MessageIcon::Exclamation);
     m_window.endProgram();
 }

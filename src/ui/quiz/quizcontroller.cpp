@@ -35,6 +35,7 @@ QuizController::QuizController(TermDatabase &database, Session &session, ReviewW
     , m_dialogs(dialogs)
     , m_random(random)
 {
+    m_answerCheck.emplace(m_database, false);
     connect(&m_window, &ReviewWindow::fillInQuizChosen, this, &QuizController::FillInTheBlankQuiz);
     connect(&m_window, &ReviewWindow::selectTermQuizChosen, this, &QuizController::SelectTermQuiz);
     connect(&m_window, &ReviewWindow::selectDefinitionQuizChosen, this, &QuizController::SelectDefinitionQuiz);
@@ -49,11 +50,12 @@ QuizController::QuizController(TermDatabase &database, Session &session, ReviewW
 // Created once and only hidden afterwards; the window owns them.
 QuizSetupDialog &QuizController::quizSetupDialog()
 {
-    if (!m_quizSetup)
-    {
+    if (!m_quizSetup) {
         m_quizSetup = new QuizSetupDialog(m_database, m_session, m_window, m_dialogs, &m_window);
         if (m_dueTerms)
             m_quizSetup->showDueOnlyOption();
+        // As the settings file kept it.
+        m_quizSetup->setForgivingAnswers(m_session.ForgivingAnswers);
     }
     return *m_quizSetup;
 }
@@ -170,6 +172,10 @@ void QuizController::startFillInOrSelectTerm()
         SetUpChoiceWindow();
 
     m_state.SameClassAnswers = setUp.sameClassAnswers();
+    if (fillIn) {
+        m_session.ForgivingAnswers = setUp.forgivingAnswers();
+        m_answerCheck.emplace(m_database, m_session.ForgivingAnswers);
+    }
     m_state.QuizOrder = BuildQuizOrder(m_database, setUp.classChoice(), setUp.classCombination(), m_random);
     keepToDueTerms(setUp);
     m_state.QuestionNumber = 0;
@@ -315,10 +321,12 @@ void QuizController::keepToDueTerms(const SetupDialog &setUp)
     UpdateProgress();
 }
 
-void QuizController::keepAnswer(bool right)
+void QuizController::keepAnswer(bool right, bool helped)
 {
     m_answers.judged(m_database, m_state.QuizTerm, m_session.QuizMode,
-                     right ? QuizAnswerRecorder::Outcome::Right : QuizAnswerRecorder::Outcome::Wrong);
+                     !right   ? QuizAnswerRecorder::Outcome::Wrong
+                     : helped ? QuizAnswerRecorder::Outcome::RightWithHelp
+                              : QuizAnswerRecorder::Outcome::Right);
 }
 
 void QuizController::showScore()
@@ -338,13 +346,21 @@ void QuizController::answerEntered()
         continueFillIn();
         return;
     }
-    const QString &term = m_database.TermTable[m_state.QuizTerm].Term;
-    const bool right = isRightFillInAnswer(m_view.typedAnswer(), term);
+    const QString typed = m_view.typedAnswer();
+    const AnswerJudgement judgement = m_answerCheck->judge(m_state.QuizTerm, typed);
+    const bool right = judgement.right();
     recordAnswer(m_state, m_database, right);
-    keepAnswer(right);
+    // A forgiven accent or typo is Hard in the study history.
+    keepAnswer(right, AnswerVerdicts::gradeOf(judgement.verdict) == ReviewGrade::Hard);
     if (right) {
         showScore();
         UpdateProgress();
+        // A forgiven difference is shown until the next Enter.
+        if (judgement.verdict != AnswerVerdict::Exact && m_answerCheck->isForgiving()) {
+            showFillInCorrection(judgement, typed);
+            m_fillInWaiting = true;
+            return;
+        }
         m_view.clearAnswer();
         continueFillIn();
         return;
@@ -357,8 +373,19 @@ void QuizController::answerEntered()
     }
     showScore();
     UpdateProgress();
-    m_view.showCorrection(QuizMessages::correctionLine(term), QuizMessages::PressEnterToContinue);
+    showFillInCorrection(judgement, typed);
     m_fillInWaiting = true;
+}
+
+void QuizController::showFillInCorrection(const AnswerJudgement &judgement, const QString &typed)
+{
+    if (!m_answerCheck->isForgiving()) {
+        m_view.showCorrection(QuizMessages::correctionLine(m_database.TermTable[m_state.QuizTerm].Term),
+                              QuizMessages::PressEnterToContinue);
+        return;
+    }
+    m_view.showMarkedCorrection(m_answerCheck->correction(m_state.QuizTerm, typed, judgement),
+                                QuizMessages::PressEnterToContinue);
 }
 
 void QuizController::continueFillIn()

@@ -5,6 +5,7 @@
 #include "core/quiz/statementoptions.h"
 
 #include "core/database/session.h"
+#include "core/quiz/fillinanswercheck.h"
 
 #include <QList>
 #include <QObject>
@@ -84,13 +85,16 @@ private:
     void startStatementQuiz();
     void endQuizFromMenu();
     // The one place a judged answer goes to the study history.
-    void keepAnswer(bool right);
+    void keepAnswer(bool right, bool helped = false);
     // With "Only Terms Due for Review" on, the order keeps only the due terms and the quiz is
     // no longer than they are.
     void keepToDueTerms(const SetupDialog &setUp);
 
     // The answer box's Enter.
     void answerEntered();
+    // The correction of a wrong answer, or of a right one that the forgiving option accepted
+    // although it differs from the term.
+    void showFillInCorrection(const AnswerJudgement &judgement, const QString &typed);
     void continueFillIn();
     // The Enter button ("Enter" or "Continue...").
     void enterPressed();
@@ -121,6 +125,8 @@ private:
     QuizState m_state;
     QuizAnswerRecorder m_answers;
     DueTerms m_dueTerms;
+    // Judges the fill-in answers; prepared when a fill-in quiz starts.
+    std::optional<FillInAnswerCheck> m_answerCheck;
     int m_correctChoice = 0;
     int m_selectedChoice = 0;
     bool m_fillInWaiting = false;

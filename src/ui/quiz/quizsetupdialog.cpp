@@ -24,6 +24,10 @@ QuizSetupDialog::QuizSetupDialog(TermDatabase &database, Session &session, Revie
     Check6 = new QCheckBox(u"Choose Answers From Same Class"_s, this);
     Check6->setObjectName(u"Check6"_s);
     Check6->setChecked(true);
+    // Two lines, as the caption is wider than the dialog.
+    m_forgivingAnswers = new QCheckBox(u"Forgive Accents, Punctuation\nand Small Typos"_s, this);
+    m_forgivingAnswers->setObjectName(u"ForgivingAnswers"_s);
+    m_forgivingAnswers->setAccessibleName(u"Forgive Accents, Punctuation and Small Typos"_s);
     Check2 = new QCheckBox(u"Show Entire Definition"_s, this);
     Check2->setObjectName(u"Check2"_s);
     Check2->setChecked(true);
@@ -50,6 +54,7 @@ QuizSetupDialog::QuizSetupDialog(TermDatabase &database, Session &session, Revie
     placeSharedControls(152);
     const int inner = Width - 24;
     Check6->setGeometry(12, 194, inner, 20);
+    m_forgivingAnswers->setGeometry(12, 190, inner, 34);
     Check2->setGeometry(12, 218, inner, 20);
     Frame1->setGeometry(12, 244, inner, 96);
     Check3->setGeometry(10, 14, inner - 20, 20);
@@ -71,6 +76,12 @@ void QuizSetupDialog::prepare(QuizMode quizMode, bool subcategoryFilterActive)
     const bool selectTerm = quizMode == QuizMode::SelectTerm;
     setWindowTitle(selectTerm ? u"Multiple choice quiz..."_s : u"Fill in the blank quiz..."_s);
     Check6->setVisible(selectTerm);
+    m_forgivingAnswers->setVisible(!selectTerm);
+    // The fill-in option takes two lines where the select-term option takes one; the options
+    // start below the buttons, wherever "Only Terms Due for Review" has put them.
+    const int optionsTop = Check6->y();
+    Check2->move(12, optionsTop + (selectTerm ? 24 : 32));
+    Frame1->move(12, optionsTop + (selectTerm ? 50 : 56));
     // Under the subcategory filter the quiz shows every fact the filter lets through.
     if (subcategoryFilterActive) {
         Check2->setChecked(true);
@@ -97,6 +108,16 @@ bool QuizSetupDialog::showClassFirst() const
 bool QuizSetupDialog::sameClassAnswers() const
 {
     return Check6->isChecked();
+}
+
+bool QuizSetupDialog::forgivingAnswers() const
+{
+    return m_forgivingAnswers->isChecked();
+}
+
+void QuizSetupDialog::setForgivingAnswers(bool forgiving)
+{
+    m_forgivingAnswers->setChecked(forgiving);
 }
 
 void QuizSetupDialog::toggleOptions()

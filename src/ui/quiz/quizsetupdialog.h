@@ -6,7 +6,8 @@ class QGroupBox;
 
 // The set-up of the fill-in-the-blank and select-term quizzes (frm_Size1): the shared controls,
 // and in the option area that "Options..." opens "Choose Answers From Same Class" (select term
-// only), "Show Entire Definition" and the partial-definition options.
+// only) or "Forgive Accents, Punctuation and Small Typos" (fill in only), "Show Entire
+// Definition" and the partial-definition options.
 class QuizSetupDialog : public SetupDialog
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     bool showEntireDefinition() const;
     bool showClassFirst() const;
     bool sameClassAnswers() const;
+    bool forgivingAnswers() const;
+    void setForgivingAnswers(bool forgiving);
     // How many facts a partial definition shows at first: 2 at start, at least 1, no limit.
     int HintFactCount() const { return m_hintFactCount; }
     bool OptionsExpanded() const { return m_optionsExpanded; }
@@ -50,6 +53,7 @@ private:
     void entireDefinitionClicked();
     void showClassClicked();
 
+    QCheckBox *m_forgivingAnswers = nullptr;
     int m_hintFactCount = 2;
     bool m_optionsExpanded = false;
 };

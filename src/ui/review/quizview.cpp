@@ -3,6 +3,7 @@
 #include "ui/review/reviewwindow.h"
 
 #include "core/platform/screentext.h"
+#include "core/quiz/answercorrection.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -17,6 +18,44 @@
 #include <array>
 
 namespace {
+
+// `text` as rich text that keeps every blank.
+QString richText(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
+}
+
+QString span(const char *style, const QString &text)
+{
+    return QStringLiteral("<span style=\"%1\">%2</span>").arg(QLatin1String(style), richText(text));
+}
+
+// The correction line with the marks: letters typed otherwise underlined in red, letters
+// left out in red on yellow, letters typed in addition struck through, optional text grey.
+QString markedLine(const AnswerCorrection &correction)
+{
+    QString line = richText(correction.lead);
+    for (const AnswerMark &mark : correction.marks) {
+        switch (mark.kind) {
+        case AnswerMark::Kind::Same:
+            line += richText(mark.expected);
+            break;
+        case AnswerMark::Kind::Different:
+            line += span("color:#c00000; text-decoration:underline;", mark.expected);
+            break;
+        case AnswerMark::Kind::Missing:
+            line += span("color:#c00000; background-color:#ffe28a;", mark.expected);
+            break;
+        case AnswerMark::Kind::Extra:
+            line += span("color:#c00000; text-decoration:line-through;", mark.typed);
+            break;
+        case AnswerMark::Kind::Omitted:
+            line += span("color:#808080;", mark.expected);
+            break;
+        }
+    }
+    return line + richText(ScreenText::cut(correction.tail));
+}
 
 // The text colour of an enabled control; a disabled one keeps its greyed text.
 void setTextColour(QWidget *widget, const QColor &colour)
@@ -81,9 +120,8 @@ void QuizView::showFillInLayout(const QString &prompt)
     // A typed answer left from an earlier quiz is gone.
     w.Text1->clear();
     w.Text1->show();
-    w.Label2->clear();
+    clearCorrection();
     w.Label2->show();
-    w.Label5->clear();
     w.Label5->show();
 }
 
@@ -158,6 +196,7 @@ void QuizView::focusAnswer()
 
 void QuizView::showCorrection(const QString &correction, const QString &continuePrompt)
 {
+    m_window.Label2->setTextFormat(Qt::AutoText);
     m_window.Label2->setText(ScreenText::cut(correction));
     m_window.Label5->setText(continuePrompt);
 }
@@ -165,7 +204,23 @@ void QuizView::showCorrection(const QString &correction, const QString &continue
 void QuizView::clearCorrection()
 {
     m_window.Label2->clear();
+    m_window.Label2->setTextFormat(Qt::AutoText);
+    m_window.Label2->setAccessibleName(QString());
+    m_window.Text1->setAccessibleDescription(QString());
     m_window.Label5->clear();
+}
+
+void QuizView::showMarkedCorrection(const AnswerCorrection &correction, const QString &continuePrompt)
+{
+    if (correction.marks.isEmpty()) {
+        showCorrection(correction.line(), continuePrompt);
+    } else {
+        m_window.Label2->setTextFormat(Qt::RichText);
+        m_window.Label2->setText(markedLine(correction));
+        m_window.Label5->setText(continuePrompt);
+    }
+    m_window.Label2->setAccessibleName(correction.spoken);
+    m_window.Text1->setAccessibleDescription(correction.spoken);
 }
 
 void QuizView::focusEnterButton()

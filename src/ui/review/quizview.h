@@ -4,6 +4,7 @@
 #include <QString>
 
 class ReviewWindow;
+struct AnswerCorrection;
 
 class QLabel;
 class QRadioButton;
@@ -45,6 +46,10 @@ public:
     // The fill-in correction of a wrong answer, and its removal.
     void showCorrection(const QString &correction, const QString &continuePrompt);
     void clearCorrection();
+    // The forgiving quiz's correction: the line with the term's letters that were typed
+    // otherwise, left out or typed in addition marked in colour, and in words for a screen
+    // reader (the line's accessible name and the answer box's description).
+    void showMarkedCorrection(const AnswerCorrection &correction, const QString &continuePrompt);
     void focusEnterButton();
 
     // A wrong choice corrected: `chosen` can no longer be picked, `correct` is checked and reads

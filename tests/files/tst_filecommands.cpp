@@ -70,6 +70,7 @@ private slots:
     void failedLoadKeepsTheOpenDatabase_data();
     void failedLoadKeepsTheOpenDatabase();
     void longTextsAreCutWhereShown();
+    void controlCharactersShowWhereShown();
     void loadForgetsTheMissesOfTheLastQuiz();
     void limitMessageAfterOneThousandTerms();
     void saveQuestionDecidesWhetherCallersGoOn_data();
@@ -234,6 +235,26 @@ void tst_FileCommands::longTextsAreCutWhereShown()
     for (const QString &line : shownLines)
         QVERIFY(line.size() <= ScreenText::MostLineCharacters);
     QVERIFY(!shownLines.filter(u"plain fact"_qs).isEmpty());
+    p.window.hide();
+}
+
+// A binary file opened as a database: its NULs and other control characters show as signs in
+// the caption, the labels, the lists and the menus, and the text after them is not lost.
+void tst_FileCommands::controlCharactersShowWhereShown()
+{
+    writeFile(QStringLiteral("binary.dtb"), QByteArray("EL\0F\x01\r\n[Subcategories]\r\nsu\0b, S\r\n[End]\r\n"
+                                                       "te\0rm\x7f\r\n\tcl\0ass\r\n\t;S; fact\r\n", 68));
+    ScriptedProgram &p = *m_program;
+    p.window.show();
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("binary.dtb")));
+    control<QAction>(p.window, "mnu_FileLoad")->trigger();
+
+    QCOMPARE(p.database.TermCount, 1);
+    QCOMPARE(p.database.TermTable[1].Term, QString(u"te\0rm\x7f"_qs));
+    QCOMPARE(p.window.windowTitle(), u"Vocabrix:  EL\u2400F\u2401 (binary.dtb--1 terms)"_qs);
+    QCOMPARE(control<QLabel>(p.window, "Label1")->text(), u"1.  te\u2400rm\u2421"_qs);
+    QCOMPARE(control<QComboBox>(p.window, "Combo1")->itemText(2), u"cl\u2400ass"_qs);
+    QCOMPARE(control<QAction>(p.window, "mnu_sub1")->text(), u"su\u2400b"_qs);
     p.window.hide();
 }
 

@@ -884,14 +884,23 @@ void tst_EditorWindow::closeQuestion_data()
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("caption");
 
+    // The window's close box asks as "&Close Edit Window" does.
+    QTest::addColumn<bool>("closeBox");
+
     const QString named = QStringLiteral("Vocabrix:  Fruit (fruit.dtb--3 terms)");
     const QString untitled = QStringLiteral("Vocabrix:  Untitled -- 3 facts");
-    QTest::addRow("named, Yes saves") << true << MessageAnswer::Yes << true << true << named;
-    QTest::addRow("named, No closes without saving") << true << MessageAnswer::No << true << false << named;
-    QTest::addRow("named, Cancel stays") << true << MessageAnswer::Cancel << false << false << QString();
-    QTest::addRow("untitled, No closes") << false << MessageAnswer::No << true << false << untitled;
-    // Escape or the close box on the Yes/No question answers Cancel.
-    QTest::addRow("untitled, dismissed stays") << false << MessageAnswer::Cancel << false << false << QString();
+    for (const bool closeBox : {false, true}) {
+        const char *how = closeBox ? "close box" : "menu";
+        QTest::addRow("%s: named, Yes saves", how) << true << MessageAnswer::Yes << true << true << named << closeBox;
+        QTest::addRow("%s: named, No closes without saving", how)
+            << true << MessageAnswer::No << true << false << named << closeBox;
+        QTest::addRow("%s: named, Cancel stays", how)
+            << true << MessageAnswer::Cancel << false << false << QString() << closeBox;
+        QTest::addRow("%s: untitled, No closes", how) << false << MessageAnswer::No << true << false << untitled << closeBox;
+        // Escape or the close box on the Yes/No question answers Cancel.
+        QTest::addRow("%s: untitled, dismissed stays", how)
+            << false << MessageAnswer::Cancel << false << false << QString() << closeBox;
+    }
 }
 
 void tst_EditorWindow::closeQuestion()
@@ -901,6 +910,7 @@ void tst_EditorWindow::closeQuestion()
     QFETCH(bool, closed);
     QFETCH(bool, written);
     QFETCH(QString, caption);
+    QFETCH(bool, closeBox);
 
     loadFruit();
     if (!titled) {
@@ -911,7 +921,11 @@ void tst_EditorWindow::closeQuestion()
     edit(program(), [&] {
         typeInto(factBox(editor(), 1), QStringLiteral("black"));
         program().dialogs.answer(answer);
-        close();
+        if (closeBox)
+            editor().close();
+        else
+            close();
+        QVERIFY2(!program().dialogs.boxes().isEmpty(), "no save question");
         const ScriptedDialogs::Box box = program().dialogs.boxes().last();
         QCOMPARE(box.title, QStringLiteral("Close Editor..."));
         QCOMPARE(box.icon, MessageIcon::Exclamation);

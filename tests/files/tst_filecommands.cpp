@@ -87,8 +87,9 @@ private slots:
     void recentFileItemsReopenAndForgetMissingFiles();
     void createNewDatabase_data();
     void createNewDatabase();
+    void exitKeepsTheRecentFilesForTheNextStart_data();
     void exitKeepsTheRecentFilesForTheNextStart();
-    void closeBoxLeavesTheSettingsFileAlone();
+    void cancelledExitLeavesTheSettingsFileAlone();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -681,13 +682,25 @@ void tst_FileCommands::createNewDatabase()
     QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (spanish.dtb--2 terms)"));
 }
 
+// "E&xit" and the window's close box, which most users close with, both keep the list.
+void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::addRow("Exit") << false;
+    QTest::addRow("close box") << true;
+}
+
 void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart()
 {
+    QFETCH(bool, closeBox);
     {
         ScriptedProgram &p = *m_program;
         p.window.show();
         loadSpanish(p);
-        control<QAction>(p.window, "mnu_FileExit")->trigger();
+        if (closeBox)
+            QVERIFY(p.window.close());
+        else
+            control<QAction>(p.window, "mnu_FileExit")->trigger();
         QVERIFY(!p.window.isVisible());
     }
     QCOMPARE(contentsOf(path(QStringLiteral("vocabrx.ini"))),
@@ -699,13 +712,18 @@ void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart()
     QVERIFY(!control<QAction>(next.window, "mnu_FileRecent2")->isVisible());
 }
 
-void tst_FileCommands::closeBoxLeavesTheSettingsFileAlone()
+// A close cancelled at the save question leaves the program running and writes nothing.
+void tst_FileCommands::cancelledExitLeavesTheSettingsFileAlone()
 {
     ScriptedProgram &p = *m_program;
     p.window.show();
     loadSpanish(p);
-    QVERIFY(p.window.close());
+    p.database.DatabaseSaved = false;
+    p.dialogs.answer(MessageAnswer::Cancel);
+    QVERIFY(!p.window.close());
+    QVERIFY(p.window.isVisible());
     QVERIFY(!QFile::exists(path(QStringLiteral("vocabrx.ini"))));
+    p.window.hide();
 }
 
 QTEST_MAIN(tst_FileCommands)

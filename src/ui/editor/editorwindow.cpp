@@ -66,7 +66,7 @@ bool movesFocusInsideTheWindow(Qt::FocusReason reason)
 EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &dialogs, FactBuffer &factBuffer,
                            ReviewWindow &window, FileCommands &fileCommands, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowMinMaxButtonsHint)
+                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_database(database)
     , m_session(session)
     , m_dialogs(dialogs)
@@ -510,7 +510,11 @@ void EditorWindow::reject()
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
+    // The close box is "&Close Edit Window", questions and all: the editor hides itself when
+    // they let it, and stays when the save question is cancelled.
     event->ignore();
+    if (isVisible() && m_editing->state().EditorActive)
+        CloseEditWindow();
 }
 
 // ---- Term commands and closing

@@ -323,16 +323,17 @@ void FileCommands::OpenRecentFile(int position)
 
 void FileCommands::Exit()
 {
-    if (!exitMayGoOn(SavePrompt(QStringLiteral("Exit Program..."))))
-        return;
-    if (!SettingsFile::write(m_settingsPath, m_recentFiles))
-        m_dialogs.notice(SettingsFile::WriteFailedText, SettingsFile::WriteFailedTitle, MessageIcon::Exclamation);
-    m_window.endProgram();
+    if (confirmClose())
+        m_window.endProgram();
 }
 
 bool FileCommands::confirmClose()
 {
-    return exitMayGoOn(SavePrompt(QStringLiteral("Exit Program...")));
+    if (!exitMayGoOn(SavePrompt(QStringLiteral("Exit Program..."))))
+        return false;
+    if (!SettingsFile::write(m_settingsPath, m_recentFiles))
+        m_dialogs.notice(SettingsFile::WriteFailedText, SettingsFile::WriteFailedTitle, MessageIcon::Exclamation);
+    return true;
 }
 
 bool FileCommands::exitMayGoOn(MessageAnswer answer) const

@@ -66,7 +66,8 @@ public:
     void ExportTerms(const QString &path, Exchange::Format format);
     void OpenRecentFile(int position);
     void Exit();
-    // The close box: asks as "E&xit" does; false keeps the program running.
+    // What "E&xit" and the close box do before the program ends: the save question, then the
+    // settings file with the recent files. False, and nothing written, keeps the program running.
     bool confirmClose();
 
     const RecentFiles &recentFiles() const { return m_recentFiles; }

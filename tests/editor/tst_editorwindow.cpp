@@ -63,6 +63,8 @@ private slots:
     void guardsKeepTheFileReadable_data();
     void guardsKeepTheFileReadable();
     void saveLeavesAnUnnamedNewTermOut();
+    void saveOverAFileReadToTheLimitAsks_data();
+    void saveOverAFileReadToTheLimitAsks();
     void resizeShowsTheRowsThatFit_data();
     void resizeShowsTheRowsThatFit();
     void resizeKeepsWhatWasTyped();
@@ -1177,6 +1179,62 @@ void tst_EditorWindow::saveLeavesAnUnnamedNewTermOut()
         close();
     });
     QCOMPARE(db().TermCount, 3);
+}
+
+// The editor's Save and its close question write through the same question as the review
+// window's Save: a file the read stopped in at the term limit is written over only on request.
+void tst_EditorWindow::saveOverAFileReadToTheLimitAsks_data()
+{
+    QTest::addColumn<bool>("fromCloseQuestion");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<int>("termsInFile");
+
+    QTest::addRow("Save, Cancel") << false << MessageAnswer::Cancel << 1500;
+    QTest::addRow("Save, Overwrite") << false << MessageAnswer::Overwrite << 1000;
+    QTest::addRow("close question Yes, Cancel") << true << MessageAnswer::Cancel << 1500;
+    QTest::addRow("close question Yes, Overwrite") << true << MessageAnswer::Overwrite << 1000;
+}
+
+void tst_EditorWindow::saveOverAFileReadToTheLimitAsks()
+{
+    QFETCH(bool, fromCloseQuestion);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(int, termsInFile);
+
+    QByteArray bytes = "Big\r\n";
+    for (int i = 1; i <= 1500; ++i)
+        bytes += "term " + QByteArray::number(i) + "\r\n\tclass\r\n\r\n";
+    QFile file(path("big.dtb"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    program().dialogs.answer(MessageAnswer::Ok); // the limit message
+    load(program(), path("big.dtb"));
+    program().dialogs.clear();
+
+    edit(program(), [&] {
+        typeInto(factBox(editor(), 0), QStringLiteral("a fact"));
+        if (fromCloseQuestion)
+            program().dialogs.answer(MessageAnswer::Yes);
+        program().dialogs.answer(answer);
+        if (fromCloseQuestion) {
+            close();
+        } else {
+            editorItem(editor(), "mnu_Save")->trigger();
+            if (!db().DatabaseSaved)
+                program().dialogs.answer(MessageAnswer::No);
+            close();
+        }
+    });
+    const QList<ScriptedDialogs::Box> boxes = program().dialogs.boxes();
+    const int questionIndex = fromCloseQuestion ? 1 : 0;
+    QVERIFY(boxes.size() > questionIndex);
+    QVERIFY2(boxes[questionIndex].text.contains(u"holds 500 terms more than the 1000 terms that were read"_qs),
+             qPrintable(boxes[questionIndex].text));
+    QCOMPARE(boxes[questionIndex].buttons, MessageButtons::SaveAsOverwriteCancel);
+    const DatabaseFile::LoadOutcome back = DatabaseFile::load(path("big.dtb"));
+    QCOMPARE(back.database.TermCount + back.termsLeftUnread, termsInFile);
+    QCOMPARE(db().DatabaseSaved, answer == MessageAnswer::Overwrite);
 }
 
 void tst_EditorWindow::resizeShowsTheRowsThatFit_data()

@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -464,10 +465,14 @@ void EditorWindow::LayoutEditorWindow()
     StoreEditorTerm();
     if (isMinimized())
         return;
-    // The minimum is an outer size; the frame the desktop draws is known once shown.
+    // The minimum is an outer size; the frame the desktop draws is known once shown. On a
+    // screen smaller than that (a small one at a large scale) it is the screen's, so the whole
+    // frame, title bar and all, can be on it.
     const QSize frame = frameGeometry().size() - size();
-    const QSize minimum(std::max(0, MinimumOuterWidth - frame.width()),
-                        std::max(0, MinimumOuterHeight - frame.height()));
+    QSize outer(MinimumOuterWidth, MinimumOuterHeight);
+    if (const QScreen *shownOn = screen())
+        outer = outer.boundedTo(shownOn->availableGeometry().size());
+    const QSize minimum(std::max(0, outer.width() - frame.width()), std::max(0, outer.height() - frame.height()));
     if (minimumSize() != minimum)
         setMinimumSize(minimum);
     if (width() < minimum.width() || height() < minimum.height())

@@ -55,7 +55,10 @@ int run(int argc, char *argv[], int (*commands)())
 
 QByteArray render(const DocumentLines &lines, const QString &title)
 {
-    return loadedRender ? loadedRender(lines, title) : QByteArray();
+    QByteArray pdf;
+    if (!loadedRender || !loadedRender(lines, title, &pdf))
+        return {};
+    return pdf;
 }
 
 }

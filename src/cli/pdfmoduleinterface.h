@@ -10,9 +10,10 @@ namespace PdfModuleInterface {
 
 // Runs `commands` inside the application the PDF writer needs and gives back their exit code.
 using Run = int (*)(int argc, char **argv, int (*commands)());
-// The PDF of `lines`, titled `title`, on the paper of the locale; empty when it could not be
-// made. Only inside Run. The tool writes the bytes itself, so it can tell why a write failed.
-using Render = QByteArray (*)(const DocumentLines &lines, const QString &title);
+// Puts the PDF of `lines`, titled `title`, on the paper of the locale into `pdf`; false when it
+// could not be made. Only inside Run. The tool writes the bytes itself, so it can tell why a
+// write failed.
+using Render = bool (*)(const DocumentLines &lines, const QString &title, QByteArray *pdf);
 
 inline constexpr char RunName[] = "vocabrix_pdf_run";
 inline constexpr char RenderName[] = "vocabrix_pdf_render";

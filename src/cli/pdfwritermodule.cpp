@@ -40,9 +40,10 @@ Q_DECL_EXPORT int vocabrix_pdf_run(int argc, char **argv, int (*commands)())
     return commands();
 }
 
-Q_DECL_EXPORT QByteArray vocabrix_pdf_render(const DocumentLines &lines, const QString &title)
+Q_DECL_EXPORT bool vocabrix_pdf_render(const DocumentLines &lines, const QString &title, QByteArray *pdf)
 {
-    return PdfDocument::render(lines, PdfDocument::systemPageSize(), title);
+    *pdf = PdfDocument::render(lines, PdfDocument::systemPageSize(), title);
+    return !pdf->isEmpty();
 }
 
 }

@@ -73,7 +73,7 @@ FileBrowserDialog &Program::fileBrowser()
         m_fileBrowser = std::make_unique<FileBrowserDialog>(m_database, m_session, m_dialogs, &m_window);
         m_fileBrowser->initialise(m_startFolder);
         connect(m_fileBrowser.get(), &FileBrowserDialog::openChosen, &m_fileCommands, &FileCommands::ReadDatabase);
-        connect(m_fileBrowser.get(), &FileBrowserDialog::saveChosen, &m_fileCommands, &FileCommands::WriteDatabase);
+        connect(m_fileBrowser.get(), &FileBrowserDialog::saveChosen, &m_fileCommands, &FileCommands::writeChosenFile);
         connect(m_fileBrowser.get(), &FileBrowserDialog::importChosen, &m_fileCommands, &FileCommands::ImportTerms);
         connect(m_fileBrowser.get(), &FileBrowserDialog::exportChosen, &m_fileCommands, &FileCommands::ExportTerms);
         if (m_studyMemory) {

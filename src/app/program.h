@@ -7,6 +7,7 @@
 #include "core/memory/studysettings.h"
 #include "ui/files/filecommands.h"
 #include "ui/platform/contexthelp.h"
+#include "ui/platform/framekeeper.h"
 #include "core/platform/helpengine.h"
 #include "ui/quiz/quizcontroller.h"
 #include "ui/review/findcommands.h"
@@ -122,6 +123,8 @@ private:
     std::unique_ptr<HelpWindow> m_help;
     // F1 in every window that has a topic of its own.
     ContextHelp m_contextHelp;
+    // Every window opens with its title bar on the screen.
+    FrameKeeper m_frameKeeper;
     std::unique_ptr<EditorWindow> m_editor;
     std::unique_ptr<StudyHistoryDialog> m_studyHistoryDialog;
 };

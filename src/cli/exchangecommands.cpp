@@ -1,5 +1,7 @@
 #include "exchangecommands.h"
 
+#include "clioutput.h"
+
 #include "core/database/databasefile.h"
 #include "core/database/databasemessages.h"
 #include "core/exchange/exchange.h"
@@ -21,8 +23,7 @@ const char ExportUsage[] = "Usage: vocabrix-cli export IN.dtb OUT [--format csv|
 
 void print(const QString &text)
 {
-    const QByteArray bytes = text.toLocal8Bit() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    CliOutput::error(text);
 }
 
 struct Arguments
@@ -119,18 +120,13 @@ QString countedRecords(int count, Exchange::Format format)
 }
 
 // False, with the reason printed, when the file was not written.
-bool reportSave(SafeWrite::Status status, const QString &path)
+bool reportSave(const SafeWrite::Result &written, const QString &path)
 {
-    switch (status) {
-    case SafeWrite::Status::Saved:
+    if (written.ok())
         return true;
-    case SafeWrite::Status::CannotCreate:
-        print(DatabaseMessages::createFailed(path));
-        return false;
-    case SafeWrite::Status::WriteFailed:
-        print(DatabaseMessages::writeFailed());
-        return false;
-    }
+    CliOutput::fileError(written.status == SafeWrite::Status::CannotCreate ? DatabaseMessages::createFailed(path)
+                                                                           : DatabaseMessages::writeFailed(),
+                         path, written.problem, written.errorText);
     return false;
 }
 
@@ -144,14 +140,15 @@ int runImport(const QStringList &args)
 
     const ImportResult imported = Exchange::importFile(import->in, import->format, {import->className});
     if (imported.error) {
-        print(*imported.error);
+        // A read failure names the file and says why; what the file holds names no file.
+        CliOutput::fileError(*imported.error, import->in, FileProblem::None);
         return Failure;
     }
     for (const QString &line : imported.report)
         print(line);
     if (imported.reportLeftOut > 0)
         print(ExchangeMessages::moreReportLines(imported.reportLeftOut));
-    if (!reportSave(DatabaseFile::save(import->out, imported.database), import->out))
+    if (!reportSave(DatabaseFile::write(import->out, imported.database), import->out))
         return Failure;
     print(QStringLiteral("Imported %1 from %2 into %3; %4 skipped.")
               .arg(counted(imported.database.TermCount, "term", "terms"), import->in, import->out,
@@ -167,7 +164,7 @@ int runExport(const QStringList &args)
 
     const DatabaseFile::LoadOutcome loaded = DatabaseFile::load(exportTo->in);
     if (!loaded.ok) {
-        print(DatabaseMessages::loadFailed(exportTo->in));
+        CliOutput::fileError(DatabaseMessages::loadFailed(exportTo->in), exportTo->in, loaded.problem, loaded.systemText);
         return Failure;
     }
     // The terms beyond the limit are not in the export; say so, as the program does.
@@ -176,7 +173,7 @@ int runExport(const QStringList &args)
     const ExportResult exported = Exchange::exportDatabase(loaded.database, exportTo->format);
     for (const QString &line : exported.report)
         print(line);
-    if (!reportSave(SafeWrite::writeFile(exportTo->out, exported.bytes).status, exportTo->out))
+    if (!reportSave(SafeWrite::writeFile(exportTo->out, exported.bytes), exportTo->out))
         return Failure;
     print(QStringLiteral("Exported %1 from %2 to %3.")
               .arg(counted(loaded.database.TermCount, "term", "terms"), exportTo->in, exportTo->out));

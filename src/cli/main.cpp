@@ -11,6 +11,8 @@
 #include "core/quiz/quizorder.h"
 #include "core/review/classfilter.h"
 #include "answercommand.h"
+#include "core/platform/safewrite.h"
+#include "clioutput.h"
 #include "exchangecommands.h"
 #include "memorycommands.h"
 #include "pdfmodule.h"
@@ -53,7 +55,8 @@ const char Usage[] =
     "  review FILE    record an answer to one term in the study history, as the program does\n"
     "  answer FILE    judge TEXT typed for TERM as the fill-in quiz does; with --forgiving, as\n"
     "                 with \"Forgive Accents, Punctuation and Small Typos\"; --json as one object\n"
-    "  --help         show this text\n"
+    "  -h, --help     show this text\n"
+    "  --version      show the version\n"
     "\n"
     "  --class NAME        only the terms of class NAME; several make a combination\n"
     "  --labels            study: print the subcategory labels\n"
@@ -76,10 +79,20 @@ const char Usage[] =
 
 enum ExitCode { Success = 0, Failure = 1, WrongArguments = 2 };
 
-void print(std::FILE *stream, const QString &text)
+using CliOutput::print;
+
+// A database that could not be read: the program's message, its path and why.
+void loadError(const QString &path, const DatabaseFile::LoadOutcome &loaded)
 {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    CliOutput::fileError(DatabaseMessages::loadFailed(path), path, loaded.problem, loaded.systemText);
+}
+
+// A database that could not be written.
+void saveError(const QString &path, const SafeWrite::Result &written)
+{
+    CliOutput::fileError(written.status == SafeWrite::Status::CannotCreate ? DatabaseMessages::createFailed(path)
+                                                                           : DatabaseMessages::writeFailed(),
+                         path, written.problem, written.errorText);
 }
 
 QJsonObject toJson(const DatabaseFile::LoadOutcome &loaded)
@@ -115,7 +128,7 @@ int dump(const QString &path)
 {
     const DatabaseFile::LoadOutcome loaded = DatabaseFile::load(path);
     if (!loaded.ok) {
-        print(stderr, DatabaseMessages::loadFailed(path) + QLatin1Char('\n'));
+        loadError(path, loaded);
         return Failure;
     }
     const QByteArray json = QJsonDocument(toJson(loaded)).toJson(QJsonDocument::Indented);
@@ -127,23 +140,26 @@ int rewrite(const QString &in, const QString &out)
 {
     const DatabaseFile::LoadOutcome loaded = DatabaseFile::load(in);
     if (!loaded.ok) {
-        print(stderr, DatabaseMessages::loadFailed(in) + QLatin1Char('\n'));
+        loadError(in, loaded);
         return Failure;
     }
     // The terms beyond the limit are not in the copy; say so, as the program does.
     if (loaded.limitReached)
-        print(stderr, DatabaseMessages::limitReached(TermDatabase::TermLimit) + QLatin1Char('\n'));
-    switch (DatabaseFile::save(out, loaded.database)) {
-    case DatabaseFile::SaveStatus::Saved:
-        return Success;
-    case DatabaseFile::SaveStatus::CannotCreate:
-        print(stderr, DatabaseMessages::createFailed(out) + QLatin1Char('\n'));
-        return Failure;
-    case DatabaseFile::SaveStatus::WriteFailed:
-        print(stderr, DatabaseMessages::writeFailed() + QLatin1Char('\n'));
+        CliOutput::error(DatabaseMessages::limitReached(TermDatabase::TermLimit));
+    // Written over itself, the file would keep only the terms read.
+    if (loaded.termsLeftUnread > 0 && DatabaseFile::sameFile(in, out)) {
+        CliOutput::error(QStringLiteral("vocabrix-cli: %1: not written over itself: it holds %2 terms more than the "
+                                        "%3 read, which would be lost. Name another OUT.")
+                             .arg(out, QString::number(loaded.termsLeftUnread),
+                                  QString::number(loaded.database.TermCount)));
         return Failure;
     }
-    return Failure;
+    const SafeWrite::Result written = DatabaseFile::write(out, loaded.database);
+    if (!written.ok()) {
+        saveError(out, written);
+        return Failure;
+    }
+    return Success;
 }
 
 
@@ -200,7 +216,7 @@ std::optional<DocumentInput> openDocumentInput(const DocumentCommand &command, i
 {
     DatabaseFile::LoadOutcome loaded = DatabaseFile::load(command.databasePath);
     if (!loaded.ok) {
-        print(stderr, DatabaseMessages::loadFailed(command.databasePath) + QLatin1Char('\n'));
+        loadError(command.databasePath, loaded);
         exitCode = Failure;
         return std::nullopt;
     }
@@ -228,10 +244,17 @@ std::optional<DocumentInput> openDocumentInput(const DocumentCommand &command, i
 // prints its path.
 int writeDocument(const QString &path, const DocumentLines &lines, const QString &failure)
 {
-    const bool written = DocumentFile::isPdfPath(path) ? PdfModule::write(path, lines)
-                                                       : DocumentFile::write(path, DocumentFile::encode(lines.text()));
-    if (!written) {
-        print(stderr, failure + QLatin1Char('\n'));
+    SafeWrite::Result written;
+    if (DocumentFile::isPdfPath(path)) {
+        const QByteArray pdf = PdfModule::render(lines, QFileInfo(path).fileName());
+        written = pdf.isEmpty() ? SafeWrite::Result{SafeWrite::Status::WriteFailed,
+                                                    QStringLiteral("The PDF could not be laid out"), FileProblem::Other}
+                                : SafeWrite::writeFile(path, pdf);
+    } else {
+        written = SafeWrite::writeFile(path, DocumentFile::encode(lines.text()));
+    }
+    if (!written.ok()) {
+        CliOutput::fileError(failure, path, written.problem, written.errorText);
         return Failure;
     }
     print(stdout, path + QLatin1Char('\n'));
@@ -366,6 +389,10 @@ int runCommand()
         std::fputs(Usage, stdout);
         return Success;
     }
+    if (args.size() == 1 && args[0] == QLatin1String("--version")) {
+        std::fputs("vocabrix-cli " VOCABRIX_VERSION "\n", stdout);
+        return Success;
+    }
     if (args.size() == 2 && args[0] == QLatin1String("dump"))
         return dump(args[1]);
     if (args.size() == 3 && args[0] == QLatin1String("rewrite"))
@@ -385,6 +412,13 @@ int runCommand()
     if (!args.isEmpty() && args[0] == QLatin1String("answer"))
         return AnswerCommand::run(args.mid(1));
 
+    static const QStringList commands = {QStringLiteral("dump"),  QStringLiteral("rewrite"), QStringLiteral("study"),
+                                         QStringLiteral("test"),  QStringLiteral("import"),  QStringLiteral("export"),
+                                         QStringLiteral("schedule"), QStringLiteral("review"), QStringLiteral("answer")};
+    if (!args.isEmpty() && !commands.contains(args[0]))
+        CliOutput::error(QStringLiteral("vocabrix-cli: unknown command \"%1\"").arg(args[0]));
+    else if (!args.isEmpty())
+        CliOutput::error(QStringLiteral("vocabrix-cli: wrong arguments for %1").arg(args[0]));
     std::fputs(Usage, stderr);
     return WrongArguments;
 }

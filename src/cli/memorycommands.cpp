@@ -1,5 +1,7 @@
 #include "memorycommands.h"
 
+#include "clioutput.h"
+
 #include "core/database/databasefile.h"
 #include "core/database/databasemessages.h"
 #include "core/files/settingsfile.h"
@@ -92,7 +94,8 @@ bool load(Context &context)
 {
     DatabaseFile::LoadOutcome loaded = DatabaseFile::load(context.databasePath);
     if (!loaded.ok) {
-        print(stderr, DatabaseMessages::loadFailed(context.databasePath) + QLatin1Char('\n'));
+        CliOutput::fileError(DatabaseMessages::loadFailed(context.databasePath), context.databasePath, loaded.problem,
+                             loaded.systemText);
         return false;
     }
     context.database = std::move(loaded.database);

@@ -15,7 +15,7 @@ namespace PdfModule {
 
 namespace {
 
-PdfModuleInterface::Write loadedWrite = nullptr;
+PdfModuleInterface::Render loadedRender = nullptr;
 
 // Where the module is looked for: beside the program, then where it is installed.
 QStringList candidates()
@@ -40,11 +40,11 @@ int run(int argc, char *argv[], int (*commands)())
             continue;
         }
         const auto runInModule = reinterpret_cast<PdfModuleInterface::Run>(dlsym(module, PdfModuleInterface::RunName));
-        loadedWrite = reinterpret_cast<PdfModuleInterface::Write>(dlsym(module, PdfModuleInterface::WriteName));
-        if (runInModule && loadedWrite)
+        loadedRender = reinterpret_cast<PdfModuleInterface::Render>(dlsym(module, PdfModuleInterface::RenderName));
+        if (runInModule && loadedRender)
             return runInModule(argc, argv, commands);
         tried << path + QStringLiteral(": not the PDF writer");
-        loadedWrite = nullptr;
+        loadedRender = nullptr;
     }
     const QByteArray reason = QStringLiteral("vocabrix-cli: cannot write PDF: the PDF writer was not found (%1)\n")
                                   .arg(tried.join(QStringLiteral("; ")))
@@ -53,9 +53,12 @@ int run(int argc, char *argv[], int (*commands)())
     return 1;
 }
 
-bool write(const QString &path, const DocumentLines &lines)
+QByteArray render(const DocumentLines &lines, const QString &title)
 {
-    return loadedWrite && loadedWrite(path, lines);
+    QByteArray pdf;
+    if (!loadedRender || !loadedRender(lines, title, &pdf))
+        return {};
+    return pdf;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class DocumentLines;
@@ -12,7 +13,7 @@ namespace PdfModule {
 // when the module cannot be loaded, says why on standard error and gives 1.
 int run(int argc, char *argv[], int (*commands)());
 
-// Writes `lines` as a PDF at `path`, whole or not at all; false when it could not, or outside run().
-bool write(const QString &path, const DocumentLines &lines);
+// The PDF of `lines`, titled `title`; empty when it could not be made, or outside run().
+QByteArray render(const DocumentLines &lines, const QString &title);
 
 }

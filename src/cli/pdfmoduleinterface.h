@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class DocumentLines;
@@ -9,11 +10,13 @@ namespace PdfModuleInterface {
 
 // Runs `commands` inside the application the PDF writer needs and gives back their exit code.
 using Run = int (*)(int argc, char **argv, int (*commands)());
-// Writes `lines` as a PDF at `path` on the paper of the locale; only inside Run.
-using Write = bool (*)(const QString &path, const DocumentLines &lines);
+// Puts the PDF of `lines`, titled `title`, on the paper of the locale into `pdf`; false when it
+// could not be made. Only inside Run. The tool writes the bytes itself, so it can tell why a
+// write failed.
+using Render = bool (*)(const DocumentLines &lines, const QString &title, QByteArray *pdf);
 
 inline constexpr char RunName[] = "vocabrix_pdf_run";
-inline constexpr char WriteName[] = "vocabrix_pdf_write";
+inline constexpr char RenderName[] = "vocabrix_pdf_render";
 inline constexpr char FileName[] = "vocabrix-pdf.so";
 
 }

@@ -211,7 +211,7 @@ void tst_OpenFile::unreadableFileLeavesTheProgramOnNoDatabase()
     }
 
     QCOMPARE(p.dialogs.boxes().size(), 1);
-    QCOMPARE(p.dialogs.boxes().first().text, DatabaseMessages::loadFailed(missing));
+    QCOMPARE(p.dialogs.boxes().first().text, DatabaseMessages::loadFailed(missing) + u"\n\nThe file does not exist."_s);
     QCOMPARE(p.dialogs.boxes().first().title, DatabaseMessages::LoadFailedTitle);
     QVERIFY(!p.database.DatabaseLoaded);
     QCOMPARE(p.window.windowTitle(), caption);

@@ -38,6 +38,9 @@ private slots:
     void dumpReportsEncodingAndLimit();
     void rewriteWritesWriterOutput_data();
     void rewriteWritesWriterOutput();
+    void rewriteNeverCutsItsOwnFile_data();
+    void rewriteNeverCutsItsOwnFile();
+    void versionIsPrinted();
     void exitCodes_data();
     void exitCodes();
     void failedWriteIsReported_data();
@@ -51,6 +54,7 @@ private slots:
     void pdfOutReadsAsTheTextFile();
     void pdfPaperFollowsTheLocale_data();
     void pdfPaperFollowsTheLocale();
+    void pdfCommandsPrintOnlyTheirOwnMessages();
     void filesGoBesideTheDatabaseUnderFreeNames();
     void loadTooLargeToHoldFails_data();
     void loadTooLargeToHoldFails();
@@ -183,6 +187,61 @@ void tst_Cli::rewriteWritesWriterOutput()
     QCOMPARE(readFile(out), readFile(fixture(golden)));
 }
 
+// A file whose read stopped at the term limit keeps its other terms: rewritten onto itself it
+// would hold only the 1000 read.
+void tst_Cli::rewriteNeverCutsItsOwnFile_data()
+{
+    QTest::addColumn<int>("termsInFile");
+    // OUT as typed; "@" is the folder of the file IN.
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("termsInInAfter");
+
+    QTest::addRow("onto itself") << 1500 << "@/big.dtb" << 1 << 1500;
+    QTest::addRow("onto itself, spelt another way") << 1500 << "@/./sub/../big.dtb" << 1 << 1500;
+    QTest::addRow("to another file") << 1500 << "@/copy.dtb" << 0 << 1500;
+    // Read whole: nothing to lose.
+    QTest::addRow("a file of 1000 terms onto itself") << 1000 << "@/big.dtb" << 0 << 1000;
+}
+
+void tst_Cli::rewriteNeverCutsItsOwnFile()
+{
+    QFETCH(int, termsInFile);
+    QFETCH(QString, out);
+    QFETCH(int, exitCode);
+    QFETCH(int, termsInInAfter);
+    QVERIFY(QDir(m_dir->path()).mkdir("sub"));
+    const QString in = m_dir->filePath("big.dtb");
+    QByteArray bytes = "Big\r\n";
+    for (int t = 1; t <= termsInFile; ++t)
+        bytes += "term " + QByteArray::number(t) + "\r\n\tclass\r\n\r\n";
+    writeFile(in, bytes);
+    out.replace('@', m_dir->path());
+
+    const Run r = run({"rewrite", in, out});
+    QCOMPARE(r.exitCode, exitCode);
+    const DatabaseFile::LoadOutcome back = DatabaseFile::load(in);
+    QCOMPARE(back.database.TermCount + back.termsLeftUnread, termsInInAfter);
+    if (exitCode != 0) {
+        QCOMPARE(readFile(in), bytes);
+        const QString error = QString::fromLocal8Bit(r.err);
+        // The path and the cause: how many terms would be lost.
+        QVERIFY2(error.contains(out + ": not written over itself: it holds 500 terms more than the 1000 read"),
+                 qPrintable(error));
+    } else if (out != in) {
+        QCOMPARE(DatabaseFile::load(out).database.TermCount, 1000);
+    }
+}
+
+void tst_Cli::versionIsPrinted()
+{
+    const Run r = run({"--version"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(QRegularExpression("^vocabrix-cli [0-9]+\\.[0-9]+(\\.[0-9]+)?\n$").match(QString::fromUtf8(r.out)).hasMatch(),
+             r.out.constData());
+    QCOMPARE(r.err, QByteArray());
+}
+
 void tst_Cli::exitCodes_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -191,20 +250,30 @@ void tst_Cli::exitCodes_data()
     QTest::addColumn<QString>("error");
 
     const QString usage = QStringLiteral("Usage: vocabrix-cli");
+    const QString missing = "\n\nThe file does not exist.";
+    const QString empty = "\n\nThe file is empty.";
+    const QString noFolder = "\n\nThe folder does not exist.";
     QTest::addRow("help") << QStringList{"--help"} << 0 << true << "";
+    QTest::addRow("help, short") << QStringList{"-h"} << 0 << true << "";
     QTest::addRow("no arguments") << QStringList{} << 2 << false << usage;
     QTest::addRow("dump without a file") << QStringList{"dump"} << 2 << false << usage;
     QTest::addRow("rewrite without an output") << QStringList{"rewrite", "in.dtb"} << 2 << false << usage;
-    QTest::addRow("unknown command") << QStringList{"convert", "a", "b"} << 2 << false << usage;
+    QTest::addRow("unknown command") << QStringList{"convert", "a", "b"} << 2 << false
+                                     << "vocabrix-cli: unknown command \"convert\"\n" + usage;
+    QTest::addRow("an option in the place of a command") << QStringList{"--frob"} << 2 << false
+                                                  << "vocabrix-cli: unknown command \"--frob\"\n" + usage;
+    // Every error about a file names it and says why.
     QTest::addRow("dump of a missing file") << QStringList{"dump", "@/missing.dtb"} << 1 << false
-                                            << DatabaseMessages::loadFailed("@/missing.dtb");
+                                            << DatabaseMessages::loadFailed("@/missing.dtb") + missing;
     QTest::addRow("dump of an empty file") << QStringList{"dump", "@/empty.dtb"} << 1 << false
-                                           << DatabaseMessages::loadFailed("@/empty.dtb");
+                                           << DatabaseMessages::loadFailed("@/empty.dtb") + empty;
+    QTest::addRow("dump of a folder") << QStringList{"dump", "@"} << 1 << false
+                                      << DatabaseMessages::loadFailed("@") + "\n\nIt is a folder, not a file.";
     QTest::addRow("rewrite of a missing file") << QStringList{"rewrite", "@/missing.dtb", "@/out.dtb"} << 1 << false
-                                               << DatabaseMessages::loadFailed("@/missing.dtb");
+                                               << DatabaseMessages::loadFailed("@/missing.dtb") + missing;
     QTest::addRow("rewrite into a missing folder")
         << QStringList{"rewrite", "@/good.dtb", "@/no folder/out.dtb"} << 1 << false
-        << DatabaseMessages::createFailed("@/no folder/out.dtb");
+        << DatabaseMessages::createFailed("@/no folder/out.dtb") + noFolder;
 
     QTest::addRow("study without a file") << QStringList{"study"} << 2 << false << usage;
     QTest::addRow("test with two files") << QStringList{"test", "@/good.dtb", "@/empty.dtb"} << 2 << false << usage;
@@ -230,15 +299,20 @@ void tst_Cli::exitCodes_data()
         << QStringList{"study", "@/good.dtb", "--class", "Cells", "--class", "cells"} << 2 << false
         << "@/good.dtb has no class \"cells\"";
     QTest::addRow("study of a missing file") << QStringList{"study", "@/missing.dtb"} << 1 << false
-                                             << DatabaseMessages::loadFailed("@/missing.dtb");
+                                             << DatabaseMessages::loadFailed("@/missing.dtb") + missing;
     QTest::addRow("test of an empty file") << QStringList{"test", "@/empty.dtb", "--seed", "1"} << 1 << false
-                                           << DatabaseMessages::loadFailed("@/empty.dtb");
+                                           << DatabaseMessages::loadFailed("@/empty.dtb") + empty;
     QTest::addRow("test of a database without terms") << QStringList{"test", "@/noterms.dtb"} << 1 << false
                                                       << "@/noterms.dtb holds no terms to ask";
     QTest::addRow("study into a missing folder") << QStringList{"study", "@/good.dtb", "--out", "@/no folder/s.txt"}
-                                                 << 1 << false << DocumentMessages::StudyFileFailed;
+                                                 << 1 << false
+                                                 << "@/no folder/s.txt: " + DocumentMessages::StudyFileFailed + noFolder;
     QTest::addRow("test into a missing folder") << QStringList{"test", "@/good.dtb", "--out", "@/no folder/t.txt"}
-                                                << 1 << false << DocumentMessages::TestFileFailed;
+                                                << 1 << false
+                                                << "@/no folder/t.txt: " + DocumentMessages::TestFileFailed + noFolder;
+    QTest::addRow("study as PDF into a missing folder")
+        << QStringList{"study", "@/good.dtb", "--out", "@/no folder/s.pdf"} << 1 << false
+        << "@/no folder/s.pdf: " + DocumentMessages::StudyFileFailed + noFolder;
 }
 
 // "@" in an argument or message stands for the test's own folder.
@@ -274,16 +348,18 @@ void tst_Cli::failedWriteIsReported_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("outName");
     QTest::addColumn<QString>("error");
+    // The file named, then the program's message and what the system said stopped the write.
+    const QString tooLarge = "\n\nFile too large.";
     QTest::addRow("rewrite") << QStringList{"rewrite", "@/in.dtb", "@/out.txt"} << "out.txt"
-                             << DatabaseMessages::writeFailed();
+                             << "@/out.txt: " + DatabaseMessages::writeFailed() + tooLarge;
     QTest::addRow("study") << QStringList{"study", "@/in.dtb", "--out", "@/out.txt"} << "out.txt"
-                           << DocumentMessages::StudyFileFailed;
+                           << "@/out.txt: " + DocumentMessages::StudyFileFailed + tooLarge;
     QTest::addRow("test") << QStringList{"test", "@/in.dtb", "--exhaustive", "--size", "2000", "--out", "@/out.txt"}
-                          << "out.txt" << DocumentMessages::TestFileFailed;
+                          << "out.txt" << "@/out.txt: " + DocumentMessages::TestFileFailed + tooLarge;
     QTest::addRow("study as PDF") << QStringList{"study", "@/in.dtb", "--out", "@/out.pdf"} << "out.pdf"
-                                  << DocumentMessages::StudyFileFailed;
+                                  << "@/out.pdf: " + DocumentMessages::StudyFileFailed + tooLarge;
     QTest::addRow("test as PDF") << QStringList{"test", "@/in.dtb", "--size", "300", "--out", "@/out.pdf"}
-                                 << "out.pdf" << DocumentMessages::TestFileFailed;
+                                 << "out.pdf" << "@/out.pdf: " + DocumentMessages::TestFileFailed + tooLarge;
 }
 
 // A file size limit in the child makes the write fail part-way, as a full disk would: the old
@@ -307,6 +383,7 @@ void tst_Cli::failedWriteIsReported()
     process.setChildProcessModifier([] { limitFileSize(8192); });
     const Run r = run(arguments, &process);
     QCOMPARE(r.exitCode, 1);
+    error.replace('@', m_dir->path());
     QVERIFY2(QString::fromUtf8(r.err).contains(error), r.err.constData());
     QCOMPARE(r.out, QByteArray());
     QCOMPARE(readFile(out), "old");
@@ -490,6 +567,29 @@ void tst_Cli::pdfPaperFollowsTheLocale()
     const QString pdf = m_dir->filePath("sheet.pdf");
     QCOMPARE(run({"study", fixture("database-plain.dtb"), "--out", pdf}, &process).exitCode, 0);
     QCOMPARE(PdfText::firstPageSize(pdf).toSize(), points);
+}
+
+// Outside a desktop session (ssh, cron, a container) there is no XDG_RUNTIME_DIR: the GUI
+// library the PDF writer starts must not warn of it on the tool's standard error.
+void tst_Cli::pdfCommandsPrintOnlyTheirOwnMessages()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    for (const QStringList &command : {QStringList{"study"}, QStringList{"test", "--seed", "1"}}) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        const QString pdf = m_dir->filePath(command.first() + ".pdf");
+        const Run r = run(command.mid(0, 1) + QStringList{fixture("database-plain.dtb")} + command.mid(1)
+                              + QStringList{"--out", pdf},
+                          &process);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(!r.err.contains("XDG_RUNTIME_DIR") && !r.err.contains("QStandardPaths"), r.err.constData());
+        // The study sheet has no notices of its own to print.
+        if (command.first() == "study")
+            QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.out, pdf.toLocal8Bit() + '\n');
+    }
 }
 
 void tst_Cli::filesGoBesideTheDatabaseUnderFreeNames()

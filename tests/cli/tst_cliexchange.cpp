@@ -179,14 +179,18 @@ void tst_CliExchange::exitCodes_data()
     QTest::addRow("import of a file whose name tells no format")
         << QStringList{"import", "@/in.dat", "@/o.dtb"} << 2
         << "The format of \"@/in.dat\" is not known by its name: use --format csv, tsv, anki or kvtml.\n";
+    // Every error about a file names it and says why.
     QTest::addRow("import of a missing file") << QStringList{"import", "@/missing.csv", "@/o.dtb"} << 1
-                                              << ExchangeMessages::readFailed("@/missing.csv") + "\n";
+                                              << ExchangeMessages::readFailed("@/missing.csv")
+                                                     + "\n\nThe file does not exist.\n";
     QTest::addRow("import of a folder") << QStringList{"import", "@", "@/o.dtb", "--format", "csv"} << 1
-                                        << ExchangeMessages::readFailed("@") + "\n";
-    QTest::addRow("import of malformed kvtml") << QStringList{"import", "@/bad.kvtml", "@/o.dtb"} << 1
-                                               << "The file is not a KVTML file: Premature end of document. (line 1).\n";
+                                        << ExchangeMessages::readFailed("@") + "\n\nIt is a folder, not a file.\n";
+    QTest::addRow("import of malformed kvtml")
+        << QStringList{"import", "@/bad.kvtml", "@/o.dtb"} << 1
+        << "@/bad.kvtml: The file is not a KVTML file: Premature end of document. (line 1).\n";
     QTest::addRow("import into a missing folder") << QStringList{"import", "@/in.csv", "@/no folder/o.dtb"} << 1
-                                                  << DatabaseMessages::createFailed("@/no folder/o.dtb") + "\n";
+                                                  << DatabaseMessages::createFailed("@/no folder/o.dtb")
+                                                         + "\n\nThe folder does not exist.\n";
     QTest::addRow("export with a class") << QStringList{"export", "@/good.dtb", "@/o.csv", "--class", "x"} << 2
                                          << exportUsage;
     QTest::addRow("export of one file") << QStringList{"export", "@/good.dtb"} << 2 << exportUsage;
@@ -194,11 +198,13 @@ void tst_CliExchange::exitCodes_data()
         << QStringList{"export", "@/good.dtb", "@/o.doc"} << 2
         << "The format of \"@/o.doc\" is not known by its name: use --format csv, tsv, anki or kvtml.\n";
     QTest::addRow("export of a missing database") << QStringList{"export", "@/missing.dtb", "@/o.csv"} << 1
-                                                  << DatabaseMessages::loadFailed("@/missing.dtb") + "\n";
+                                                  << DatabaseMessages::loadFailed("@/missing.dtb")
+                                                         + "\n\nThe file does not exist.\n";
     QTest::addRow("export of an empty file") << QStringList{"export", "@/empty.dtb", "@/o.csv"} << 1
-                                             << DatabaseMessages::loadFailed("@/empty.dtb") + "\n";
+                                             << DatabaseMessages::loadFailed("@/empty.dtb") + "\n\nThe file is empty.\n";
     QTest::addRow("export into a missing folder") << QStringList{"export", "@/good.dtb", "@/no folder/o.csv"} << 1
-                                                  << DatabaseMessages::createFailed("@/no folder/o.csv") + "\n";
+                                                  << DatabaseMessages::createFailed("@/no folder/o.csv")
+                                                         + "\n\nThe folder does not exist.\n";
 }
 
 // A failed command writes nothing and says why on standard error alone.

@@ -15,6 +15,8 @@ private slots:
     void readsSubcategories();
     void stopsAtTermLimit_data();
     void stopsAtTermLimit();
+    void countsTheTermsLeftUnread_data();
+    void countsTheTermsLeftUnread();
     void emptyFileHasNoDescription_data();
     void emptyFileHasNoDescription();
     void setsEncoding_data();
@@ -217,12 +219,14 @@ void tst_DatabaseReader::stopsAtTermLimit_data()
     QTest::addColumn<bool>("blankAfterLast");
     QTest::addColumn<int>("termCount");
     QTest::addColumn<bool>("limitReached");
+    QTest::addColumn<int>("termsLeftUnread");
 
-    QTest::addRow("999 terms and a blank line") << 999 << true << 999 << false;
-    QTest::addRow("exactly 1000 without a trailing blank") << 1000 << false << 1000 << false;
-    QTest::addRow("exactly 1000 followed by a blank line") << 1000 << true << 1000 << true;
-    QTest::addRow("1001 terms") << 1001 << false << 1000 << true;
-    QTest::addRow("a million terms") << 1000000 << true << 1000 << true;
+    QTest::addRow("999 terms and a blank line") << 999 << true << 999 << false << 0;
+    QTest::addRow("exactly 1000 without a trailing blank") << 1000 << false << 1000 << false << 0;
+    QTest::addRow("exactly 1000 followed by a blank line") << 1000 << true << 1000 << true << 0;
+    QTest::addRow("1001 terms") << 1001 << false << 1000 << true << 1;
+    QTest::addRow("1500 terms") << 1500 << true << 1000 << true << 500;
+    QTest::addRow("a million terms") << 1000000 << true << 1000 << true << 999000;
 }
 
 void tst_DatabaseReader::stopsAtTermLimit()
@@ -231,6 +235,7 @@ void tst_DatabaseReader::stopsAtTermLimit()
     QFETCH(bool, blankAfterLast);
     QFETCH(int, termCount);
     QFETCH(bool, limitReached);
+    QFETCH(int, termsLeftUnread);
 
     QByteArray bytes("d\r\n");
     bytes.reserve(termsInFile * 16);
@@ -246,10 +251,48 @@ void tst_DatabaseReader::stopsAtTermLimit()
     QVERIFY(result.ok);
     QCOMPARE(result.database.TermCount, termCount);
     QCOMPARE(result.limitReached, limitReached);
+    QCOMPARE(result.termsLeftUnread, termsLeftUnread);
     QCOMPARE(result.database.TermTable[termCount].Term, "t" + QString::number(termCount));
     QCOMPARE(result.database.TermTable[termCount].LineCount, 1);
     QCOMPARE(result.database.TermTable.size(), TermDatabase::TermTableSize);
     QCOMPARE(result.database.HasSubcategories, !limitReached);
+}
+
+// The records after the limit are counted as the reader would read them: what a write over the
+// file would lose.
+void tst_DatabaseReader::countsTheTermsLeftUnread_data()
+{
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<int>("termsLeftUnread");
+
+    QTest::addRow("nothing more") << QByteArray() << 0;
+    QTest::addRow("only comments and blank lines") << QByteArray("' a comment\r\n\r\n  \t \r\n'\r\n") << 0;
+    QTest::addRow("records of one and of many lines")
+        << QByteArray("a\r\nb\r\n\r\nc\r\n\tC\r\n\tf1\r\n\tf2\r\n\tf3\r\n") << 2;
+    QTest::addRow("several blank lines count as one") << QByteArray("a\r\n\r\n\r\n\r\nb\r\n") << 2;
+    QTest::addRow("a comment inside a record does not split it")
+        << QByteArray("a\r\n' note\r\n\tC\r\n\r\nb\r\n") << 2;
+    QTest::addRow("a subcategory section holds no records")
+        << QByteArray("[Subcategories]\r\nOne, o\r\n\r\nTwo, t\r\n[End]\r\na\r\n") << 1;
+    QTest::addRow("a section inside a record does not split it")
+        << QByteArray("a\r\n[subcategories]\r\nOne, o\r\n[end]\r\n\tC\r\n\r\nb\r\n") << 2;
+    QTest::addRow("a section without its end runs to the end of the file")
+        << QByteArray("a\r\n\r\n[Subcategories]\r\nb\r\n\r\nc\r\n") << 1;
+    QTest::addRow("lone CR and lone LF line ends") << QByteArray("a\rb\r\rc\n\nd") << 3;
+}
+
+void tst_DatabaseReader::countsTheTermsLeftUnread()
+{
+    QFETCH(QByteArray, rest);
+    QFETCH(int, termsLeftUnread);
+    QByteArray bytes("d\r\n");
+    for (int t = 1; t <= TermDatabase::TermLimit; ++t)
+        bytes += "t" + QByteArray::number(t) + "\r\n\tC\r\n\r\n";
+
+    const DatabaseReader::ReadResult result = DatabaseReader::read(bytes + rest);
+    QVERIFY(result.limitReached);
+    QCOMPARE(result.database.TermCount, TermDatabase::TermLimit);
+    QCOMPARE(result.termsLeftUnread, termsLeftUnread);
 }
 
 void tst_DatabaseReader::emptyFileHasNoDescription_data()

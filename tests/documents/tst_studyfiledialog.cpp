@@ -287,7 +287,7 @@ void tst_StudyFileDialog::failedWriteKeepsTheDialogOpen()
     QVERIFY(stayedOpen);
     QCOMPARE(program.dialogs.boxes().size(), 1);
     const ScriptedDialogs::Box &box = program.dialogs.boxes().first();
-    QCOMPARE(box.text, u"An error occurred while generating the study file."_s);
+    QCOMPARE(box.text, u"An error occurred while generating the study file.\n\nThe folder does not exist."_s);
     QCOMPARE(box.title, u"Error..."_s);
     QCOMPARE(box.icon, MessageIcon::Exclamation);
 }

@@ -679,14 +679,18 @@ void tst_TestFileDialog::tooFewDefinitionsAreReported()
 void tst_TestFileDialog::fileThatCannotBeWritten_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::addRow("read-only folder") << u"read-only"_s;
-    QTest::addRow("folder gone before OK") << u"gone"_s;
-    QTest::addRow("disk full while writing") << u"full"_s;
+    // The line the box adds to its own text.
+    QTest::addColumn<QString>("cause");
+    QTest::addRow("read-only folder") << u"read-only"_s << u"The folder is read-only."_s;
+    QTest::addRow("folder gone before OK") << u"gone"_s << u"The folder does not exist."_s;
+    // A limit on the size of files stands in for the disk: the system says what stopped it.
+    QTest::addRow("disk full while writing") << u"full"_s << u"File too large."_s;
 }
 
 void tst_TestFileDialog::fileThatCannotBeWritten()
 {
     QFETCH(QString, failure);
+    QFETCH(QString, cause);
     TestFileProgram &program = *m_program;
     if (failure == u"read-only"_s) {
         QVERIFY(QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -707,7 +711,7 @@ void tst_TestFileDialog::fileThatCannotBeWritten()
 
     QCOMPARE(program.dialogs.boxes().size(), 1);
     const ScriptedDialogs::Box &box = program.dialogs.boxes().first();
-    QCOMPARE(box.text, u"An error occurred while generating the test file."_s);
+    QCOMPARE(box.text, u"An error occurred while generating the test file.\n\n"_s + cause);
     QCOMPARE(box.title, u"Error..."_s);
     QCOMPARE(box.icon, MessageIcon::Exclamation);
     QVERIFY(!QFile::exists(program.testPath()));

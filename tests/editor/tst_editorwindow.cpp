@@ -63,6 +63,8 @@ private slots:
     void guardsKeepTheFileReadable_data();
     void guardsKeepTheFileReadable();
     void saveLeavesAnUnnamedNewTermOut();
+    void saveOverAFileReadToTheLimitAsks_data();
+    void saveOverAFileReadToTheLimitAsks();
     void resizeShowsTheRowsThatFit_data();
     void resizeShowsTheRowsThatFit();
     void resizeKeepsWhatWasTyped();
@@ -884,14 +886,23 @@ void tst_EditorWindow::closeQuestion_data()
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("caption");
 
+    // The window's close box asks as "&Close Edit Window" does.
+    QTest::addColumn<bool>("closeBox");
+
     const QString named = QStringLiteral("Vocabrix:  Fruit (fruit.dtb--3 terms)");
     const QString untitled = QStringLiteral("Vocabrix:  Untitled -- 3 facts");
-    QTest::addRow("named, Yes saves") << true << MessageAnswer::Yes << true << true << named;
-    QTest::addRow("named, No closes without saving") << true << MessageAnswer::No << true << false << named;
-    QTest::addRow("named, Cancel stays") << true << MessageAnswer::Cancel << false << false << QString();
-    QTest::addRow("untitled, No closes") << false << MessageAnswer::No << true << false << untitled;
-    // Escape or the close box on the Yes/No question answers Cancel.
-    QTest::addRow("untitled, dismissed stays") << false << MessageAnswer::Cancel << false << false << QString();
+    for (const bool closeBox : {false, true}) {
+        const char *how = closeBox ? "close box" : "menu";
+        QTest::addRow("%s: named, Yes saves", how) << true << MessageAnswer::Yes << true << true << named << closeBox;
+        QTest::addRow("%s: named, No closes without saving", how)
+            << true << MessageAnswer::No << true << false << named << closeBox;
+        QTest::addRow("%s: named, Cancel stays", how)
+            << true << MessageAnswer::Cancel << false << false << QString() << closeBox;
+        QTest::addRow("%s: untitled, No closes", how) << false << MessageAnswer::No << true << false << untitled << closeBox;
+        // Escape or the close box on the Yes/No question answers Cancel.
+        QTest::addRow("%s: untitled, dismissed stays", how)
+            << false << MessageAnswer::Cancel << false << false << QString() << closeBox;
+    }
 }
 
 void tst_EditorWindow::closeQuestion()
@@ -901,6 +912,7 @@ void tst_EditorWindow::closeQuestion()
     QFETCH(bool, closed);
     QFETCH(bool, written);
     QFETCH(QString, caption);
+    QFETCH(bool, closeBox);
 
     loadFruit();
     if (!titled) {
@@ -911,7 +923,11 @@ void tst_EditorWindow::closeQuestion()
     edit(program(), [&] {
         typeInto(factBox(editor(), 1), QStringLiteral("black"));
         program().dialogs.answer(answer);
-        close();
+        if (closeBox)
+            editor().close();
+        else
+            close();
+        QVERIFY2(!program().dialogs.boxes().isEmpty(), "no save question");
         const ScriptedDialogs::Box box = program().dialogs.boxes().last();
         QCOMPARE(box.title, QStringLiteral("Close Editor..."));
         QCOMPARE(box.icon, MessageIcon::Exclamation);
@@ -1163,6 +1179,62 @@ void tst_EditorWindow::saveLeavesAnUnnamedNewTermOut()
         close();
     });
     QCOMPARE(db().TermCount, 3);
+}
+
+// The editor's Save and its close question write through the same question as the review
+// window's Save: a file the read stopped in at the term limit is written over only on request.
+void tst_EditorWindow::saveOverAFileReadToTheLimitAsks_data()
+{
+    QTest::addColumn<bool>("fromCloseQuestion");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<int>("termsInFile");
+
+    QTest::addRow("Save, Cancel") << false << MessageAnswer::Cancel << 1500;
+    QTest::addRow("Save, Overwrite") << false << MessageAnswer::Overwrite << 1000;
+    QTest::addRow("close question Yes, Cancel") << true << MessageAnswer::Cancel << 1500;
+    QTest::addRow("close question Yes, Overwrite") << true << MessageAnswer::Overwrite << 1000;
+}
+
+void tst_EditorWindow::saveOverAFileReadToTheLimitAsks()
+{
+    QFETCH(bool, fromCloseQuestion);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(int, termsInFile);
+
+    QByteArray bytes = "Big\r\n";
+    for (int i = 1; i <= 1500; ++i)
+        bytes += "term " + QByteArray::number(i) + "\r\n\tclass\r\n\r\n";
+    QFile file(path("big.dtb"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    program().dialogs.answer(MessageAnswer::Ok); // the limit message
+    load(program(), path("big.dtb"));
+    program().dialogs.clear();
+
+    edit(program(), [&] {
+        typeInto(factBox(editor(), 0), QStringLiteral("a fact"));
+        if (fromCloseQuestion)
+            program().dialogs.answer(MessageAnswer::Yes);
+        program().dialogs.answer(answer);
+        if (fromCloseQuestion) {
+            close();
+        } else {
+            editorItem(editor(), "mnu_Save")->trigger();
+            if (!db().DatabaseSaved)
+                program().dialogs.answer(MessageAnswer::No);
+            close();
+        }
+    });
+    const QList<ScriptedDialogs::Box> boxes = program().dialogs.boxes();
+    const int questionIndex = fromCloseQuestion ? 1 : 0;
+    QVERIFY(boxes.size() > questionIndex);
+    QVERIFY2(boxes[questionIndex].text.contains(u"holds 500 terms more than the 1000 terms that were read"_qs),
+             qPrintable(boxes[questionIndex].text));
+    QCOMPARE(boxes[questionIndex].buttons, MessageButtons::SaveAsOverwriteCancel);
+    const DatabaseFile::LoadOutcome back = DatabaseFile::load(path("big.dtb"));
+    QCOMPARE(back.database.TermCount + back.termsLeftUnread, termsInFile);
+    QCOMPARE(db().DatabaseSaved, answer == MessageAnswer::Overwrite);
 }
 
 void tst_EditorWindow::resizeShowsTheRowsThatFit_data()

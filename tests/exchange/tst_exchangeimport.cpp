@@ -532,8 +532,10 @@ void tst_ExchangeImport::refusesUnreadableFiles_data()
     QTest::addColumn<QString>("error");
 
     // "@" stands for the test's folder.
-    QTest::addRow("a missing file") << "" << QByteArray() << "There was a problem reading the file\n   '@/missing.csv'.";
-    QTest::addRow("a folder") << "folder.csv" << QByteArray() << "There was a problem reading the file\n   '@/folder.csv'.";
+    QTest::addRow("a missing file") << "" << QByteArray()
+                                    << "There was a problem reading the file\n   '@/missing.csv'.\n\nThe file does not exist.";
+    QTest::addRow("a folder") << "folder.csv" << QByteArray()
+                              << "There was a problem reading the file\n   '@/folder.csv'.\n\nIt is a folder, not a file.";
     QTest::addRow("xml that is not well-formed")
         << "bad.kvtml" << QByteArray("<kvtml version=\"2.0\"><entries>\n<entry id=\"0\"></entries></kvtml>")
         << "The file is not a KVTML file: Opening and ending tag mismatch. (line 2).";

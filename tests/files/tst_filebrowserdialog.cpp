@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <functional>
@@ -44,7 +46,12 @@ private slots:
     void typedPatternFilters();
     void emptyNameDoesNothing_data();
     void emptyNameDoesNothing();
+    void saveToNewName_data();
     void saveToNewName();
+    void saveWithoutExtensionAsksAboutTheFileItWrites();
+    void importListsEverySupportedFile();
+    void typeEntriesShowWhole_data();
+    void typeEntriesShowWhole();
     void saveOverExistingFileAsks_data();
     void saveOverExistingFileAsks();
     void failedWriteKeepsDialogAndOldName();
@@ -494,23 +501,108 @@ void tst_FileBrowserDialog::emptyNameDoesNothing()
     m_dialog->hide();
 }
 
+void tst_FileBrowserDialog::saveToNewName_data()
+{
+    QTest::addColumn<QString>("typed");
+    // The entry of the type list chosen first.
+    QTest::addColumn<int>("typeIndex");
+    QTest::addColumn<QString>("fileName");
+
+    // The Load Database list shows only "*.dtb": a file without the extension would be hidden.
+    QTest::addRow("database type: .dtb is added") << "animales" << 0 << "animales.dtb";
+    QTest::addRow("database type: an extension of its own stays") << "notes.txt" << 0 << "notes.txt";
+    QTest::addRow("database type: .dtb in capitals stays") << "SPANISH.DTB" << 0 << "SPANISH.DTB";
+    QTest::addRow("all files: the name as typed") << "NOTES" << 1 << "NOTES";
+}
+
 void tst_FileBrowserDialog::saveToNewName()
 {
-    showForSaving(QString("NOTES"));
+    QFETCH(QString, typed);
+    QFETCH(int, typeIndex);
+    QFETCH(QString, fileName);
+    showForSaving(QString("OLD.dtb"));
     QCOMPARE(m_dialog->windowTitle(), "Save Database As...");
     QCOMPARE(control<QPushButton>("Command1")->text(), "Save");
-    QCOMPARE(control<QLineEdit>("Text1")->text(), "NOTES");
+    QCOMPARE(control<QLineEdit>("Text1")->text(), "OLD.dtb");
+    auto *types = control<QComboBox>("Combo1");
+    types->setCurrentIndex(typeIndex);
+    emit types->activated(typeIndex);
 
-    QTest::keyClick(control<QLineEdit>("Text1"), Qt::Key_Return);
+    typeAndEnter(typed);
 
-    // No extension is added; the name typed is the database's file name.
-    QCOMPARE(m_writes, QStringList{path("NOTES")});
-    QCOMPARE(m_fileNameAtWrite, "NOTES");
-    QCOMPARE(m_pathAtWrite, path("NOTES"));
-    QCOMPARE(m_database->DatabaseFileName, "NOTES");
+    QCOMPARE(m_writes, QStringList{path(fileName)});
+    QCOMPARE(m_fileNameAtWrite, fileName);
+    QCOMPARE(m_pathAtWrite, path(fileName));
+    QCOMPARE(m_database->DatabaseFileName, fileName);
     QVERIFY(m_dialogs->boxes().isEmpty());
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+// The name that gets ".dtb" is the one the overwrite question is about.
+void tst_FileBrowserDialog::saveWithoutExtensionAsksAboutTheFileItWrites()
+{
+    createFile("animales.dtb");
+    showForSaving(QString("animales"));
+    m_dialogs->answer(MessageAnswer::Cancel);
+    QTest::keyClick(control<QLineEdit>("Text1"), Qt::Key_Return);
+
+    QCOMPARE(m_dialogs->boxes().size(), 1);
+    QVERIFY(m_dialogs->boxes().first().text.startsWith("The File '" + path("animales.dtb") + "'\n"));
+    QVERIFY(m_writes.isEmpty());
+    QVERIFY(m_dialog->isVisible());
+    m_dialog->hide();
+}
+
+// An import starts on "All Supported Files": a file of any format read shows without a change of
+// type, and no other file does.
+void tst_FileBrowserDialog::importListsEverySupportedFile()
+{
+    for (const char *name : {"deck.kvtml", "notes.txt", "sheet.csv", "TABS.TSV", "verbs.dtb", "picture.png"})
+        createFile(name);
+    showAs(FileBrowserDialog::Mode::Import, std::nullopt);
+    m_dialog->refreshLists();
+    QCOMPARE(control<QComboBox>("Combo1")->currentText(), "All Supported Files");
+    QCOMPARE(fileList(), QStringList({"deck.kvtml", "notes.txt", "sheet.csv", "TABS.TSV"}));
+    m_dialog->hide();
+}
+
+// Every entry of every type list shows whole in the closed list, where a cut entry such as
+// "KVTML Files (*.kvtml" hides which files it lists.
+void tst_FileBrowserDialog::typeEntriesShowWhole_data()
+{
+    QTest::addColumn<FileBrowserDialog::Mode>("mode");
+    QTest::addRow("open") << FileBrowserDialog::Mode::Open;
+    QTest::addRow("save") << FileBrowserDialog::Mode::SaveAs;
+    QTest::addRow("import") << FileBrowserDialog::Mode::Import;
+    QTest::addRow("export") << FileBrowserDialog::Mode::Export;
+}
+
+void tst_FileBrowserDialog::typeEntriesShowWhole()
+{
+    QFETCH(FileBrowserDialog::Mode, mode);
+    showAs(mode, std::nullopt);
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    auto *types = control<QComboBox>("Combo1");
+    QVERIFY(types->count() > 1);
+    QStringList cut;
+    for (int i = 0; i < types->count(); ++i) {
+        types->setCurrentIndex(i);
+        // Where the closed list draws its entry, and cuts what does not fit.
+        QStyleOptionComboBox option;
+        option.initFrom(types);
+        option.editable = false;
+        option.currentText = types->itemText(i);
+        const QRect field = types->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, types);
+        if (types->fontMetrics().horizontalAdvance(types->itemText(i)) > field.width())
+            cut << types->itemText(i);
+    }
+    m_dialog->hide();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    // The dialog stays as large as the form at the least, and of a fixed size.
+    QVERIFY(m_dialog->width() >= 427 && m_dialog->height() >= 232);
+    QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
 }
 
 void tst_FileBrowserDialog::saveOverExistingFileAsks_data()

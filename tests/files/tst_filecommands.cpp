@@ -1,3 +1,4 @@
+#include "core/database/databasefile.h"
 #include "core/database/databasemessages.h"
 #include "core/database/termdatabase.h"
 #include "ui/files/filebrowserdialog.h"
@@ -70,8 +71,13 @@ private slots:
     void failedLoadKeepsTheOpenDatabase_data();
     void failedLoadKeepsTheOpenDatabase();
     void longTextsAreCutWhereShown();
+    void controlCharactersShowWhereShown();
     void loadForgetsTheMissesOfTheLastQuiz();
     void limitMessageAfterOneThousandTerms();
+    void saveOverAFileReadToTheLimitAsks_data();
+    void saveOverAFileReadToTheLimitAsks();
+    void saveAsOntoAFileReadToTheLimitAsks_data();
+    void saveAsOntoAFileReadToTheLimitAsks();
     void saveQuestionDecidesWhetherCallersGoOn_data();
     void saveQuestionDecidesWhetherCallersGoOn();
     void untitledSaveQuestionOffersYesAndNoOnly();
@@ -86,12 +92,15 @@ private slots:
     void recentFileItemsReopenAndForgetMissingFiles();
     void createNewDatabase_data();
     void createNewDatabase();
+    void exitKeepsTheRecentFilesForTheNextStart_data();
     void exitKeepsTheRecentFilesForTheNextStart();
-    void closeBoxLeavesTheSettingsFileAlone();
+    void cancelledExitLeavesTheSettingsFileAlone();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     void writeFile(const QString &name, const QByteArray &bytes) const;
+    // big.dtb, of 1500 terms, opened: the read stops at 1000.
+    void openBigFile(ScriptedProgram &program);
     void loadSpanish(ScriptedProgram &program);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -159,19 +168,26 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addRow("an empty file") << QStringLiteral("empty.dtb") << QByteArray();
-    QTest::addRow("a folder") << QStringLiteral("folder.dtb") << QByteArray();
+    // The line the box adds to its own text.
+    QTest::addColumn<QString>("cause");
+    QTest::addRow("an empty file") << QStringLiteral("empty.dtb") << QByteArray() << QStringLiteral("The file is empty.");
+    QTest::addRow("a folder") << QStringLiteral("folder.dtb") << QByteArray() << QStringLiteral("It is a folder, not a file.");
     // A database in its first bytes, then zeros up to one byte over the size limit.
-    QTest::addRow("a file over the size limit") << QStringLiteral("oversize.dtb") << QByteArray("Big\r\nterm\r\n");
+    QTest::addRow("a file over the size limit") << QStringLiteral("oversize.dtb") << QByteArray("Big\r\nterm\r\n")
+                                                << QStringLiteral("The file is larger than 256 MiB.");
+    // Gone since it was chosen (a recent file, a file named on the command line).
+    QTest::addRow("a file that does not exist") << QStringLiteral("missing.dtb") << QByteArray()
+                                                << QStringLiteral("The file does not exist.");
 }
 
 void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, cause);
     if (name.startsWith(QLatin1String("folder")))
         QVERIFY(QDir(m_dir->path()).mkdir(name));
-    else
+    else if (!name.startsWith(QLatin1String("missing")))
         writeFile(name, bytes);
     // Sparse, so it takes no room on the disk.
     if (name.startsWith(QLatin1String("oversize")))
@@ -186,7 +202,8 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
     QVERIFY(!p.commands.ReadDatabase(path(name)));
     QCOMPARE(p.dialogs.boxes().size(), 1);
     const ScriptedDialogs::Box box = p.dialogs.boxes().last();
-    QCOMPARE(box.text, QStringLiteral("There was a problem loading the File.\n\nPlease ensure that\n   '%1'\nis a valid database file.").arg(path(name)));
+    QCOMPARE(box.text, QStringLiteral("There was a problem loading the File.\n\nPlease ensure that\n   '%1'\nis a valid database file."
+                                      "\n\n%2").arg(path(name), cause));
     QCOMPARE(box.title, QStringLiteral("Error Loading File..."));
     QCOMPARE(box.icon, MessageIcon::Exclamation);
 
@@ -237,6 +254,26 @@ void tst_FileCommands::longTextsAreCutWhereShown()
     p.window.hide();
 }
 
+// A binary file opened as a database: its NULs and other control characters show as signs in
+// the caption, the labels, the lists and the menus, and the text after them is not lost.
+void tst_FileCommands::controlCharactersShowWhereShown()
+{
+    writeFile(QStringLiteral("binary.dtb"), QByteArray("EL\0F\x01\r\n[Subcategories]\r\nsu\0b, S\r\n[End]\r\n"
+                                                       "te\0rm\x7f\r\n\tcl\0ass\r\n\t;S; fact\r\n", 68));
+    ScriptedProgram &p = *m_program;
+    p.window.show();
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("binary.dtb")));
+    control<QAction>(p.window, "mnu_FileLoad")->trigger();
+
+    QCOMPARE(p.database.TermCount, 1);
+    QCOMPARE(p.database.TermTable[1].Term, QString(u"te\0rm\x7f"_qs));
+    QCOMPARE(p.window.windowTitle(), u"Vocabrix:  EL\u2400F\u2401 (binary.dtb--1 terms)"_qs);
+    QCOMPARE(control<QLabel>(p.window, "Label1")->text(), u"1.  te\u2400rm\u2421"_qs);
+    QCOMPARE(control<QComboBox>(p.window, "Combo1")->itemText(2), u"cl\u2400ass"_qs);
+    QCOMPARE(control<QAction>(p.window, "mnu_sub1")->text(), u"su\u2400b"_qs);
+    p.window.hide();
+}
+
 // Misses of the last quiz belong to the database they were made in.
 void tst_FileCommands::loadForgetsTheMissesOfTheLastQuiz()
 {
@@ -266,6 +303,151 @@ void tst_FileCommands::limitMessageAfterOneThousandTerms()
     QCOMPARE(p.dialogs.boxes()[0].icon, MessageIcon::Information);
     QCOMPARE(p.database.TermCount, 1000);
     QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Big (big.dtb--1000 terms)"));
+}
+
+void tst_FileCommands::openBigFile(ScriptedProgram &program)
+{
+    QByteArray bytes = "Big\r\n";
+    for (int i = 1; i <= 1500; ++i)
+        bytes += "term " + QByteArray::number(i) + "\r\n\tclass\r\n\tfact\r\n\r\n";
+    writeFile(QStringLiteral("big.dtb"), bytes);
+    program.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("big.dtb")));
+    program.dialogs.answer(MessageAnswer::Ok); // the limit message
+    control<QAction>(program.window, "mnu_FileLoad")->trigger();
+    QCOMPARE(program.database.TermCount, 1000);
+    program.dialogs.clear();
+}
+
+namespace {
+
+// The terms a file holds: those a read takes and those it leaves unread.
+int termsInFile(const QString &path)
+{
+    const DatabaseFile::LoadOutcome read = DatabaseFile::load(path);
+    return read.database.TermCount + read.termsLeftUnread;
+}
+
+}
+
+// A database read with the limit reached is never written over its file unasked: every save
+// that would write there says how many terms would be lost and offers "Save As..." instead.
+void tst_FileCommands::saveOverAFileReadToTheLimitAsks_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<MessageAnswer>("answer");
+    // The terms in big.dtb afterwards.
+    QTest::addColumn<int>("bigTerms");
+    // Whether kept.dtb, the name typed in the Save As the question offers, was written.
+    QTest::addColumn<bool>("keptWritten");
+
+    for (const char *caller : {"save", "exit", "close box"}) {
+        QTest::addRow("%s, Cancel", caller) << QString::fromLatin1(caller) << MessageAnswer::Cancel << 1500 << false;
+        QTest::addRow("%s, Overwrite", caller) << QString::fromLatin1(caller) << MessageAnswer::Overwrite << 1000 << false;
+        QTest::addRow("%s, Save As", caller) << QString::fromLatin1(caller) << MessageAnswer::SaveAs << 1500 << true;
+    }
+}
+
+void tst_FileCommands::saveOverAFileReadToTheLimitAsks()
+{
+    QFETCH(QString, caller);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(int, bigTerms);
+    QFETCH(bool, keptWritten);
+
+    ScriptedProgram &p = *m_program;
+    p.window.show();
+    openBigFile(p);
+    const QString big = path(QStringLiteral("big.dtb"));
+    const bool ending = caller != QLatin1String("save");
+    if (ending) {
+        // Something to save, or the program would end without a question.
+        QVERIFY(p.database.setTermName(1, QStringLiteral("first term")));
+        p.database.DatabaseSaved = false;
+        p.dialogs.answer(MessageAnswer::Yes);
+    }
+    p.dialogs.answer(answer);
+    if (answer == MessageAnswer::SaveAs)
+        p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), typeAndPress(QStringLiteral("kept")));
+
+    if (caller == QLatin1String("save"))
+        control<QAction>(p.window, "mnu_FileSave")->trigger();
+    else if (caller == QLatin1String("exit"))
+        control<QAction>(p.window, "mnu_FileExit")->trigger();
+    else
+        p.window.close();
+
+    const QList<ScriptedDialogs::Box> boxes = p.dialogs.boxes();
+    QVERIFY(!boxes.isEmpty());
+    const ScriptedDialogs::Box &question = boxes.last();
+    QCOMPARE(question.text, QStringLiteral("The File '%1'\nholds 500 terms more than the 1000 terms that were read.\n\n"
+                                           "Saving over it would lose those 500 terms.\n\n"
+                                           "Choose \"Save As...\" to save the database under another name.")
+                                .arg(big));
+    QCOMPARE(question.title, QStringLiteral("Save Database..."));
+    QCOMPARE(question.icon, MessageIcon::Exclamation);
+    QCOMPARE(question.buttons, MessageButtons::SaveAsOverwriteCancel);
+    QCOMPARE(question.defaultButton, std::optional<MessageAnswer>(MessageAnswer::SaveAs));
+
+    QCOMPARE(termsInFile(big), bigTerms);
+    QCOMPARE(QFile::exists(path(QStringLiteral("kept.dtb"))), keptWritten);
+    if (keptWritten)
+        QCOMPARE(termsInFile(path(QStringLiteral("kept.dtb"))), 1000);
+    const bool saved = answer != MessageAnswer::Cancel;
+    // A cancelled question keeps the program running with its database as it was.
+    QCOMPARE(p.window.isVisible(), !(ending && saved));
+    QCOMPARE(p.database.DatabaseSaved, saved || !ending);
+    QCOMPARE(p.database.DatabasePath, keptWritten ? path(QStringLiteral("kept.dtb")) : big);
+    if (answer == MessageAnswer::Overwrite) {
+        // The file holds what was read now: the next save has nothing to ask.
+        control<QAction>(p.window, "mnu_FileSave")->trigger();
+        QCOMPARE(p.dialogs.boxes().size(), boxes.size());
+    }
+    p.window.hide();
+}
+
+// The file browser's Save As onto the file itself: its overwrite question, then this one, whose
+// Cancel keeps the browser open for another name.
+void tst_FileCommands::saveAsOntoAFileReadToTheLimitAsks_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<int>("bigTerms");
+    QTest::addRow("Cancel") << MessageAnswer::Cancel << 1500;
+    QTest::addRow("OK") << MessageAnswer::Ok << 1000;
+}
+
+void tst_FileCommands::saveAsOntoAFileReadToTheLimitAsks()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(int, bigTerms);
+
+    ScriptedProgram &p = *m_program;
+    openBigFile(p);
+    const QString big = path(QStringLiteral("big.dtb"));
+    bool stayedOpen = false;
+    // Named another way, through a link to the folder: still the same file.
+    QVERIFY(QFile::link(m_dir->path(), path(QStringLiteral("link"))));
+    p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), [&](QDialog &dialog) {
+        typeAndPress(path(QStringLiteral("link/big.dtb")))(dialog);
+        stayedOpen = dialog.isVisible();
+        if (stayedOpen)
+            dialog.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        return dialog.result();
+    });
+    p.dialogs.answer(MessageAnswer::Ok); // the browser's: the file exists
+    p.dialogs.answer(answer);
+    control<QAction>(p.window, "mnu_FileSaveAs")->trigger();
+
+    QCOMPARE(p.dialogs.boxes().size(), 2);
+    const ScriptedDialogs::Box &question = p.dialogs.boxes().last();
+    QCOMPARE(question.text, QStringLiteral("The File '%1'\nholds 500 terms more than the 1000 terms that were read.\n\n"
+                                           "Saving over it would lose those 500 terms.\n\n"
+                                           "Do you wish to overwrite it all the same?")
+                                .arg(path(QStringLiteral("link/big.dtb"))));
+    QCOMPARE(question.buttons, MessageButtons::OkCancel);
+    QCOMPARE(question.defaultButton, std::optional<MessageAnswer>(MessageAnswer::Cancel));
+    QCOMPARE(stayedOpen, answer == MessageAnswer::Cancel);
+    QCOMPARE(termsInFile(big), bigTerms);
+    QCOMPARE(p.database.DatabaseSaved, answer == MessageAnswer::Ok);
 }
 
 // Every caller of the save question, for a named database with unsaved changes: the answer,
@@ -433,13 +615,14 @@ void tst_FileCommands::saveAsMovesTheDatabaseToTheNewName()
     QCOMPARE(p.dialogs.boxes().last().title, QStringLiteral("Save Database..."));
     QVERIFY(contentsOf(path(QStringLiteral("other.dtb"))).startsWith("Spanish verbs\r\n"));
 
+    // A name without an extension is a database's name.
     control<QAction>(p.window, "mnu_FileSaveAs")->trigger();
-    QCOMPARE(p.database.DatabaseFileName, QStringLiteral("NOTES"));
-    QCOMPARE(p.database.DatabasePath, path(QStringLiteral("NOTES")));
-    QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (NOTES--2 terms)"));
-    QVERIFY(contentsOf(path(QStringLiteral("NOTES"))).startsWith("Spanish verbs\r\n"));
+    QCOMPARE(p.database.DatabaseFileName, QStringLiteral("NOTES.dtb"));
+    QCOMPARE(p.database.DatabasePath, path(QStringLiteral("NOTES.dtb")));
+    QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (NOTES.dtb--2 terms)"));
+    QVERIFY(contentsOf(path(QStringLiteral("NOTES.dtb"))).startsWith("Spanish verbs\r\n"));
     QCOMPARE(p.commands.recentFiles().menuCaptions(),
-             (QStringList{"&1:  NOTES", "&2:  other.dtb", "&3:  spanish.dtb", QString()}));
+             (QStringList{"&1:  NOTES.dtb", "&2:  other.dtb", "&3:  spanish.dtb", QString()}));
 
     // Saving again does not add the name twice.
     control<QAction>(p.window, "mnu_FileSave")->trigger();
@@ -474,7 +657,8 @@ void tst_FileCommands::failedSaveReportsAndStaysUnsaved()
 
     QVERIFY(!p.database.DatabaseSaved);
     QCOMPARE(p.dialogs.boxes().last().text,
-             QStringLiteral("There was a problem creating the File,\n'%1'\n\nPlease ensure the file name is valid.").arg(missingFolder));
+             QStringLiteral("There was a problem creating the File,\n'%1'\n\nPlease ensure the file name is valid."
+                            "\n\nThe folder does not exist.").arg(missingFolder));
     QCOMPARE(p.dialogs.boxes().last().title, QStringLiteral("Error Saving File..."));
     QCOMPARE(p.window.windowTitle(), caption);
     QCOMPARE(p.commands.recentFiles().menuCaptions()[0], QStringLiteral("&1:  spanish.dtb"));
@@ -486,16 +670,20 @@ void tst_FileCommands::saveFaultsKeepTheOldFile_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("writeFailed");
-    QTest::addRow("the disk is full") << QStringLiteral("full") << true;
-    QTest::addRow("the folder is not writable") << QStringLiteral("read-only") << false;
-    QTest::addRow("a folder stands in the file's place") << QStringLiteral("folder") << false;
-    QTest::addRow("the folder is gone") << QStringLiteral("gone") << false;
+    QTest::addColumn<QString>("cause");
+    QTest::addRow("the disk is full") << QStringLiteral("full") << true << QStringLiteral("The disk is full.");
+    QTest::addRow("the folder is not writable") << QStringLiteral("read-only") << false
+                                                << QStringLiteral("The folder is read-only.");
+    QTest::addRow("a folder stands in the file's place") << QStringLiteral("folder") << false
+                                                         << QStringLiteral("It is a folder, not a file.");
+    QTest::addRow("the folder is gone") << QStringLiteral("gone") << false << QStringLiteral("The folder does not exist.");
 }
 
 void tst_FileCommands::saveFaultsKeepTheOldFile()
 {
     QFETCH(QString, fault);
     QFETCH(bool, writeFailed);
+    QFETCH(QString, cause);
 
     // A filesystem of its own where the fault is the filesystem's.
     std::unique_ptr<SmallFilesystem> filesystem;
@@ -540,7 +728,8 @@ void tst_FileCommands::saveFaultsKeepTheOldFile()
 
     QCOMPARE(p.dialogs.boxes().size(), 1);
     const ScriptedDialogs::Box box = p.dialogs.boxes().first();
-    QCOMPARE(box.text, writeFailed ? DatabaseMessages::writeFailed() : DatabaseMessages::createFailed(file));
+    QCOMPARE(box.text, (writeFailed ? DatabaseMessages::writeFailed() : DatabaseMessages::createFailed(file))
+                           + QStringLiteral("\n\n") + cause);
     QCOMPARE(box.title, QStringLiteral("Error Saving File..."));
     QCOMPARE(box.icon, MessageIcon::Exclamation);
     QVERIFY(!p.database.DatabaseSaved);
@@ -660,13 +849,25 @@ void tst_FileCommands::createNewDatabase()
     QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (spanish.dtb--2 terms)"));
 }
 
+// "E&xit" and the window's close box, which most users close with, both keep the list.
+void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::addRow("Exit") << false;
+    QTest::addRow("close box") << true;
+}
+
 void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart()
 {
+    QFETCH(bool, closeBox);
     {
         ScriptedProgram &p = *m_program;
         p.window.show();
         loadSpanish(p);
-        control<QAction>(p.window, "mnu_FileExit")->trigger();
+        if (closeBox)
+            QVERIFY(p.window.close());
+        else
+            control<QAction>(p.window, "mnu_FileExit")->trigger();
         QVERIFY(!p.window.isVisible());
     }
     QCOMPARE(contentsOf(path(QStringLiteral("vocabrx.ini"))),
@@ -678,13 +879,18 @@ void tst_FileCommands::exitKeepsTheRecentFilesForTheNextStart()
     QVERIFY(!control<QAction>(next.window, "mnu_FileRecent2")->isVisible());
 }
 
-void tst_FileCommands::closeBoxLeavesTheSettingsFileAlone()
+// A close cancelled at the save question leaves the program running and writes nothing.
+void tst_FileCommands::cancelledExitLeavesTheSettingsFileAlone()
 {
     ScriptedProgram &p = *m_program;
     p.window.show();
     loadSpanish(p);
-    QVERIFY(p.window.close());
+    p.database.DatabaseSaved = false;
+    p.dialogs.answer(MessageAnswer::Cancel);
+    QVERIFY(!p.window.close());
+    QVERIFY(p.window.isVisible());
     QVERIFY(!QFile::exists(path(QStringLiteral("vocabrx.ini"))));
+    p.window.hide();
 }
 
 QTEST_MAIN(tst_FileCommands)

@@ -78,8 +78,11 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QStringList ExchangeTypes = {u"CSV Files (*.csv)"_s, u"TSV Files (*.tsv)"_s, u"Anki Notes (*.txt)"_s,
-                                   u"KVTML Files (*.kvtml)"_s, u"All Files (*.*)"_s};
+const QStringList ExportTypes = {u"CSV Files (*.csv)"_s, u"TSV Files (*.tsv)"_s, u"Anki Notes (*.txt)"_s,
+                                 u"KVTML Files (*.kvtml)"_s, u"All Files (*.*)"_s};
+// The import starts on every format it reads, so no file of one is hidden.
+const QStringList ImportTypes = QStringList{u"All Supported Files"_s} + ExportTypes;
+constexpr int ImportAllFiles = 5;
 
 }
 
@@ -99,6 +102,7 @@ private slots:
     void failedImportKeepsTheOpenDatabase();
     void exportWritesWhatTheExchangeGives_data();
     void exportWritesWhatTheExchangeGives();
+    void exportSaysWhatItChanged();
     void databaseTypeListComesBackAfterAnImport();
 
 private:
@@ -160,8 +164,8 @@ void tst_ImportExport::importReplacesTheDatabaseUntitledAndUnsaved()
 
     QCOMPARE(seen.title, u"Import Terms..."_s);
     QCOMPARE(seen.button, u"Import"_s);
-    QCOMPARE(seen.types, ExchangeTypes);
-    QCOMPARE(seen.nameText, u"*.csv"_s);
+    QCOMPARE(seen.types, ImportTypes);
+    QCOMPARE(seen.nameText, u"*.csv;*.tsv;*.txt;*.kvtml"_s);
     QCOMPARE(seen.helpContext, FileBrowserDialog::ExchangeHelpContext);
 
     QCOMPARE(p.database.TermCount, 2);
@@ -254,7 +258,7 @@ void tst_ImportExport::failedImportKeepsTheOpenDatabase()
         // open, and Cancel ends it.
         p.dialogs.onModal(u"frm_FileBrowser"_s, [&seen, name](QDialog &dialog) {
             QSignalSpy accepted(&dialog, &QDialog::accepted);
-            browse(seen, name, 4)(dialog);
+            browse(seen, name, ImportAllFiles)(dialog);
             if (accepted.isEmpty())
                 dialog.findChild<QPushButton *>(u"Command2"_s)->click();
             return dialog.result();
@@ -292,24 +296,48 @@ void tst_ImportExport::exportWritesWhatTheExchangeGives()
     loadSpanish();
     BrowserSeen seen;
     p.dialogs.onModal(u"frm_FileBrowser"_s, browse(seen, typed, typeIndex));
+    p.dialogs.answer(MessageAnswer::Ok);
     control<QAction>(p.window, "mnu_FileExport")->trigger();
 
     QCOMPARE(seen.title, u"Export Terms..."_s);
     QCOMPARE(seen.button, u"Export"_s);
     QCOMPARE(seen.nameText, u"spanish"_s);
-    QCOMPARE(seen.types, ExchangeTypes);
+    QCOMPARE(seen.types, ExportTypes);
     QCOMPARE(contentsOf(path(written)), Exchange::exportDatabase(p.database, Exchange::Format::Tsv).bytes);
-    QVERIFY(p.dialogs.boxes().isEmpty());
+    // Said, though nothing went wrong: how many terms went to which file.
+    QCOMPARE(p.dialogs.boxes().size(), 1);
+    QCOMPARE(p.dialogs.boxes().first().text, u"2 terms were exported to\n'%1'."_s.arg(path(written)));
+    QCOMPARE(p.dialogs.boxes().first().title, u"Export Terms..."_s);
+    QCOMPARE(p.dialogs.boxes().first().icon, MessageIcon::Information);
     QCOMPARE(p.database.DatabasePath, path(u"spanish.dtb"_s));
     QVERIFY(p.database.DatabaseSaved);
     QCOMPARE(p.window.windowTitle(), u"Vocabrix:  Spanish verbs (spanish.dtb--2 terms)"_s);
+}
+
+// A value the format cannot hold as it is: the box that says where the terms went lists it too.
+void tst_ImportExport::exportSaysWhatItChanged()
+{
+    ScriptedProgram &p = *m_program;
+    loadSpanish();
+    p.database.TermTable[2].setFacts({u"to\tbe"_s});
+    const ExportResult expected = Exchange::exportDatabase(p.database, Exchange::Format::Tsv);
+    QVERIFY(!expected.report.isEmpty());
+    BrowserSeen seen;
+    p.dialogs.onModal(u"frm_FileBrowser"_s, browse(seen, u"out.tsv"_s));
+    p.dialogs.answer(MessageAnswer::Ok);
+    control<QAction>(p.window, "mnu_FileExport")->trigger();
+
+    QCOMPARE(contentsOf(path(u"out.tsv"_s)), expected.bytes);
+    QCOMPARE(p.dialogs.boxes().size(), 1);
+    QCOMPARE(p.dialogs.boxes().first().text, u"2 terms were exported to\n'%1'.\n\nChanged or left out:\n\n%2"_s
+                                                 .arg(path(u"out.tsv"_s), expected.report.join(u'\n')));
 }
 
 void tst_ImportExport::databaseTypeListComesBackAfterAnImport()
 {
     ScriptedProgram &p = *m_program;
     BrowserSeen seen;
-    p.dialogs.onModal(u"frm_FileBrowser"_s, browse(seen, {}, 1));
+    p.dialogs.onModal(u"frm_FileBrowser"_s, browse(seen, {}, 2));
     control<QAction>(p.window, "mnu_FileImport")->trigger();
     p.dialogs.onModal(u"frm_FileBrowser"_s, browse(seen, {}));
     control<QAction>(p.window, "mnu_FileLoad")->trigger();

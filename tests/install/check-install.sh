@@ -43,6 +43,17 @@ if [ -f "$prefix/$desktop" ]; then
   grep -q '<glob pattern="\*\.dtb"/>' "$prefix/$mime" || fail "the file type is not given to *.dtb"
   grep -q '<sub-class-of type="text/plain"/>' "$prefix/$mime" || fail "a database is not a kind of text file"
 fi
+# The licence is installed, and the metainfo names the one its text is.
+expect_file share/doc/vocabrix/LICENSE
+if [ -f "$prefix/share/doc/vocabrix/LICENSE" ] && [ -f "$prefix/$metainfo" ]; then
+  if grep -q '^ *GNU GENERAL PUBLIC LICENSE$' "$prefix/share/doc/vocabrix/LICENSE" \
+      && grep -q '^ *Version 3, 29 June 2007$' "$prefix/share/doc/vocabrix/LICENSE"; then
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/$metainfo" \
+      || fail "the metainfo does not name GPL-3.0-or-later, the licence installed"
+  else
+    fail "the installed LICENSE is not the GPL version 3"
+  fi
+fi
 if [ -f "$prefix/$metainfo" ]; then
   grep -q "<id>$id</id>" "$prefix/$metainfo" || fail "the metainfo's id is not $id"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/$metainfo" \

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -45,9 +46,12 @@ bool isSpeakable(const QString &name)
     return name.contains(wordCharacter);
 }
 
-// A part of a combo box (its line edit, its list) is read out through the combo box.
+// A part of a combo box (its list) is read out through the combo box. The edit field of an
+// editable one is not: it holds the focus while the user types, and is read out itself.
 bool isPartOfComboBox(const QWidget *widget, const QWidget *window)
 {
+    if (const auto *box = qobject_cast<const QComboBox *>(widget->parentWidget()); box && box->lineEdit() == widget)
+        return false;
     for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
         if (qobject_cast<const QComboBox *>(up))
             return true;
@@ -239,6 +243,11 @@ void tst_Accessibility::labelsAreReadWithTheirFields()
     // A screen reader says the label's words with the field: as its name or as its label.
     const QString heard = spokenName(box) + u' ' + spokenLabels(box).join(u' ');
     QVERIFY2(heard.contains(words), qPrintable(u"%1 is read as \"%2\""_s.arg(field, heard)));
+    // An editable box's edit field, where the focus is while the user types, says them too.
+    if (const auto *editable = qobject_cast<QComboBox *>(box); editable && editable->lineEdit()) {
+        const QString typedInto = spokenName(editable->lineEdit());
+        QVERIFY2(typedInto.contains(words), qPrintable(u"%1's edit field is read as \"%2\""_s.arg(field, typedInto)));
+    }
 }
 
 QTEST_MAIN(tst_Accessibility)

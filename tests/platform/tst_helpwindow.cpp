@@ -147,6 +147,7 @@ private slots:
     void everyLinkLeadsToATopic();
     void backReturnsToThePreviousTopic();
     void quitHidesTheWindow();
+    void escapeClosesTheWindow();
     void missingFileIsReportedAndReadOnceItIsThere();
     void missingTopicIsReported();
     void staysUsableOverAModalDialog();
@@ -314,6 +315,17 @@ void tst_HelpWindow::quitHidesTheWindow()
     QVERIFY(help.isVisible());
     QCOMPARE(help.currentTopic(), u"topic-450"_s);
     help.quit();
+}
+
+void tst_HelpWindow::escapeClosesTheWindow()
+{
+    HelpWindow help(QStringLiteral(VOCABRIX_HELP_FILE));
+    help.showContext(450);
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    // Where the focus is while the user reads.
+    help.helpText->setFocus();
+    QTest::keyClick(help.helpText, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
 }
 
 void tst_HelpWindow::missingFileIsReportedAndReadOnceItIsThere()

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +19,8 @@ private slots:
     void dismissingABoxAnswers();
     void buttonsShownAreTheSetAskedFor_data();
     void buttonsShownAreTheSetAskedFor();
+    void saveAsOverwriteCancelAnswers_data();
+    void saveAsOverwriteCancelAnswers();
     void aDialogAlreadyShownBlocksWhenRunModally();
 };
 
@@ -72,6 +75,11 @@ void TestMessageBoxDialogs::dismissingABoxAnswers_data()
     QTest::addRow("Escape on Yes/No/Cancel is Cancel") << MessageButtons::YesNoCancel << true << MessageAnswer::Cancel;
     QTest::addRow("close box on OK/Cancel is Cancel") << MessageButtons::OkCancel << false << MessageAnswer::Cancel;
     QTest::addRow("Escape on OK is OK") << MessageButtons::Ok << true << MessageAnswer::Ok;
+    // Dismissing the question about a file's unread terms neither overwrites nor saves.
+    QTest::addRow("Escape on Save As/Overwrite/Cancel is Cancel")
+        << MessageButtons::SaveAsOverwriteCancel << true << MessageAnswer::Cancel;
+    QTest::addRow("close box on Save As/Overwrite/Cancel is Cancel")
+        << MessageButtons::SaveAsOverwriteCancel << false << MessageAnswer::Cancel;
 }
 
 void TestMessageBoxDialogs::dismissingABoxAnswers()
@@ -105,6 +113,36 @@ void TestMessageBoxDialogs::buttonsShownAreTheSetAskedFor()
     });
     QCOMPARE(seen, captions);
     QCOMPARE(answer, MessageAnswer::Yes);
+}
+
+// Each button of the question about unread terms answers what its caption says.
+void TestMessageBoxDialogs::saveAsOverwriteCancelAnswers_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<MessageAnswer>("expected");
+    QTest::addRow("Save As") << u"Save As..."_qs << MessageAnswer::SaveAs;
+    QTest::addRow("Overwrite") << u"Overwrite"_qs << MessageAnswer::Overwrite;
+    QTest::addRow("Cancel") << u"Cancel"_qs << MessageAnswer::Cancel;
+}
+
+void TestMessageBoxDialogs::saveAsOverwriteCancelAnswers()
+{
+    QFETCH(QString, caption);
+    QFETCH(MessageAnswer, expected);
+
+    QStringList seen;
+    bool defaultIsSaveAs = false;
+    const MessageAnswer answer = answerBox(MessageButtons::SaveAsOverwriteCancel, [&](QMessageBox &box) {
+        seen = visibleButtons(box);
+        defaultIsSaveAs = box.defaultButton() && box.defaultButton()->text().remove(u'&') == u"Save As..."_qs;
+        for (QAbstractButton *button : box.buttons()) {
+            if (button->text().remove(u'&') == caption)
+                button->click();
+        }
+    });
+    QCOMPARE(seen, (QStringList{u"Cancel"_qs, u"Overwrite"_qs, u"Save As..."_qs}));
+    QVERIFY(defaultIsSaveAs);
+    QCOMPARE(answer, expected);
 }
 
 // The find dialog is first shown without blocking, later run modally while still open.

@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 using namespace EditorDriving;
 
-// Run on a 1280 x 900 screen at scale factor 2 (see CMakeLists.txt): 640 x 450 for the windows,
+// Run on a 1280 x 800 screen at scale factor 2 (see CMakeLists.txt): 640 x 400 for the windows,
 // lower than the editor and the help window are made.
 class tst_ScreenFit : public QObject
 {
@@ -24,6 +24,7 @@ private slots:
 
     void noWindowOpensLargerThanTheScreen();
     void editorShowsFewerFactRowsAndScrollsToTheRest();
+    void everyWindowOpensWithItsFrameOnTheScreen();
 
 private:
     QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -35,7 +36,7 @@ private:
 void tst_ScreenFit::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QCOMPARE(available().size(), QSize(640, 450));
+    QCOMPARE(available().size(), QSize(640, 400));
 }
 
 void tst_ScreenFit::cleanup()
@@ -93,8 +94,9 @@ void tst_ScreenFit::editorShowsFewerFactRowsAndScrollsToTheRest()
     EditorWindow &editor = m_program->editor();
     edit(*m_program, [&] {
         QVERIFY(available().contains(editor.frameGeometry()));
-        QVERIFY(editor.frameGeometry().width() >= EditorWindow::MinimumOuterWidth);
-        QVERIFY(editor.frameGeometry().height() >= EditorWindow::MinimumOuterHeight);
+        // As large as the editor can be made small, or as the screen when that is smaller.
+        QVERIFY(editor.frameGeometry().width() >= std::min(EditorWindow::MinimumOuterWidth, available().width()));
+        QVERIFY(editor.frameGeometry().height() >= std::min(EditorWindow::MinimumOuterHeight, available().height()));
         const int rows = editor.state().VisibleFactRows;
         QVERIFY(rows < EditorWindow::FactRowCount);
         QCOMPARE(shownFacts(editor), facts.first(rows));
@@ -105,6 +107,39 @@ void tst_ScreenFit::editorShowsFewerFactRowsAndScrollsToTheRest()
         QCOMPARE(shownFacts(editor), facts.last(rows));
         editorItem(editor, "mnu_Close")->trigger();
     });
+    m_program->window.hide();
+    verifyScriptPlayed(m_program->dialogs);
+}
+
+// The title bar is how a window is moved: a window that opens with it off the screen cannot be
+// moved back. Every window opens with its whole frame on the available area.
+void tst_ScreenFit::everyWindowOpensWithItsFrameOnTheScreen()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_program = std::make_unique<WholeProgram>(m_dir->path());
+    m_program->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+
+    QStringList offScreen;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->windowType() == Qt::Popup)
+            continue;
+        const bool opened = !window->isVisible();
+        if (opened) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        if (!available().contains(window->frameGeometry()))
+            offScreen << u"%1 at %2,%3 %4x%5"_s.arg(window->objectName())
+                             .arg(window->frameGeometry().x())
+                             .arg(window->frameGeometry().y())
+                             .arg(window->frameGeometry().width())
+                             .arg(window->frameGeometry().height());
+        if (opened)
+            window->hide();
+    }
+    QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen.join(u", "_s)));
     m_program->window.hide();
     verifyScriptPlayed(m_program->dialogs);
 }

@@ -34,6 +34,16 @@ void tst_ScreenText::cut_data()
     QTest::addRow("a character of two code units before the cut stays whole")
         << QString(most - 5, QLatin1Char('a')) + u"\U0001F600bbbb"_qs
         << QString(most - 5, QLatin1Char('a')) + u"\U0001F600..."_qs;
+    // A binary file read as a database: a NUL would end the caption there.
+    QTest::addRow("a NUL shows as its sign, and the text after it stays")
+        << QString(u"ab\0cd"_qs) << u"ab\u2400cd"_qs;
+    QTest::addRow("TAB, line feed, escape and DEL show as their signs")
+        << u"a\tb\nc\x1b\x7f"_qs << u"a\u2409b\u240Ac\u241B\u2421"_qs;
+    QTest::addRow("a C1 control shows as the replacement character")
+        << u"x\u0081\u009Fy"_qs << u"x\uFFFD\uFFFDy"_qs;
+    QTest::addRow("letters beyond ASCII are no controls") << u"ma\u00F1ana \u00A0\u20AC"_qs << u"ma\u00F1ana \u00A0\u20AC"_qs;
+    QTest::addRow("controls in a cut text show too")
+        << QString(most + 10, QChar(u'\0')) << QString(most - 3, QChar(u'\u2400')) + u"..."_qs;
 }
 
 void tst_ScreenText::cut()

@@ -1,4 +1,6 @@
+#include "ui/platform/framekeeper.h"
 #include "ui/platform/windowplacement.h"
+
 
 #include <QDialog>
 #include <QScreen>
@@ -12,6 +14,8 @@ private slots:
     void centresOnTheAvailableArea_data();
     void centresOnTheAvailableArea();
     void dialogCentresOnItsOwnersScreen();
+    void windowsOpenWithTheirFrameOnTheArea_data();
+    void windowsOpenWithTheirFrameOnTheArea();
 };
 
 void tst_WindowPlacement::centresOnTheAvailableArea_data()
@@ -70,6 +74,48 @@ void tst_WindowPlacement::dialogCentresOnItsOwnersScreen()
 
     const QRect area = owner.screen()->availableGeometry();
     QCOMPARE(dialog.frameGeometry().center(), area.center());
+}
+
+// A window that would open with its title bar above the screen, past its edge or larger than it
+// (a window placed before the desktop framed it) opens with all of its frame on the area.
+void tst_WindowPlacement::windowsOpenWithTheirFrameOnTheArea_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<QSize>("extra");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<bool>("dialog");
+
+    // From the area's top left; sizes past the area's.
+    QTest::addRow("title bar above the top") << QPoint(20, -25) << QSize(-300, -200) << QSize() << false;
+    QTest::addRow("past the right and the bottom") << QPoint(200, 150) << QSize(-100, -100) << QSize() << false;
+    QTest::addRow("taller than the area") << QPoint(20, -25) << QSize(-300, 60) << QSize(100, 100) << false;
+    QTest::addRow("a dialog above the top") << QPoint(20, -25) << QSize(-300, -200) << QSize() << true;
+}
+
+void tst_WindowPlacement::windowsOpenWithTheirFrameOnTheArea()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(QSize, extra);
+    QFETCH(QSize, minimum);
+    QFETCH(bool, dialog);
+
+    const FrameKeeper keeper;
+    QWidget owner;
+    QDialog ownedDialog(&owner);
+    QWidget plain;
+    QWidget &window = dialog ? static_cast<QWidget &>(ownedDialog) : plain;
+    const QRect area = window.screen()->availableGeometry();
+    if (minimum.isValid())
+        window.setMinimumSize(minimum);
+    window.resize(area.size() + extra);
+    window.move(area.topLeft() + offset);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTRY_VERIFY2(area.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(window.frameGeometry().x()).arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width()).arg(window.frameGeometry().height())));
+    QVERIFY(window.width() >= window.minimumWidth() && window.height() >= window.minimumHeight());
 }
 
 QTEST_MAIN(tst_WindowPlacement)

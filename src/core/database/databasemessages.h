@@ -49,6 +49,35 @@ inline QString saveCommandFailed(const QString &path)
 }
 inline const QString SaveFailedTitle = QStringLiteral("Error Saving File...");
 
+namespace Detail {
+
+// "holds N more ... would lose those N terms", with `ending` after it; the path goes in with
+// the other values at once, so a "%" in it is never taken for a place of a value.
+inline QString lossText(const QString &path, int lost, int read, const QString &ending)
+{
+    const QString more = lost == 1 ? QStringLiteral("1 term") : QStringLiteral("%1 terms").arg(lost);
+    const QString those = lost == 1 ? QStringLiteral("that term") : QStringLiteral("those %1 terms").arg(lost);
+    return QStringLiteral("The File '%1'\nholds %2 more than the %3 terms that were read.\n\n"
+                          "Saving over it would lose %4.\n\n%5")
+        .arg(path, more, QString::number(read), those, ending);
+}
+
+}
+
+// Asked before a write over the file a read stopped in at the term limit: the write would
+// leave only the terms read.
+inline QString wouldLoseTerms(const QString &path, int lost, int read)
+{
+    return Detail::lossText(path, lost, read,
+                            QStringLiteral("Choose \"Save As...\" to save the database under another name."));
+}
+// The same question in the file browser, which has been told the name to save under.
+inline QString wouldLoseTermsOverwrite(const QString &path, int lost, int read)
+{
+    return Detail::lossText(path, lost, read, QStringLiteral("Do you wish to overwrite it all the same?"));
+}
+inline const QString WouldLoseTermsTitle = QStringLiteral("Save Database...");
+
 inline QString saveChangesTo(const QString &path)
 {
     return QStringLiteral("Do you wish to save changes to\n'%1'?").arg(path);

@@ -98,9 +98,10 @@ public:
                 continue;
             }
             closeRecord();
-            // Nothing after this blank line is read, so the rest of the file is never decoded.
+            // Nothing after this blank line is read: the records after it are only counted.
             if (m_term == TermDatabase::TermLimit) {
                 m_result.limitReached = true;
+                m_result.termsLeftUnread = countRecordsLeft();
                 break;
             }
         }
@@ -164,6 +165,39 @@ private:
         }
     }
 
+    // The term records from the current line on, told apart as run() tells them (comment
+    // lines and subcategory sections are no part of a record), with nothing decoded but the
+    // few short lines that may be section markers.
+    int countRecordsLeft()
+    {
+        int records = 0;
+        bool insideRecord = false;
+        while (m_lines.next()) {
+            const QByteArrayView line = DtbRules::normalisedLine(m_lines.line());
+            if (DtbRules::isComment(line))
+                continue;
+            if (mayBeSectionLine(line) && isSectionStart(m_lines, line)) {
+                while (m_lines.next()) {
+                    const QByteArrayView inside = DtbRules::normalisedLine(m_lines.line());
+                    if (mayBeSectionLine(inside) && isSectionEnd(m_lines, inside))
+                        break;
+                }
+                continue;
+            }
+            if (line.isEmpty()) {
+                insideRecord = false;
+            } else if (!insideRecord) {
+                insideRecord = true;
+                ++records;
+            }
+        }
+        return records;
+    }
+
+    // Both markers begin with "[", the same byte in either encoding, which no other character
+    // folds to: a line without it is no marker and is not decoded to tell.
+    static bool mayBeSectionLine(QByteArrayView line) { return line.startsWith('['); }
+
     TermRecord &current() { return m_db.TermTable[m_term]; }
 
     ReadResult &m_result;
@@ -182,8 +216,10 @@ ReadResult read(const QByteArray &bytes)
     ReadResult result;
     TextLineReader lines(bytes);
     result.database.Encoding = lines.encoding();
-    if (!lines.next())
+    if (!lines.next()) {
+        result.problem = FileProblem::Empty;
         return result;
+    }
     Reader(result, lines).run();
     result.ok = true;
     return result;

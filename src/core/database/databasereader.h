@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/termdatabase.h"
+#include "core/platform/fileproblem.h"
 
 #include <QByteArray>
 #include <QStringView>
@@ -8,7 +9,8 @@
 // Turns the bytes of a .dtb file into a database: line 1 is the description, then term records
 // separated by blank lines, comment lines (first character "'") anywhere, and subcategory
 // sections from "[Subcategories]" to "[End]" (any case). Reading stops once 1000 terms are
-// followed by a blank line. Malformed files are read as follows:
+// followed by a blank line; the records after that are only counted, in one pass over the rest
+// of the bytes that decodes nothing. Malformed files are read as follows:
 // - a subcategory line without a comma is all name, with a blank code;
 // - a file that ends inside a subcategory section ends the section there; the load succeeds;
 // - a later subcategory section appends to the definitions already read; at most 10 are kept
@@ -29,6 +31,14 @@ struct ReadResult
     TermDatabase database;
     // Reading stopped at the term limit.
     bool limitReached = false;
+    // The term records of the file after the limit, counted without being read: what writing
+    // the database over its file would lose.
+    int termsLeftUnread = 0;
+    // Why ok is false: Empty for bytes without a description line, else what the file's read
+    // found (DatabaseFile::load).
+    FileProblem problem = FileProblem::None;
+    // What the system said, when that is all that is known.
+    QString systemText;
 };
 
 ReadResult read(const QByteArray &bytes);

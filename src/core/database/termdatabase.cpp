@@ -24,6 +24,8 @@ void TermDatabase::adoptContent(TermDatabase &&fresh)
     DatabaseDescription = std::move(fresh.DatabaseDescription);
     Encoding = fresh.Encoding;
     fresh.clearTables();
+    UnreadTermsPath.clear();
+    UnreadTermCount = 0;
 }
 
 void TermDatabase::resetToNewDatabase()
@@ -36,6 +38,8 @@ void TermDatabase::resetToNewDatabase()
     DatabaseFileName.clear();
     DatabaseSaved = false;
     DatabaseLoaded = false;
+    UnreadTermsPath.clear();
+    UnreadTermCount = 0;
 }
 
 TableEdit TermDatabase::appendTerm(const TermRecord &term)

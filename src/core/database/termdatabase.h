@@ -42,7 +42,8 @@ public:
     // Empties the tables and the counts; the state flags stay.
     void clearTables();
     // Takes over the tables, description and encoding of a freshly read database; the state
-    // flags (path, saved, loaded, ...) stay, since the caller decides what a load changes.
+    // flags (path, saved, loaded, ...) stay, since the caller decides what a load changes, but
+    // no file holds unread terms of the new content.
     void adoptContent(TermDatabase &&fresh);
     // What "&Create New Database" makes of the database: no terms, no subcategories, "No
     // Description", the default encoding, no file, neither loaded nor saved.
@@ -95,6 +96,11 @@ public:
     QString DatabaseFileName;
     bool DatabaseSaved = false;
     bool DatabaseLoaded = false;
+    // The file a read stopped in at the term limit, and how many term records of it the read
+    // left unread: a write over that file loses them, so it is made only when the user chooses
+    // it. Empty and 0 when no file would lose terms.
+    QString UnreadTermsPath;
+    int UnreadTermCount = 0;
 
 private:
     bool isTermPosition(int position) const { return position >= 1 && position <= TermCount; }

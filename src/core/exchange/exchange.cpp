@@ -5,6 +5,7 @@
 #include "core/exchange/exchangemessages.h"
 #include "core/exchange/kvtmldocument.h"
 
+#include "core/platform/filemessages.h"
 #include "core/platform/saferead.h"
 
 #include <QBuffer>
@@ -107,7 +108,7 @@ ImportResult importFile(const QString &path, Format format, const ImportOptions 
             return imported;
     }
     ImportResult failed;
-    failed.error = ExchangeMessages::readFailed(path);
+    failed.error = FileMessages::withCause(ExchangeMessages::readFailed(path), SafeRead::diagnose(path));
     return failed;
 }
 

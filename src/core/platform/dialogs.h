@@ -7,8 +7,10 @@
 class QDialog;
 
 enum class MessageIcon { None, Information, Exclamation, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+// SaveAsOverwriteCancel: "Save As...", "Overwrite" and "Cancel", for a save that would lose
+// what the file holds beyond what was read.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveAsOverwriteCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No, SaveAs, Overwrite };
 
 // Every modal box and dialog of the program goes through this, so tests can script them.
 class Dialogs

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace ScreenText {
 
 namespace {
@@ -23,8 +25,28 @@ qsizetype keptSize(QStringView text, qsizetype most)
 QString cut(const QString &text, qsizetype most)
 {
     if (text.size() <= most)
+        return visible(text);
+    return visible(text.first(keptSize(text, most)) + More);
+}
+
+QString visible(QString text)
+{
+    constexpr char16_t ControlPictures = 0x2400;
+    constexpr char16_t DeleteSign = 0x2421;
+    const auto isControl = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f); };
+    // Most texts hold none, and keep sharing their characters.
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
         return text;
-    return text.first(keptSize(text, most)) + More;
+    for (QChar &c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20)
+            c = QChar(char16_t(ControlPictures + code));
+        else if (code == 0x7f)
+            c = QChar(DeleteSign);
+        else if (code > 0x7f && code <= 0x9f)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 QString cutLines(const QString &text)

@@ -1,6 +1,8 @@
 #include "ui/documents/studyfiledialog.h"
 
 #include "core/documents/documentmessages.h"
+#include "core/platform/filemessages.h"
+#include "core/platform/safewrite.h"
 #include "ui/documents/pdfcopy.h"
 
 #include "core/database/session.h"
@@ -144,8 +146,10 @@ void StudyFileDialog::writeStudyFile()
     // The default locale is the system's; tests set their own for the date names.
     const StudyFile::Document document =
         StudyFile::build(m_database, classesToPrint(), options, m_clock.now(), QLocale());
-    if (!StudyFile::write(m_location.path(), StudyFile::encode(document))) {
-        m_dialogs.notice(DocumentMessages::StudyFileFailed, DocumentMessages::ErrorTitle, MessageIcon::Exclamation);
+    const SafeWrite::Result written = SafeWrite::writeFile(m_location.path(), StudyFile::encode(document));
+    if (!written.ok()) {
+        m_dialogs.notice(FileMessages::withCause(DocumentMessages::StudyFileFailed, written.problem, written.errorText),
+                         DocumentMessages::ErrorTitle, MessageIcon::Exclamation);
         return;
     }
     const PdfCopy::Outcome pdf = PdfCopy::write(alsoSaveAsPdf(), m_location.path(), document.lines, m_writePdf);

@@ -1,6 +1,8 @@
 #include "ui/documents/testfilerun.h"
 
 #include "core/documents/documentmessages.h"
+#include "core/platform/filemessages.h"
+#include "core/platform/safewrite.h"
 #include "ui/documents/pdfcopy.h"
 #include "core/documents/testfile.h"
 #include "ui/documents/testfiledialog.h"
@@ -89,6 +91,7 @@ void TestFileRun::GenerateTestFile()
     UpdateProgress(generator);
 
     bool written = false;
+    SafeWrite::Result writeResult;
     PdfCopy::Outcome pdf;
     {
         std::optional<BusyCursor> busy(std::in_place);
@@ -113,7 +116,8 @@ void TestFileRun::GenerateTestFile()
         }
         // The default locale is the system's; tests set their own for the date names.
         const DocumentLines lines = generator.document(started, QLocale());
-        written = DocumentFile::write(m_location.path(), DocumentFile::encode(lines.text()));
+        writeResult = SafeWrite::writeFile(m_location.path(), DocumentFile::encode(lines.text()));
+        written = writeResult.ok();
         if (written)
             pdf = PdfCopy::write(m_dialog->alsoSaveAsPdf(), m_location.path(), lines, m_writePdf);
     }
@@ -123,7 +127,9 @@ void TestFileRun::GenerateTestFile()
                           DocumentMessages::testFileFinished(generator.state().QuestionNumber, m_location.path()),
                           DocumentMessages::TestFileFinishedTitle, pdf);
     else
-        m_dialogs.notice(DocumentMessages::TestFileFailed, DocumentMessages::ErrorTitle, MessageIcon::Exclamation);
+        m_dialogs.notice(FileMessages::withCause(DocumentMessages::TestFileFailed, writeResult.problem,
+                                                 writeResult.errorText),
+                         DocumentMessages::ErrorTitle, MessageIcon::Exclamation);
 
     m_session.QuizMode = QuizMode::Review;
     ClearQuizMarks(m_database);

@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -66,7 +67,7 @@ bool movesFocusInsideTheWindow(Qt::FocusReason reason)
 EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &dialogs, FactBuffer &factBuffer,
                            ReviewWindow &window, FileCommands &fileCommands, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowMinMaxButtonsHint)
+                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_database(database)
     , m_session(session)
     , m_dialogs(dialogs)
@@ -464,10 +465,14 @@ void EditorWindow::LayoutEditorWindow()
     StoreEditorTerm();
     if (isMinimized())
         return;
-    // The minimum is an outer size; the frame the desktop draws is known once shown.
+    // The minimum is an outer size; the frame the desktop draws is known once shown. On a
+    // screen smaller than that (a small one at a large scale) it is the screen's, so the whole
+    // frame, title bar and all, can be on it.
     const QSize frame = frameGeometry().size() - size();
-    const QSize minimum(std::max(0, MinimumOuterWidth - frame.width()),
-                        std::max(0, MinimumOuterHeight - frame.height()));
+    QSize outer(MinimumOuterWidth, MinimumOuterHeight);
+    if (const QScreen *shownOn = screen())
+        outer = outer.boundedTo(shownOn->availableGeometry().size());
+    const QSize minimum(std::max(0, outer.width() - frame.width()), std::max(0, outer.height() - frame.height()));
     if (minimumSize() != minimum)
         setMinimumSize(minimum);
     if (width() < minimum.width() || height() < minimum.height())
@@ -510,7 +515,11 @@ void EditorWindow::reject()
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
+    // The close box is "&Close Edit Window", questions and all: the editor hides itself when
+    // they let it, and stays when the save question is cancelled.
     event->ignore();
+    if (isVisible() && m_editing->state().EditorActive)
+        CloseEditWindow();
 }
 
 // ---- Term commands and closing

@@ -61,7 +61,8 @@ public:
     void setHelpEngine(HelpEngine *helpEngine);
 
 public slots:
-    // The window has no close box and Escape does not close it: only "&Close Edit Window" does.
+    // Escape does not close the editor: a key pressed by mistake must not end the editing. The
+    // close box does what "&Close Edit Window" does.
     void reject() override;
 
 protected:

@@ -23,7 +23,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -50,24 +49,90 @@ const QList<FileType> &databaseTypes()
     return types;
 }
 
-const QList<FileType> &exchangeTypes()
+// Another program's format, with the type the lists show for it. Every one is imported; the
+// export list offers those the exchange also writes.
+struct ExchangeType
 {
-    static const QList<FileType> types = {
-        {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("*.csv"), Exchange::Format::Csv},
-        {QStringLiteral("TSV Files (*.tsv)"), QStringLiteral("*.tsv"), Exchange::Format::Tsv},
-        {QStringLiteral("Anki Notes (*.txt)"), QStringLiteral("*.txt"), Exchange::Format::Anki},
-        {QStringLiteral("KVTML Files (*.kvtml)"), QStringLiteral("*.kvtml"), Exchange::Format::Kvtml},
-        {QStringLiteral("All Files (*.*)"), AllFilesPattern, std::nullopt},
+    FileType type;
+    bool exported = true;
+};
+
+const QList<ExchangeType> &exchangeFormats()
+{
+    static const QList<ExchangeType> formats = {
+        {{QStringLiteral("CSV Files (*.csv)"), QStringLiteral("*.csv"), Exchange::Format::Csv}},
+        {{QStringLiteral("TSV Files (*.tsv)"), QStringLiteral("*.tsv"), Exchange::Format::Tsv}},
+        {{QStringLiteral("Anki Notes (*.txt)"), QStringLiteral("*.txt"), Exchange::Format::Anki}},
+        {{QStringLiteral("KVTML Files (*.kvtml)"), QStringLiteral("*.kvtml"), Exchange::Format::Kvtml}},
     };
+    return formats;
+}
+
+const FileType AllFilesType = {QStringLiteral("All Files (*.*)"), AllFilesPattern, std::nullopt};
+
+// First "All Supported Files", whose pattern lists every format's, so a file of any of them
+// shows without choosing its type; then each format; then every file.
+const QList<FileType> &importTypes()
+{
+    static const QList<FileType> types = [] {
+        QStringList patterns;
+        QList<FileType> formats;
+        for (const ExchangeType &format : exchangeFormats()) {
+            patterns.append(format.type.pattern);
+            formats.append(format.type);
+        }
+        return QList<FileType>{{QStringLiteral("All Supported Files"), patterns.join(QLatin1Char(';')), std::nullopt}}
+               + formats + QList<FileType>{AllFilesType};
+    }();
     return types;
+}
+
+const QList<FileType> &exportTypes()
+{
+    static const QList<FileType> types = [] {
+        QList<FileType> formats;
+        for (const ExchangeType &format : exchangeFormats()) {
+            if (format.exported)
+                formats.append(format.type);
+        }
+        return formats + QList<FileType>{AllFilesType};
+    }();
+    return types;
+}
+
+const QList<FileType> &typesOf(FileBrowserDialog::TypeKind kind)
+{
+    switch (kind) {
+    case FileBrowserDialog::TypeKind::Import:
+        return importTypes();
+    case FileBrowserDialog::TypeKind::Export:
+        return exportTypes();
+    case FileBrowserDialog::TypeKind::Database:
+        break;
+    }
+    return databaseTypes();
+}
+
+FileBrowserDialog::TypeKind typeKindOf(FileBrowserDialog::Mode mode)
+{
+    switch (mode) {
+    case FileBrowserDialog::Mode::Import:
+        return FileBrowserDialog::TypeKind::Import;
+    case FileBrowserDialog::Mode::Export:
+        return FileBrowserDialog::TypeKind::Export;
+    case FileBrowserDialog::Mode::Open:
+    case FileBrowserDialog::Mode::SaveAs:
+        break;
+    }
+    return FileBrowserDialog::TypeKind::Database;
 }
 
 // ".csv" for CSV: the pattern of its type without the "*".
 QString extensionOf(Exchange::Format format)
 {
-    for (const FileType &type : exchangeTypes()) {
-        if (type.format == format)
-            return type.pattern.sliced(1);
+    for (const ExchangeType &known : exchangeFormats()) {
+        if (known.type.format == format)
+            return known.type.pattern.sliced(1);
     }
     return {};
 }
@@ -165,8 +230,10 @@ FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Session &session, D
     Command2->installEventFilter(this);
     for (QWidget *list : {static_cast<QWidget *>(File1), static_cast<QWidget *>(Dir1)})
         list->setMinimumSize(40, 40);
-    for (QComboBox *combo : {Combo1, Drive1})
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The type list is as wide as its longest entry (fitToControls), so none is cut; a volume's
+    // path may be long and is cut instead of widening the dialog.
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0);
@@ -184,9 +251,7 @@ FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Session &session, D
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 3);
     layout->setRowStretch(2, 1);
-    // Fixed size: 427 x 232 pixels, or more when the desktop font needs it.
-    const QSize needed = layout->minimumSize();
-    setFixedSize(std::max(DialogWidth, needed.width()), std::max(DialogHeight, needed.height()));
+    fitToControls();
 
     Text1->installEventFilter(this);
     Dir1->installEventFilter(this);
@@ -199,15 +264,29 @@ FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Session &session, D
     connect(Drive1, &QComboBox::activated, this, &FileBrowserDialog::chooseDrive);
 }
 
+void FileBrowserDialog::fitToControls()
+{
+    // Fixed size: 427 x 232 pixels, or more when the desktop font or a type list needs it.
+    Combo1->setMinimumWidth(Combo1->sizeHint().width());
+    layout()->invalidate();
+    const QSize needed = layout()->minimumSize();
+    setFixedSize(std::max(DialogWidth, needed.width()), std::max(DialogHeight, needed.height()));
+}
+
 void FileBrowserDialog::initialise(const QString &startFolder)
 {
     fillTypeList(Combo1, databaseTypes());
     Combo1->setCurrentIndex(0);
+    fitToControls();
     Text1->setText(DatabasePattern);
     m_pattern = DatabasePattern;
     m_mode = Mode::Open;
-    const QString exchangePattern = exchangeTypes().constFirst().pattern;
-    m_otherTypeChoice = {0, exchangePattern, exchangePattern};
+    m_typeKind = TypeKind::Database;
+    // Each kind of file starts on its list's first type.
+    for (const TypeKind kind : {TypeKind::Database, TypeKind::Import, TypeKind::Export}) {
+        const QString pattern = typesOf(kind).constFirst().pattern;
+        m_typeChoices[std::size_t(kind)] = {0, pattern, pattern};
+    }
     // Listing the folder and looking up its icons wait for the first show: at start-up the
     // dialog is not on the screen, and a large start folder would hold up the main window.
     m_listsFilled = false;
@@ -232,8 +311,8 @@ int FileBrowserDialog::showFor(Mode mode, std::optional<QString> nameText)
 
 void FileBrowserDialog::prepare(Mode mode, std::optional<QString> nameText)
 {
-    if (isExchange(mode) != isExchange(m_mode))
-        switchTypeList(isExchange(mode));
+    if (typeKindOf(mode) != m_typeKind)
+        switchTypeList(typeKindOf(mode));
     m_mode = mode;
     switch (mode) {
     case Mode::Open:
@@ -408,9 +487,10 @@ void FileBrowserDialog::exportTo(QString fullName)
 std::optional<Exchange::Format> FileBrowserDialog::chosenFormat(const QString &fullName, const QString &errorTitle)
 {
     std::optional<Exchange::Format> format = Exchange::formatFromFileName(fullName);
+    const QList<FileType> &types = typesOf(m_typeKind);
     const int index = Combo1->currentIndex();
-    if (!format && index >= 0 && index < exchangeTypes().size())
-        format = exchangeTypes().at(index).format;
+    if (!format && index >= 0 && index < types.size())
+        format = types.at(index).format;
     if (!format) {
         m_dialogs.message(QStringLiteral("The format of '") + FileNameFromPath(fullName)
                               + QStringLiteral("' is not known by its extension.\n\n"
@@ -421,11 +501,13 @@ std::optional<Exchange::Format> FileBrowserDialog::chosenFormat(const QString &f
     return format;
 }
 
-void FileBrowserDialog::switchTypeList(bool exchange)
+void FileBrowserDialog::switchTypeList(TypeKind kind)
 {
-    const TypeChoice shown{Combo1->currentIndex(), m_pattern, Text1->text()};
-    fillTypeList(Combo1, exchange ? exchangeTypes() : databaseTypes());
-    const TypeChoice restored = std::exchange(m_otherTypeChoice, shown);
+    m_typeChoices[std::size_t(m_typeKind)] = {Combo1->currentIndex(), m_pattern, Text1->text()};
+    m_typeKind = kind;
+    fillTypeList(Combo1, typesOf(kind));
+    fitToControls();
+    const TypeChoice &restored = m_typeChoices[std::size_t(kind)];
     Combo1->setCurrentIndex(restored.index);
     Text1->setText(restored.nameText);
     m_pattern = restored.pattern;
@@ -433,8 +515,15 @@ void FileBrowserDialog::switchTypeList(bool exchange)
         fillFileList();
 }
 
-void FileBrowserDialog::saveDatabase(const QString &fullName)
+void FileBrowserDialog::saveDatabase(QString fullName)
 {
+    // With the database type chosen, a name typed without an extension gets ".dtb", so the
+    // file shows in the list of databases the next time one is opened.
+    const int index = Combo1->currentIndex();
+    const bool databaseType = index >= 0 && index < databaseTypes().size()
+                              && databaseTypes().at(index).pattern == DatabasePattern;
+    if (databaseType && QFileInfo(fullName).suffix().isEmpty() && !fullName.endsWith(QLatin1Char('.')))
+        fullName += DatabasePattern.sliced(1);
     if (QFileInfo::exists(fullName)) {
         const MessageAnswer answer = m_dialogs.message(
             QStringLiteral("The File '") + fullName
@@ -475,7 +564,7 @@ void FileBrowserDialog::cancel()
 
 void FileBrowserDialog::chooseType(int index)
 {
-    const QList<FileType> &types = isExchange(m_mode) ? exchangeTypes() : databaseTypes();
+    const QList<FileType> &types = typesOf(m_typeKind);
     if (index < 0 || index >= types.size())
         return;
     const QString pattern = types.at(index).pattern;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class Dialogs;
@@ -32,6 +33,8 @@ public:
 
     // What the action button does with the name chosen.
     enum class Mode { Open, SaveAs, Import, Export };
+    // The type lists: databases (open and save), the formats read, the formats written.
+    enum class TypeKind { Database, Import, Export };
 
     FileBrowserDialog(TermDatabase &database, Session &session, Dialogs &dialogs, QWidget *parent = nullptr);
 
@@ -42,8 +45,9 @@ public:
     void initialise(const QString &startFolder);
     // Shows the dialog modally for `mode`, with its title and action caption ("Open"/"Save")
     // and the name box set to `nameText` when given; for opening, the lists are read afresh.
-    // Importing and exporting have a type list of their own (CSV, TSV, Anki notes, KVTML, all
-    // files); the databases' list, its pattern and name text come back for the next open or save.
+    // Importing and exporting have type lists of their own: the import's starts on "All
+    // Supported Files", then each format and all files; the export's lists the formats written
+    // and all files. Each list keeps its choice, pattern and name text for its next use.
     // The dialog's result.
     int showFor(Mode mode, std::optional<QString> nameText = std::nullopt);
     // What showFor sets before it shows the dialog.
@@ -87,14 +91,16 @@ private:
     void openFile(QListWidgetItem *item);
     void enterFolder(QListWidgetItem *item);
     void openDatabase(const QString &fullName);
-    void saveDatabase(const QString &fullName);
+    void saveDatabase(QString fullName);
     void importFrom(const QString &fullName);
     void exportTo(QString fullName);
     // The format of `fullName` by its extension, else the type chosen in the list; nothing,
     // with a message, when neither names one.
     std::optional<Exchange::Format> chosenFormat(const QString &fullName, const QString &errorTitle);
-    // Swaps the type list, its pattern and the name text for the other kind of files.
-    void switchTypeList(bool exchange);
+    // Swaps the type list, its pattern and the name text for those of another kind of files.
+    void switchTypeList(TypeKind kind);
+    // The fixed size: the form's, or what the controls need when that is more.
+    void fitToControls();
     bool notFound(const QString &fullName, const QString &errorTitle);
 
     bool changeFolder(const QString &folder);
@@ -114,14 +120,16 @@ private:
     bool m_listsFilled = false;
     QString m_currentFolder;
     QString m_pattern;
-    // What the type list, the pattern and the name box held for the kind of file not shown.
+    // What the type list, the pattern and the name box held for each kind of file, when last
+    // shown.
     struct TypeChoice
     {
         int index = 0;
         QString pattern;
         QString nameText;
     };
-    TypeChoice m_otherTypeChoice;
+    TypeKind m_typeKind = TypeKind::Database;
+    std::array<TypeChoice, 3> m_typeChoices;
 
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr;

@@ -7,7 +7,9 @@
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "ui/files/filebrowserdialog.h"
+#include "ui/files/filecommandmessages.h"
 #include "core/files/settingsfile.h"
+#include "core/platform/filemessages.h"
 #include "ui/platform/busycursor.h"
 #include "core/platform/safewrite.h"
 #include "ui/review/reviewwindow.h"
@@ -72,14 +74,18 @@ bool FileCommands::readDatabaseWith(const QString &path, const Read &read, bool 
     DatabaseFile::LoadOutcome outcome = read();
     if (!outcome.ok) {
         m_window.clearPrintedText();
-        m_dialogs.notice(DatabaseMessages::loadFailed(path), DatabaseMessages::LoadFailedTitle,
-                         MessageIcon::Exclamation);
+        m_dialogs.notice(FileMessages::withCause(DatabaseMessages::loadFailed(path), outcome.problem, outcome.systemText),
+                         DatabaseMessages::LoadFailedTitle, MessageIcon::Exclamation);
         return false;
     }
     m_window.resetSubcategoryMenu();
     m_database.adoptContent(std::move(outcome.database));
     m_database.DatabasePath = path;
     m_database.DatabaseFileName = FileNameFromPath(path);
+    if (outcome.termsLeftUnread > 0) {
+        m_database.UnreadTermsPath = path;
+        m_database.UnreadTermCount = outcome.termsLeftUnread;
+    }
     if (outcome.limitReached) {
         m_dialogs.notice(DatabaseMessages::limitReached(m_database.TermCount),
                          DatabaseMessages::LimitReachedTitle, MessageIcon::Information);
@@ -100,28 +106,59 @@ bool FileCommands::readDatabaseWith(const QString &path, const Read &read, bool 
 
 void FileCommands::WriteDatabase(const QString &path)
 {
+    // The file holds terms the read left out: it is written over only when the user says so.
+    if (const int lost = DatabaseFile::termsLostByWriting(m_database, path); lost > 0) {
+        switch (m_dialogs.message(DatabaseMessages::wouldLoseTerms(path, lost, m_database.TermCount),
+                                  DatabaseMessages::WouldLoseTermsTitle, MessageIcon::Exclamation,
+                                  MessageButtons::SaveAsOverwriteCancel, MessageAnswer::SaveAs)) {
+        case MessageAnswer::Overwrite:
+            break;
+        case MessageAnswer::SaveAs:
+            showSaveBrowser(true);
+            return;
+        default:
+            return;
+        }
+    }
+    writeFile(path);
+}
+
+void FileCommands::writeChosenFile(const QString &path)
+{
+    if (const int lost = DatabaseFile::termsLostByWriting(m_database, path); lost > 0) {
+        const MessageAnswer answer =
+            m_dialogs.message(DatabaseMessages::wouldLoseTermsOverwrite(path, lost, m_database.TermCount),
+                              DatabaseMessages::WouldLoseTermsTitle, MessageIcon::Exclamation,
+                              MessageButtons::OkCancel, MessageAnswer::Cancel);
+        if (answer != MessageAnswer::Ok) {
+            m_database.DatabaseSaved = false;
+            return;
+        }
+    }
+    writeFile(path);
+}
+
+void FileCommands::writeFile(const QString &path)
+{
     m_database.DatabaseSaved = false;
     TextEncoding used = m_database.Encoding;
-    DatabaseFile::SaveStatus status;
+    SafeWrite::Result written;
     {
         BusyCursor busy;
-        status = DatabaseFile::save(path, m_database, &used);
+        written = DatabaseFile::write(path, m_database, &used);
     }
-    switch (status) {
-    case DatabaseFile::SaveStatus::CannotCreate:
-        m_dialogs.notice(DatabaseMessages::createFailed(path), DatabaseMessages::SaveFailedTitle,
-                         MessageIcon::Exclamation);
+    if (!written.ok()) {
+        showWriteFailure(path, written, DatabaseMessages::SaveFailedTitle);
         return;
-    case DatabaseFile::SaveStatus::WriteFailed:
-        m_dialogs.notice(DatabaseMessages::writeFailed(), DatabaseMessages::SaveFailedTitle,
-                         MessageIcon::Exclamation);
-        return;
-    case DatabaseFile::SaveStatus::Saved:
-        break;
     }
     m_database.DatabaseSaved = true;
     // What is on disk now decides how later saves encode.
     m_database.Encoding = used;
+    // The file holds what was read now; the terms it held beyond them are gone.
+    if (DatabaseFile::sameFile(path, m_database.UnreadTermsPath)) {
+        m_database.UnreadTermsPath.clear();
+        m_database.UnreadTermCount = 0;
+    }
     UpdateRecentFiles();
     showCaption();
 }
@@ -261,38 +298,47 @@ bool FileCommands::ImportTerms(const QString &path, Exchange::Format format)
 
 void FileCommands::ExportTerms(const QString &path, Exchange::Format format)
 {
-    SafeWrite::Status status;
+    SafeWrite::Result written;
     ExportResult exported;
     {
         BusyCursor busy;
         exported = Exchange::exportDatabase(m_database, format);
-        status = SafeWrite::writeFile(path, exported.bytes).status;
+        written = SafeWrite::writeFile(path, exported.bytes);
     }
-    const QString errorTitle = QStringLiteral("Error Exporting File...");
-    switch (status) {
-    case SafeWrite::Status::CannotCreate:
-        m_dialogs.notice(DatabaseMessages::createFailed(path), errorTitle, MessageIcon::Exclamation);
+    if (!written.ok()) {
+        showWriteFailure(path, written, QStringLiteral("Error Exporting File..."));
         return;
-    case SafeWrite::Status::WriteFailed:
-        m_dialogs.notice(DatabaseMessages::writeFailed(), errorTitle, MessageIcon::Exclamation);
-        return;
-    case SafeWrite::Status::Saved:
-        break;
     }
-    showReport(exported.report, QStringLiteral("Export Terms..."));
+    // Said even when all went well: nothing else shows that the file was written, or where.
+    QString text = FileCommandMessages::exported(m_database.TermCount, path);
+    if (!exported.report.isEmpty())
+        text += QStringLiteral("\n\n") + reportText(exported.report);
+    m_dialogs.notice(text, QStringLiteral("Export Terms..."), MessageIcon::Information);
+}
+
+void FileCommands::showWriteFailure(const QString &path, const SafeWrite::Result &written, const QString &title)
+{
+    const QString message = written.status == SafeWrite::Status::CannotCreate ? DatabaseMessages::createFailed(path)
+                                                                               : DatabaseMessages::writeFailed();
+    m_dialogs.notice(FileMessages::withCause(message, written.problem, written.errorText), title,
+                     MessageIcon::Exclamation);
+}
+
+QString FileCommands::reportText(const QStringList &report, qsizetype leftOut)
+{
+    // A long report would make a box taller than the screen.
+    constexpr qsizetype ShownLines = 20;
+    QStringList lines = report.first(std::min(ShownLines, report.size()));
+    if (report.size() + leftOut > ShownLines)
+        lines.append(QStringLiteral("... and %1 more").arg(report.size() + leftOut - ShownLines));
+    return QStringLiteral("Changed or left out:\n\n") + lines.join(QLatin1Char('\n'));
 }
 
 void FileCommands::showReport(const QStringList &report, const QString &title, qsizetype leftOut)
 {
     if (report.isEmpty())
         return;
-    // A long report would make a box taller than the screen.
-    constexpr qsizetype ShownLines = 20;
-    QStringList lines = report.first(std::min(ShownLines, report.size()));
-    if (report.size() + leftOut > ShownLines)
-        lines.append(QStringLiteral("... and %1 more").arg(report.size() + leftOut - ShownLines));
-    m_dialogs.notice(QStringLiteral("Changed or left out:\n\n") + lines.join(QLatin1Char('\n')), title,
-                     MessageIcon::Information);
+    m_dialogs.notice(reportText(report, leftOut), title, MessageIcon::Information);
 }
 
 void FileCommands::OpenRecentFile(int position)
@@ -325,16 +371,17 @@ void FileCommands::OpenRecentFile(int position)
 
 void FileCommands::Exit()
 {
-    if (!exitMayGoOn(SavePrompt(QStringLiteral("Exit Program..."))))
-        return;
-    if (!SettingsFile::write(m_settingsPath, {m_recentFiles, m_session.ForgivingAnswers}))
-        m_dialogs.notice(SettingsFile::WriteFailedText, SettingsFile::WriteFailedTitle, MessageIcon::Exclamation);
-    m_window.endProgram();
+    if (confirmClose())
+        m_window.endProgram();
 }
 
 bool FileCommands::confirmClose()
 {
-    return exitMayGoOn(SavePrompt(QStringLiteral("Exit Program...")));
+    if (!exitMayGoOn(SavePrompt(QStringLiteral("Exit Program..."))))
+        return false;
+    if (!SettingsFile::write(m_settingsPath, {m_recentFiles, m_session.ForgivingAnswers}))
+        m_dialogs.notice(SettingsFile::WriteFailedText, SettingsFile::WriteFailedTitle, MessageIcon::Exclamation);
+    return true;
 }
 
 bool FileCommands::exitMayGoOn(MessageAnswer answer) const

@@ -4,6 +4,7 @@
 #include "core/exchange/exchange.h"
 #include "core/files/recentfiles.h"
 #include "core/platform/dialogs.h"
+#include "core/platform/safewrite.h"
 
 #include <QObject>
 #include <QString>
@@ -38,7 +39,12 @@ public:
 
     // False when the file could not be read; the open database is then unchanged.
     bool ReadDatabase(const QString &path);
+    // Writes the database to `path`. Over the file whose read stopped at the term limit it asks
+    // first, saying how many terms would be lost, and offers "Save As..." instead.
     void WriteDatabase(const QString &path);
+    // The file browser's save: `path` was chosen there, so over such a file it asks only
+    // whether to overwrite; DatabaseSaved says whether it was written.
+    void writeChosenFile(const QString &path);
     // Asks about unsaved changes and saves on Yes. The answer given, or No when there was
     // nothing to ask about.
     MessageAnswer SavePrompt(const QString &title);
@@ -66,7 +72,8 @@ public:
     void ExportTerms(const QString &path, Exchange::Format format);
     void OpenRecentFile(int position);
     void Exit();
-    // The close box: asks as "E&xit" does; false keeps the program running.
+    // What "E&xit" and the close box do before the program ends: the save question, then the
+    // settings file with the recent files. False, and nothing written, keeps the program running.
     bool confirmClose();
 
     const RecentFiles &recentFiles() const { return m_recentFiles; }
@@ -83,11 +90,16 @@ private:
     using Read = std::function<DatabaseFile::LoadOutcome()>;
     bool openFile(const QString &fullName, const Read &read, bool showWaitText);
     bool readDatabaseWith(const QString &path, const Read &read, bool showWaitText);
+    // The write itself, with its failure boxes, the caption and the recent files.
+    void writeFile(const QString &path);
     void UpdateRecentFiles();
     void showCaption();
-    // What an import or export changed or left out, when it did.
+    // What an import changed or left out, when it did.
     // `leftOut`: lines the report counted but did not keep.
     void showReport(const QStringList &report, const QString &title, qsizetype leftOut = 0);
+    static QString reportText(const QStringList &report, qsizetype leftOut = 0);
+    // The box of a write that failed, with what the failure's cause was.
+    void showWriteFailure(const QString &path, const SafeWrite::Result &written, const QString &title);
     // Whether a save question answered Yes or No lets an ending of the program go ahead.
     bool exitMayGoOn(MessageAnswer answer) const;
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -55,6 +56,9 @@ HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent)
     resize(620, 520);
     ScreenFit::fitOnFirstShow(this);
 
+    // Escape puts the help away, as it closes the program's other windows.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(contentsButton, &QPushButton::clicked, this, &HelpWindow::showIndex);
     connect(backButton, &QPushButton::clicked, this, &HelpWindow::goBack);
     connect(helpText, &QTextBrowser::anchorClicked, this, &HelpWindow::linkClicked);

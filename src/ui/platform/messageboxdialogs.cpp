@@ -24,6 +24,11 @@ QMessageBox::StandardButton standardButton(MessageAnswer answer)
         return QMessageBox::Yes;
     case MessageAnswer::No:
         return QMessageBox::No;
+    // Standard buttons that carry captions of their own (see message()).
+    case MessageAnswer::SaveAs:
+        return QMessageBox::SaveAll;
+    case MessageAnswer::Overwrite:
+        return QMessageBox::Discard;
     }
     return QMessageBox::Ok;
 }
@@ -76,6 +81,14 @@ MessageAnswer MessageBoxDialogs::message(const QString &text, const QString &tit
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         first = MessageAnswer::Yes;
         break;
+    case MessageButtons::SaveAsOverwriteCancel:
+        // Standard buttons keep the desktop's order and Escape on Cancel; the captions say
+        // what each does.
+        box.setStandardButtons(QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel);
+        box.button(QMessageBox::SaveAll)->setText(QStringLiteral("Save &As..."));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("&Overwrite"));
+        first = MessageAnswer::SaveAs;
+        break;
     }
     box.setDefaultButton(standardButton(defaultButton.value_or(first)));
     switch (box.exec()) {
@@ -85,6 +98,10 @@ MessageAnswer MessageBoxDialogs::message(const QString &text, const QString &tit
         return MessageAnswer::No;
     case QMessageBox::Ok:
         return MessageAnswer::Ok;
+    case QMessageBox::SaveAll:
+        return MessageAnswer::SaveAs;
+    case QMessageBox::Discard:
+        return MessageAnswer::Overwrite;
     default:
         return dismissedAnswer(buttons);
     }

@@ -119,9 +119,15 @@ void tst_FsrsScheduler::matchesTsFsrs()
         m_largestRelativeError = std::max({m_largestRelativeError, rError, stabilityError, difficultyError});
         QVERIFY2(rError <= Tolerance,
                  qPrintable(at + QStringLiteral("retrievability %1, ts-fsrs %2").arg(r).arg(expectedRetrievability)));
+        const auto daysText = [](const QList<int> &days) {
+            QStringList text;
+            for (int d : days)
+                text.append(QString::number(d));
+            return text.join(QLatin1Char(' '));
+        };
         QVERIFY2(intervals == expectedIntervals,
                  qPrintable(at + QStringLiteral("intervals offered %1, ts-fsrs %2")
-                                     .arg(QTest::toString(intervals), QTest::toString(expectedIntervals))));
+                                     .arg(daysText(intervals), daysText(expectedIntervals))));
         QVERIFY2(stabilityError <= Tolerance,
                  qPrintable(at + QStringLiteral("stability %1, ts-fsrs %2").arg(state.stability, 0, 'g', 12)
                                      .arg(expectedStability, 0, 'g', 12)));

@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -13,11 +14,33 @@ namespace StatisticsCharts {
 
 namespace {
 
+float relativeLuminance(const QColor &colour)
+{
+    const auto channel = [](float value) {
+        return value <= 0.03928f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(colour.redF()) + 0.7152f * channel(colour.greenF()) + 0.0722f * channel(colour.blueF());
+}
+
+float contrast(const QColor &a, const QColor &b)
+{
+    const float la = relativeLuminance(a);
+    const float lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// A shade of the hue with at least the contrast graphics need against the background (3.5:1):
+// darker on a light window, lighter on a dark one.
 QColor hue(int degrees, const QColor &background)
 {
-    // Dark shades on a light background, light ones on a dark background.
-    const bool darkBackground = background.lightnessF() < 0.5;
-    return QColor::fromHslF(float(degrees) / 360.0f, 0.65f, darkBackground ? 0.68f : 0.40f);
+    const bool darkBackground = relativeLuminance(background) < 0.18f;
+    float lightness = darkBackground ? 0.6f : 0.45f;
+    QColor colour = QColor::fromHslF(float(degrees) / 360.0f, 0.7f, lightness).toRgb();
+    while (contrast(colour, background) < 3.5f && lightness > 0.05f && lightness < 0.95f) {
+        lightness += darkBackground ? 0.03f : -0.03f;
+        colour = QColor::fromHslF(float(degrees) / 360.0f, 0.7f, lightness).toRgb();
+    }
+    return colour;
 }
 
 // A chart's rectangle cut into its rows: title, figures line, plot, labels, legend.

@@ -49,7 +49,7 @@ StatisticsFigures compute(const TermDatabase &database, const StudySchedule &sch
     StudyCalendar calendar(zone);
     const int termCount = std::min(schedule.termCount(), database.TermCount);
     // The study day of every answer, worked out once: the period's start may depend on them.
-    std::vector<std::vector<int>> answerDays(size_t(termCount));
+    std::vector<std::vector<int>> answerDays(static_cast<size_t>(termCount));
     int firstDay = today;
     QSet<int> daysWithAnswers;
     for (int n = 1; n <= termCount; ++n) {

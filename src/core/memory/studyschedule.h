@@ -39,6 +39,8 @@ public:
     int termCount() const { return int(m_terms.size()); }
     const TermSchedule &term(int termNumber) const { return m_terms[size_t(termNumber - 1)]; }
     int answerCount(int termNumber) const { return int(m_reviews[size_t(termNumber - 1)].size()); }
+    // The term's answers in the order they happened.
+    const std::vector<Review> &reviews(int termNumber) const { return m_reviews[size_t(termNumber - 1)]; }
 
     int studyDayOf(const QDateTime &moment) const;
     // The chance of recall of the term on the study day; nothing for a new term.

@@ -310,7 +310,7 @@ int runStats(const QStringList &args)
     const StudySchedule schedule = scheduleOf(*context, *history);
     const int today = schedule.studyDayOf(context->at);
     const StatisticsFigures figures =
-        Statistics::compute(context->database, schedule, QTimeZone::systemTimeZone(), today, periodDays);
+        Statistics::compute(context->database, schedule, today, periodDays);
 
     if (parser.isSet(QStringLiteral("json"))) {
         const auto optionalNumber = [](const std::optional<double> &value) {

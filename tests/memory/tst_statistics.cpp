@@ -83,7 +83,7 @@ private slots:
     void retentionCountsTheFirstAnswerOfADay()
     {
         // The last eight days: the ten young terms' second answers and the mature term's last.
-        const StatisticsFigures figures = Statistics::compute(m_database, m_schedule, QTimeZone::utc(), m_today, 8);
+        const StatisticsFigures figures = Statistics::compute(m_database, m_schedule, m_today, 8);
         QCOMPARE(figures.young.total, 10);
         QCOMPARE(figures.young.passed, 8);
         QCOMPARE(*figures.young.share(), 0.8);
@@ -94,7 +94,7 @@ private slots:
 
     void answersPerDayByGrade()
     {
-        const StatisticsFigures figures = Statistics::compute(m_database, m_schedule, QTimeZone::utc(), m_today, 30);
+        const StatisticsFigures figures = Statistics::compute(m_database, m_schedule, m_today, 30);
         QCOMPARE(figures.days.size(), 30);
         QCOMPARE(figures.days.last().date, QDate(2026, 12, 20));
         const StatisticsFigures::Day &tenAgo = figures.days[29 - 10];
@@ -110,7 +110,7 @@ private slots:
 
     void periodLimitsTheAnswersButNotTheStates()
     {
-        const StatisticsFigures week = Statistics::compute(m_database, m_schedule, QTimeZone::utc(), m_today, 7);
+        const StatisticsFigures week = Statistics::compute(m_database, m_schedule, m_today, 7);
         QCOMPARE(week.days.size(), 7);
         QCOMPARE(week.young.total, 0);
         QCOMPARE(week.mature.total, 1);
@@ -121,7 +121,7 @@ private slots:
 
     void classesAndHardestTerms()
     {
-        const StatisticsFigures figures = Statistics::compute(m_database, m_schedule, QTimeZone::utc(), m_today, 0);
+        const StatisticsFigures figures = Statistics::compute(m_database, m_schedule, m_today, 0);
         QCOMPARE(figures.classes.size(), 3);
         QCOMPARE(figures.classes[0].className, u"Adjectives"_s);
         QCOMPARE(figures.classes[0].answers, 0);
@@ -147,7 +147,7 @@ private slots:
 
     void forecastAndRecall()
     {
-        const StatisticsFigures figures = Statistics::compute(m_database, m_schedule, QTimeZone::utc(), m_today, 0);
+        const StatisticsFigures figures = Statistics::compute(m_database, m_schedule, m_today, 0);
         QCOMPARE(figures.dueForecast.size(), 30);
         int forecast = 0;
         for (int due : figures.dueForecast)

@@ -1,11 +1,9 @@
 #include "core/memory/statistics.h"
 
 #include "core/database/termdatabase.h"
-#include "core/memory/studycalendar.h"
 #include "core/memory/studyschedule.h"
 
 #include <QMap>
-#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -19,12 +17,13 @@ bool passed(ReviewGrade grade)
     return grade != ReviewGrade::Again;
 }
 
-int streakUpTo(const QSet<int> &answerDays, int today)
+// `answered[i]` for the days up to today, today at `todayIndex`.
+int streakUpTo(const std::vector<bool> &answered, int todayIndex)
 {
     // A day without answers yet does not break the streak until it is over.
-    int day = answerDays.contains(today) ? today : today - 1;
+    int day = answered[size_t(todayIndex)] ? todayIndex : todayIndex - 1;
     int streak = 0;
-    while (answerDays.contains(day)) {
+    while (day >= 0 && answered[size_t(day)]) {
         ++streak;
         --day;
     }
@@ -38,36 +37,29 @@ QDate dateOfStudyDay(int studyDay)
     return QDate(1970, 1, 1).addDays(studyDay);
 }
 
-StatisticsFigures compute(const TermDatabase &database, const StudySchedule &schedule, const QTimeZone &zone,
-                          int today, int periodDays)
+StatisticsFigures compute(const TermDatabase &database, const StudySchedule &schedule, int today, int periodDays)
 {
     StatisticsFigures figures;
     figures.today = dateOfStudyDay(today);
     figures.desiredRetention = schedule.scheduler().desiredRetention();
     figures.dueForecast = QList<int>(ForecastDays, 0);
 
-    StudyCalendar calendar(zone);
     const int termCount = std::min(schedule.termCount(), database.TermCount);
-    // The study day of every answer, worked out once: the period's start may depend on them.
-    std::vector<std::vector<int>> answerDays(static_cast<size_t>(termCount));
     int firstDay = today;
-    QSet<int> daysWithAnswers;
-    for (int n = 1; n <= termCount; ++n) {
-        const std::vector<StudySchedule::Review> &reviews = schedule.reviews(n);
-        std::vector<int> &days = answerDays[size_t(n - 1)];
-        days.reserve(reviews.size());
-        for (const StudySchedule::Review &review : reviews) {
-            const int day = calendar.dayOf(review.timeMs);
-            days.push_back(day);
-            firstDay = std::min(firstDay, day);
-            daysWithAnswers.insert(day);
-        }
-    }
+    for (int n = 1; n <= termCount; ++n)
+        for (const StudySchedule::Review &review : schedule.reviews(n))
+            firstDay = std::min(firstDay, review.studyDay);
+    // Which days up to today have answers, for the streak.
+    std::vector<bool> answered(size_t(today - firstDay + 1), false);
+    for (int n = 1; n <= termCount; ++n)
+        for (const StudySchedule::Review &review : schedule.reviews(n))
+            if (review.studyDay <= today)
+                answered[size_t(review.studyDay - firstDay)] = true;
+    figures.streak = streakUpTo(answered, today - firstDay);
     if (periodDays > 0)
         firstDay = today - periodDays + 1;
     for (int day = firstDay; day <= today; ++day)
         figures.days.append({dateOfStudyDay(day), {}});
-    figures.streak = streakUpTo(daysWithAnswers, today);
 
     // Classes in the order of the class lists: sorted, case ignored.
     QMap<QString, StatisticsFigures::ClassAccuracy> classes;
@@ -85,26 +77,24 @@ StatisticsFigures compute(const TermDatabase &database, const StudySchedule &sch
         const TermRecord &record = database.TermTable[n];
         StatisticsFigures::ClassAccuracy &accuracy = classEntry(record.Class);
         const std::vector<StudySchedule::Review> &reviews = schedule.reviews(n);
-        const std::vector<int> &days = answerDays[size_t(n - 1)];
-        MemoryState state;
         int lastDay = std::numeric_limits<int>::min();
-        for (size_t i = 0; i < reviews.size(); ++i) {
-            const int day = days[i];
-            const ReviewGrade grade = reviews[i].grade;
+        for (const StudySchedule::Review &review : reviews) {
+            const int day = review.studyDay;
+            const ReviewGrade grade = review.grade;
             if (day >= firstDay && day <= today) {
                 ++figures.days[day - firstDay].byGrade[size_t(int(grade) - 1)];
                 ++accuracy.answers;
                 if (passed(grade))
                     ++accuracy.right;
-                if (!state.isNew() && day > lastDay) {
+                // A term's first answer of a day, not its first answer of all.
+                if (lastDay != std::numeric_limits<int>::min() && day > lastDay) {
                     StatisticsFigures::Retention &retention =
-                        state.intervalDays >= MatureIntervalDays ? figures.mature : figures.young;
+                        review.intervalBefore >= MatureIntervalDays ? figures.mature : figures.young;
                     ++retention.total;
                     if (passed(grade))
                         ++retention.passed;
                 }
             }
-            state = scheduler.review(state, day, grade);
             lastDay = std::max(lastDay, day);
         }
 

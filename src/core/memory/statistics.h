@@ -2,7 +2,6 @@
 
 #include "core/memory/statisticsfigures.h"
 
-class QTimeZone;
 class StudySchedule;
 class TermDatabase;
 
@@ -17,8 +16,7 @@ inline constexpr int HardestCount = 20;
 // The figures on study day `today` over the last `periodDays` study days (today among them),
 // or over the whole history for 0. Answer counts, retention and accuracy count the period's
 // answers; the states, the forecast, the streak and the hardest terms are those of today.
-StatisticsFigures compute(const TermDatabase &database, const StudySchedule &schedule, const QTimeZone &zone,
-                          int today, int periodDays);
+StatisticsFigures compute(const TermDatabase &database, const StudySchedule &schedule, int today, int periodDays);
 
 // The date a study day number stands for.
 QDate dateOfStudyDay(int studyDay);

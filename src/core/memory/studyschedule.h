@@ -25,6 +25,10 @@ public:
     {
         qint64 timeMs = 0;
         ReviewGrade grade = ReviewGrade::Good;
+        // Filled in by the replay, for the statistics: the answer's study day, and the term's
+        // interval before it (0 for its first answer).
+        int studyDay = 0;
+        int intervalBefore = 0;
     };
     // Which terms count (the class filter); every term when empty.
     using Eligible = std::function<bool(int termNumber)>;

@@ -61,14 +61,13 @@ void StatisticsCommand::ShowStatistics()
         schedule = std::make_shared<const StudySchedule>(m_memory->schedule(m_database));
     }
     const int today = schedule->studyDayOf(m_clock.now());
-    const QTimeZone zone = QTimeZone::systemTimeZone();
     StatisticsWindow &shown = window();
     shown.setWindowTitle(u"Statistics of "_s + (m_database.DatabaseDescription.isEmpty()
                                                      ? QFileInfo(m_database.DatabaseFileName).completeBaseName()
                                                      : m_database.DatabaseDescription));
-    shown.setFiguresSource([this, schedule, zone, today](int periodDays) {
+    shown.setFiguresSource([this, schedule, today](int periodDays) {
         BusyCursor busy;
-        return Statistics::compute(m_database, *schedule, zone, today, periodDays);
+        return Statistics::compute(m_database, *schedule, today, periodDays);
     });
     m_dialogs.runModal(shown);
     // The schedule is the open database's of now: the next showing makes its own.

@@ -6,7 +6,7 @@
 #include "core/documents/documentfile.h"
 #include "core/memory/memorymessages.h"
 #include "core/memory/statistics.h"
-#include "core/memory/studymemory.h"
+#include "core/memory/studyschedule.h"
 #include "core/platform/clock.h"
 #include "core/platform/dialogs.h"
 #include "pdf/pdfdocument.h"
@@ -18,11 +18,11 @@
 
 using namespace Qt::StringLiterals;
 
-StatisticsCommand::StatisticsCommand(TermDatabase &database, StudyMemory *memory, Dialogs &dialogs,
+StatisticsCommand::StatisticsCommand(TermDatabase &database, ScheduleSource schedule, Dialogs &dialogs,
                                      const Clock &clock, QWidget &parentWindow, QObject *parent)
     : QObject(parent)
     , m_database(database)
-    , m_memory(memory)
+    , m_schedule(std::move(schedule))
     , m_dialogs(dialogs)
     , m_clock(clock)
     , m_parentWindow(parentWindow)
@@ -45,26 +45,29 @@ void StatisticsCommand::ShowStatistics()
 {
     if (!m_database.DatabaseLoaded || m_database.TermCount < 1)
         return;
-    if (!m_memory) {
+    if (!m_schedule) {
         m_dialogs.notice(u"No study history is kept, so there are no statistics to show."_s, MemoryMessages::Title,
                          MessageIcon::Information);
         return;
     }
-    if (!m_memory->isLoaded()) {
-        m_dialogs.notice(u"The study history is still being read. Please try again in a moment."_s,
-                         MemoryMessages::Title, MessageIcon::Information);
-        return;
-    }
-    std::shared_ptr<const StudySchedule> schedule;
+    const StudySchedule *schedule = nullptr;
     {
         BusyCursor busy;
-        schedule = std::make_shared<const StudySchedule>(m_memory->schedule(m_database));
+        schedule = m_schedule();
+    }
+    if (!schedule) {
+        m_dialogs.notice(m_database.DatabasePath.isEmpty()
+                             ? u"The database has no file yet: save it, and its answers are kept from then on."_s
+                             : u"The study history is still being read. Please try again in a moment."_s,
+                         MemoryMessages::Title, MessageIcon::Information);
+        return;
     }
     const int today = schedule->studyDayOf(m_clock.now());
     StatisticsWindow &shown = window();
     shown.setWindowTitle(u"Statistics of "_s + (m_database.DatabaseDescription.isEmpty()
                                                      ? QFileInfo(m_database.DatabaseFileName).completeBaseName()
                                                      : m_database.DatabaseDescription));
+    // The schedule stays the program's; the window is modal, so it cannot change meanwhile.
     shown.setFiguresSource([this, schedule, today](int periodDays) {
         BusyCursor busy;
         return Statistics::compute(m_database, *schedule, today, periodDays);

@@ -2,12 +2,12 @@
 
 #include <QObject>
 
-#include <memory>
+#include <functional>
 
 class Clock;
 class Dialogs;
 class StatisticsWindow;
-class StudyMemory;
+class StudySchedule;
 class TermDatabase;
 class QWidget;
 struct StatisticsFigures;
@@ -19,8 +19,12 @@ class StatisticsCommand : public QObject
     Q_OBJECT
 
 public:
-    // `memory` is null when the program keeps no study history.
-    StatisticsCommand(TermDatabase &database, StudyMemory *memory, Dialogs &dialogs, const Clock &clock,
+    // The open database's schedule as the program keeps it; null while the history is being
+    // read or when the database has no file yet.
+    using ScheduleSource = std::function<const StudySchedule *()>;
+
+    // Without a schedule source the program keeps no study history.
+    StatisticsCommand(TermDatabase &database, ScheduleSource schedule, Dialogs &dialogs, const Clock &clock,
                       QWidget &parentWindow, QObject *parent = nullptr);
     ~StatisticsCommand() override;
 
@@ -37,7 +41,7 @@ private:
     void savePdf(const StatisticsFigures &figures);
 
     TermDatabase &m_database;
-    StudyMemory *m_memory;
+    ScheduleSource m_schedule;
     Dialogs &m_dialogs;
     const Clock &m_clock;
     QWidget &m_parentWindow;

@@ -58,7 +58,6 @@ const char Usage[] =
     "                 with \"Forgive Accents, Punctuation and Small Typos\"; --json as one object\n"
     "  stats FILE     print the study statistics of the database: answers per day, the terms due,\n"
     "                 retention, terms by state, accuracy by class, the hardest terms\n"
-
     "  -h, --help     show this text\n"
     "  --version      show the version\n"
     "\n"

@@ -8,6 +8,7 @@
 #include "ui/platform/helpwindow.h"
 #include "core/memory/memorymessages.h"
 #include "ui/memory/duereviewcommands.h"
+#include "ui/memory/statisticscommand.h"
 #include "ui/memory/studyhistorydialog.h"
 #include "core/files/settingsfile.h"
 #include "core/platform/appfolders.h"
@@ -52,6 +53,13 @@ Program::Program(const Platform &platform)
             showDueCount();
         });
         connect(&m_window, &ReviewWindow::learnMenuAboutToShow, this, &Program::showDueCount);
+        m_statistics = std::make_unique<StatisticsCommand>(
+            m_database, [this] { return m_dueReview->schedule(); }, m_dialogs, m_clock, m_window);
+        connect(&m_window, &ReviewWindow::statisticsChosen, m_statistics.get(), &StatisticsCommand::ShowStatistics);
+        connect(m_statistics.get(), &StatisticsCommand::termChosen, this, [this](int termIndex) {
+            m_session.CurrentTerm = termIndex;
+            m_window.goToCurrentTerm();
+        });
         connect(&m_window, &ReviewWindow::studyHistoryChosen, this, &Program::chooseStudySettings);
         connect(m_studyMemory.get(), &StudyMemory::loaded, this, [this] {
             showDueCount();

@@ -22,6 +22,7 @@ class Clock;
 class Dialogs;
 class StudyHistoryDialog;
 class DueReviewCommands;
+class StatisticsCommand;
 class EditorWindow;
 class FileBrowserDialog;
 class HelpWindow;
@@ -86,6 +87,8 @@ public:
     StudyMemory *studyMemory() { return m_studyMemory.get(); }
     // "Review &Due Terms"; null when the program keeps no history.
     DueReviewCommands *dueReview() { return m_dueReview.get(); }
+    // "&Statistics..."; null when the program keeps no history.
+    StatisticsCommand *statistics() { return m_statistics.get(); }
     // "Study &History...": the history's folder, retention and new terms a day, written to the
     // settings file.
     void chooseStudySettings();
@@ -116,6 +119,7 @@ private:
     FileCommands m_fileCommands;
     QuizController m_quizzes;
     std::unique_ptr<DueReviewCommands> m_dueReview;
+    std::unique_ptr<StatisticsCommand> m_statistics;
     // "&Find..." and "Find &Next"; its dialog is the one window that does not block the others.
     FindCommands m_find;
     std::unique_ptr<StudyFileDialog> m_studyFile;

@@ -44,6 +44,7 @@ const char Usage[] =
     "       vocabrix-cli review FILE --term TERM [--class CLASS] --grade again|hard|good|easy\n"
     "                               [--at TIME] [--history DIR]\n"
     "       vocabrix-cli answer FILE --term TERM --typed TEXT [--forgiving] [--json]\n"
+    "       vocabrix-cli stats FILE [--history DIR] [--at TIME] [--days N] [--json]\n"
     "\n"
     "  dump FILE      print the database in FILE as one JSON object\n"
     "  rewrite IN OUT read the database in IN and write it to OUT\n"
@@ -55,6 +56,8 @@ const char Usage[] =
     "  review FILE    record an answer to one term in the study history, as the program does\n"
     "  answer FILE    judge TEXT typed for TERM as the fill-in quiz does; with --forgiving, as\n"
     "                 with \"Forgive Accents, Punctuation and Small Typos\"; --json as one object\n"
+    "  stats FILE     print the study statistics of the database: answers per day, the terms due,\n"
+    "                 retention, terms by state, accuracy by class, the hardest terms\n"
     "  -h, --help     show this text\n"
     "  --version      show the version\n"
     "\n"
@@ -68,10 +71,11 @@ const char Usage[] =
     "                      four or more facts, so a list of one fact a term gets none,\n"
     "                      whatever the share\n"
     "  --seed N            test: the same N and database give the same questions\n"
-    "  --at TIME           schedule, review: the time (ISO 8601) to act at instead of now\n"
-    "  --history DIR       schedule, review: the study history folder instead of the one set\n"
+    "  --days N            stats: the last N study days (default 30; 0: the whole history)\n"
+    "  --at TIME           schedule, review, stats: the time (ISO 8601) to act at instead of now\n"
+    "  --history DIR       schedule, review, stats: the study history folder instead of the one set\n"
     "                      (default ~/.local/share/vocabrix/history)\n"
-    "  --json              schedule: print one JSON object\n"
+    "  --json              schedule, stats: print one JSON object\n"
     "  --term, --grade     review: the term answered and how well\n"
     "  --out PATH          the file to write instead of the next free name; the path\n"
     "                      written is printed. A PATH ending in .pdf gets the document\n"
@@ -411,10 +415,12 @@ int runCommand()
         return MemoryCommands::runReview(args.mid(1));
     if (!args.isEmpty() && args[0] == QLatin1String("answer"))
         return AnswerCommand::run(args.mid(1));
+    if (!args.isEmpty() && args[0] == QLatin1String("stats"))
+        return MemoryCommands::runStats(args.mid(1));
 
     static const QStringList commands = {QStringLiteral("dump"),  QStringLiteral("rewrite"), QStringLiteral("study"),
                                          QStringLiteral("test"),  QStringLiteral("import"),  QStringLiteral("export"),
-                                         QStringLiteral("schedule"), QStringLiteral("review"), QStringLiteral("answer")};
+                                         QStringLiteral("schedule"), QStringLiteral("review"), QStringLiteral("answer"), QStringLiteral("stats")};
     if (!args.isEmpty() && !commands.contains(args[0]))
         CliOutput::error(QStringLiteral("vocabrix-cli: unknown command \"%1\"").arg(args[0]));
     else if (!args.isEmpty())

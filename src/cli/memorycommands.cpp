@@ -9,6 +9,8 @@
 #include "core/memory/deviceid.h"
 #include "core/memory/factsfingerprint.h"
 #include "core/memory/logtime.h"
+#include "core/memory/statistics.h"
+#include "core/memory/statisticstext.h"
 #include "core/memory/memorymessages.h"
 #include "core/memory/studylog.h"
 #include "core/memory/studylogreader.h"
@@ -282,6 +284,94 @@ int runReview(const QStringList &args)
     print(stdout, QStringLiteral("%1 (%2): %3, due %4\n")
                       .arg(record.Term, record.Class, parser.value(QStringLiteral("grade")),
                            term.dueDay() ? dateOfStudyDay(*term.dueDay()) : QStringLiteral("-")));
+    return Success;
+}
+
+int runStats(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("json"), QString()});
+    parser.addOption({QStringLiteral("days"), QString(), QStringLiteral("N")});
+    std::optional<Context> context = parse(parser, args, QStringLiteral("stats"));
+    if (!context)
+        return WrongArguments;
+    int periodDays = 30;
+    if (parser.isSet(QStringLiteral("days"))) {
+        bool ok = false;
+        periodDays = parser.value(QStringLiteral("days")).toInt(&ok);
+        if (!ok || periodDays < 0)
+            return fail(WrongArguments, QStringLiteral("--days takes a number of days, 0 for the whole history"));
+    }
+    if (!load(*context))
+        return Failure;
+    const std::optional<StudyHistory> history = readHistory(context->historyFolder);
+    if (!history)
+        return Failure;
+    const StudySchedule schedule = scheduleOf(*context, *history);
+    const int today = schedule.studyDayOf(context->at);
+    const StatisticsFigures figures =
+        Statistics::compute(context->database, schedule, today, periodDays);
+
+    if (parser.isSet(QStringLiteral("json"))) {
+        const auto optionalNumber = [](const std::optional<double> &value) {
+            return value ? QJsonValue(*value) : QJsonValue();
+        };
+        QJsonArray days;
+        for (const StatisticsFigures::Day &day : figures.days)
+            days.append(QJsonObject{{"date", day.date.toString(Qt::ISODate)},
+                                    {"again", day.byGrade[0]},
+                                    {"hard", day.byGrade[1]},
+                                    {"good", day.byGrade[2]},
+                                    {"easy", day.byGrade[3]}});
+        QJsonArray forecast;
+        for (qsizetype i = 0; i < figures.dueForecast.size(); ++i)
+            forecast.append(QJsonObject{{"date", figures.today.addDays(i).toString(Qt::ISODate)},
+                                        {"due", figures.dueForecast[i]}});
+        const auto retention = [&](const StatisticsFigures::Retention &r) {
+            return QJsonObject{{"passed", r.passed}, {"total", r.total}, {"share", optionalNumber(r.share())}};
+        };
+        QJsonArray classes;
+        for (const StatisticsFigures::ClassAccuracy &entry : figures.classes)
+            classes.append(QJsonObject{{"class", entry.className},
+                                       {"right", entry.right},
+                                       {"answers", entry.answers},
+                                       {"accuracy", entry.answers > 0 ? QJsonValue(entry.share()) : QJsonValue()}});
+        QJsonArray hardest;
+        for (const StatisticsFigures::HardTerm &term : figures.hardest)
+            hardest.append(QJsonObject{{"term", term.term},
+                                       {"class", term.className},
+                                       {"lapses", term.lapses},
+                                       {"difficulty", term.difficulty},
+                                       {"retrievability", optionalNumber(term.retrievability)}});
+        const QJsonObject document{
+            {"studyDay", figures.today.toString(Qt::ISODate)},
+            {"periodDays", periodDays},
+            {"days", days},
+            {"streak", figures.streak},
+            {"dueForecast", forecast},
+            {"overdue", figures.overdue},
+            {"retention", QJsonObject{{"young", retention(figures.young)},
+                                      {"mature", retention(figures.mature)},
+                                      {"desired", figures.desiredRetention}}},
+            {"terms", QJsonObject{{"new", figures.newTerms}, {"young", figures.youngTerms},
+                                  {"mature", figures.matureTerms}}},
+            {"recallEstimate", figures.recallEstimate},
+            {"classes", classes},
+            {"hardest", hardest},
+        };
+        const QByteArray json = QJsonDocument(document).toJson(QJsonDocument::Indented);
+        std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+        return Success;
+    }
+
+    QString text;
+    for (StatisticsChart chart : AllStatisticsCharts) {
+        text += StatisticsText::title(chart) + QLatin1Char('\n') + StatisticsText::subtitle(chart, figures)
+                + QLatin1Char('\n') + StatisticsText::tableText(StatisticsText::table(chart, figures)) + QStringLiteral("\n\n");
+    }
+    text += StatisticsText::hardestTitle() + QLatin1Char('\n')
+            + StatisticsText::tableText(StatisticsText::hardestTable(figures)) + QLatin1Char('\n');
+    print(stdout, text);
     return Success;
 }
 

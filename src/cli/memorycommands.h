@@ -11,5 +11,7 @@ namespace MemoryCommands {
 int runSchedule(const QStringList &args);
 // review FILE --term TERM [--class CLASS] --grade again|hard|good|easy [--at TIME] [--history DIR]
 int runReview(const QStringList &args);
+// stats FILE [--history DIR] [--at TIME] [--days N] [--json]
+int runStats(const QStringList &args);
 
 }

@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 using CliProcess::writeFile;
 
-// vocabrix-cli schedule and review over a study history of their own: the settings and data
+// vocabrix-cli schedule, review and stats over a study history of their own: the settings and data
 // folders of each test are temporary ones.
 class tst_CliStudy : public QObject
 {
@@ -23,6 +23,7 @@ private slots:
     void reviewThenSchedule();
     void historyFolderComesFromTheSettings();
     void scheduleAsText();
+    void statsFromTheHistory();
     void exitCodes_data();
     void exitCodes();
 
@@ -194,6 +195,58 @@ void tst_CliStudy::exitCodes()
     QVERIFY2(QString::fromLocal8Bit(done.err).contains(message), done.err.constData());
     if (exitCode != 0)
         QVERIFY(!QFileInfo::exists(path(u"data/vocabrix/history"_s)));
+}
+
+
+// stats reads the answers recorded with review: eight of ten first answers of a day pass.
+void tst_CliStudy::statsFromTheHistory()
+{
+    const QString db = path(u"capitals.dtb"_s);
+    const auto review = [&](const QString &term, const QString &cls, const QString &grade, const QString &at) {
+        const CliProcess::Run done =
+            run({u"review"_s, db, u"--term"_s, term, u"--class"_s, cls, u"--grade"_s, grade, u"--at"_s, at});
+        QCOMPARE(done.exitCode, 0);
+    };
+    // France every day for ten days, the first answer of a day Good but twice Again; a second
+    // answer on a day never counts towards retention.
+    for (int day = 1; day <= 10; ++day) {
+        const QString at = u"2026-03-%1T10:00:00Z"_s.arg(day, 2, 10, QChar(u'0'));
+        review(u"France"_s, u"Europe"_s, day == 4 || day == 8 ? u"again"_s : u"good"_s, at);
+        if (day == 5)
+            review(u"France"_s, u"Europe"_s, u"again"_s, u"2026-03-05T11:00:00Z"_s);
+    }
+    review(u"Japan"_s, u"Asia"_s, u"hard"_s, u"2026-03-10T09:00:00Z"_s);
+
+    const CliProcess::Run stats =
+        run({u"stats"_s, db, u"--json"_s, u"--days"_s, u"0"_s, u"--at"_s, u"2026-03-10T20:00:00Z"_s});
+    QCOMPARE(stats.exitCode, 0);
+    const QJsonObject figures = QJsonDocument::fromJson(stats.out).object();
+    // The first answer of all is no retention answer: nine days, seven passed.
+    QCOMPARE(figures[u"retention"_s][u"young"_s][u"total"_s].toInt(), 9);
+    QCOMPARE(figures[u"retention"_s][u"young"_s][u"passed"_s].toInt(), 7);
+    QCOMPARE(figures[u"streak"_s].toInt(), 10);
+    QCOMPARE(figures[u"days"_s].toArray().size(), 10);
+    const QJsonObject fifth = figures[u"days"_s].toArray()[4].toObject();
+    QCOMPARE(fifth[u"date"_s].toString(), u"2026-03-05"_s);
+    QCOMPARE(fifth[u"again"_s].toInt(), 1);
+    QCOMPARE(fifth[u"good"_s].toInt(), 1);
+    QCOMPARE(figures[u"terms"_s][u"new"_s].toInt(), 2);
+    QCOMPARE(figures[u"terms"_s][u"young"_s].toInt(), 2);
+    const QJsonArray classes = figures[u"classes"_s].toArray();
+    QCOMPARE(classes.size(), 3);
+    QCOMPARE(classes[2][u"class"_s].toString(), u"Europe"_s);
+    QCOMPARE(classes[2][u"answers"_s].toInt(), 11);
+    QCOMPARE(classes[2][u"right"_s].toInt(), 8);
+    const QJsonArray hardest = figures[u"hardest"_s].toArray();
+    QCOMPARE(hardest.size(), 2);
+    QCOMPARE(hardest[0][u"term"_s].toString(), u"France"_s);
+    QCOMPARE(hardest[0][u"lapses"_s].toInt(), 3);
+
+    const CliProcess::Run text = run({u"stats"_s, db, u"--at"_s, u"2026-03-10T20:00:00Z"_s});
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY(text.out.contains("Retention\nFirst answers of a day that passed; desired retention 90%\n"));
+    QVERIFY(text.out.contains("Young\t7\t9\t78%"));
+    QCOMPARE(run({u"stats"_s, db, u"--days"_s, u"-3"_s}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(tst_CliStudy)

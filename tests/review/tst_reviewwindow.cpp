@@ -169,6 +169,7 @@ const QList<MenuItem> &menuTable()
              u"F6"_s, {}},
             {u"mnu_Learn"_s, u"mnu_EndQuiz"_s, u"&End Quiz"_s, u"Ctrl+D"_s, {}},
             {u"mnu_Learn"_s, u"mnu_DueReview"_s, u"Review &Due Terms"_s, {}, u"mnu_LearnBar2"_s},
+            {u"mnu_Learn"_s, u"mnu_Statistics"_s, u"&Statistics..."_s, {}, {}},
             {u"mnu_Learn"_s, u"mnu_StudyHistory"_s, u"Study &History..."_s, {}, {}},
 
             {u"mnu_Subs"_s, u"mnu_SubAll"_s, u"&All Categories"_s, {}, {}},

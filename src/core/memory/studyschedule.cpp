@@ -24,8 +24,10 @@ void StudySchedule::setTerms(const QList<TermKey> &keys, std::vector<std::vector
 void StudySchedule::replayTerm(size_t index)
 {
     TermSchedule schedule;
-    for (const Review &review : m_reviews[index]) {
+    for (Review &review : m_reviews[index]) {
         const int day = m_calendar.dayOf(review.timeMs);
+        review.studyDay = day;
+        review.intervalBefore = schedule.state.intervalDays;
         if (!schedule.firstReviewDay)
             schedule.firstReviewDay = day;
         schedule.state = m_scheduler.review(schedule.state, day, review.grade);
@@ -117,18 +119,20 @@ bool StudySchedule::apply(const StudyEvent &event)
     for (const int n : numbers) {
         const auto index = size_t(n - 1);
         std::vector<Review> &reviews = m_reviews[index];
-        const Review review{event.timeMs, event.grade};
+        Review review{event.timeMs, event.grade};
         const auto at = std::upper_bound(reviews.begin(), reviews.end(), review,
                                          [](const Review &a, const Review &b) { return a.timeMs < b.timeMs; });
-        const bool last = at == reviews.end();
-        reviews.insert(at, review);
-        if (!last) {
+        if (at != reviews.end()) {
             // A clock set back: the answer falls between earlier ones, and the term is replayed.
+            reviews.insert(at, review);
             replayTerm(index);
             continue;
         }
         TermSchedule &schedule = m_terms[index];
         const int day = m_calendar.dayOf(review.timeMs);
+        review.studyDay = day;
+        review.intervalBefore = schedule.state.intervalDays;
+        reviews.push_back(review);
         if (!schedule.firstReviewDay)
             schedule.firstReviewDay = day;
         schedule.state = m_scheduler.review(schedule.state, day, review.grade);

@@ -25,6 +25,10 @@ public:
     {
         qint64 timeMs = 0;
         ReviewGrade grade = ReviewGrade::Good;
+        // Filled in by the replay, for the statistics: the answer's study day, and the term's
+        // interval before it (0 for its first answer).
+        int studyDay = 0;
+        int intervalBefore = 0;
     };
     // Which terms count (the class filter); every term when empty.
     using Eligible = std::function<bool(int termNumber)>;
@@ -39,6 +43,8 @@ public:
     int termCount() const { return int(m_terms.size()); }
     const TermSchedule &term(int termNumber) const { return m_terms[size_t(termNumber - 1)]; }
     int answerCount(int termNumber) const { return int(m_reviews[size_t(termNumber - 1)].size()); }
+    // The term's answers in the order they happened.
+    const std::vector<Review> &reviews(int termNumber) const { return m_reviews[size_t(termNumber - 1)]; }
 
     int studyDayOf(const QDateTime &moment) const;
     // The chance of recall of the term on the study day; nothing for a new term.

@@ -366,8 +366,9 @@ void ReviewWindow::createMenus()
     mnu_LearnBar2 = mnu_Learn->addSeparator();
     mnu_LearnBar2->setObjectName(u"mnu_LearnBar2"_s);
     mnu_DueReview = addItem(mnu_Learn, "mnu_DueReview", u"Review &Due Terms"_s);
+    mnu_Statistics = addItem(mnu_Learn, "mnu_Statistics", u"&Statistics..."_s);
     mnu_StudyHistory = addItem(mnu_Learn, "mnu_StudyHistory", u"Study &History..."_s);
-    for (QAction *item : {mnu_LearnBar2, mnu_DueReview, mnu_StudyHistory})
+    for (QAction *item : {mnu_LearnBar2, mnu_DueReview, mnu_Statistics, mnu_StudyHistory})
         item->setVisible(false);
     connect(mnu_Learn, &QMenu::aboutToShow, this, &ReviewWindow::learnMenuAboutToShow);
 
@@ -457,6 +458,7 @@ void ReviewWindow::connectCommandSignals()
         {mnu_SelectDefinition, &ReviewWindow::selectDefinitionQuizChosen},
         {mnu_EndQuiz, &ReviewWindow::endQuizChosen},
         {mnu_DueReview, &ReviewWindow::dueReviewChosen},
+        {mnu_Statistics, &ReviewWindow::statisticsChosen},
         {mnu_StudyHistory, &ReviewWindow::studyHistoryChosen},
     };
     for (const auto &[item, signal] : commands)
@@ -528,7 +530,7 @@ void ReviewWindow::setNoDatabaseMenuState()
     for (QAction *item : {mnu_FileSave, mnu_FileSaveAs, mnu_FileExport, mnu_FileStudy, mnu_FileTest,
                           mnu_EditDatabase, mnu_EditFind, mnu_EditFindNext, mnu_Drill,
                           mnu_TermsMissed, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition,
-                          mnu_EndQuiz, mnu_ShowClass, mnu_Space, mnu_DueReview})
+                          mnu_EndQuiz, mnu_ShowClass, mnu_Space, mnu_DueReview, mnu_Statistics})
         item->setEnabled(false);
     setMenuEnabled(mnu_Subs, false);
 
@@ -1391,7 +1393,7 @@ void ReviewWindow::exitMissedTermsReview()
 
 void ReviewWindow::showStudyHistoryItems()
 {
-    for (QAction *item : {mnu_LearnBar2, mnu_DueReview, mnu_StudyHistory})
+    for (QAction *item : {mnu_LearnBar2, mnu_DueReview, mnu_Statistics, mnu_StudyHistory})
         item->setVisible(true);
 }
 
@@ -1405,7 +1407,7 @@ void ReviewWindow::setDatabaseCommandsEnabled(bool enabled)
     for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileSave, mnu_FileSaveAs, mnu_FileImport,
                           mnu_FileExport, mnu_FileStudy, mnu_FileTest, mnu_EditDatabase, mnu_EditFind,
                           mnu_EditFindNext, mnu_Drill, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition,
-                          mnu_DueReview})
+                          mnu_DueReview, mnu_Statistics})
         item->setEnabled(enabled);
     for (QAction *item : recentFileItems())
         item->setEnabled(enabled);

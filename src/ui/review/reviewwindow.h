@@ -242,6 +242,7 @@ signals:
     // "Review &Due Terms" and "Study &History...", and the Learn menu opening (the number due
     // is brought up to date then).
     void dueReviewChosen();
+    void statisticsChosen();
     void studyHistoryChosen();
     void learnMenuAboutToShow();
     // A double-click in the definition box while the database holds a term.
@@ -341,6 +342,7 @@ private:
     QAction *mnu_EndQuiz = nullptr;
     QAction *mnu_LearnBar2 = nullptr;
     QAction *mnu_DueReview = nullptr;
+    QAction *mnu_Statistics = nullptr;
     QAction *mnu_StudyHistory = nullptr;
 
     QMenu *mnu_Subs = nullptr;

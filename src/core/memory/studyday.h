@@ -10,7 +10,7 @@ namespace StudyDay {
 
 constexpr int StartHour = 4;
 
-// The study day `moment` (valid, any time spec) falls in, read on the clocks of `zone`.
+// The study day `moment` (valid, in any time zone) falls in, read on the clocks of `zone`.
 int of(const QDateTime &moment, const QTimeZone &zone);
 
 // The moment `studyDay` starts in `zone`: 04:00 on its date, local time.

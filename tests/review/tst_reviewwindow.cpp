@@ -718,10 +718,15 @@ void tst_ReviewWindow::enterDrillModeModeLabel()
     ReviewWindow window(database, m_session, *m_dialogs, m_clock);
     window.startUp();
     addTerms(database, 2);
-    control<QAction>(window, "mnu_TermsMissed")->setChecked(missedTermsChecked);
+    window.setLastQuizWrongCount(1);
+    window.EnterDrillMode();
+    if (missedTermsChecked)
+        control<QAction>(window, "mnu_TermsMissed")->trigger();
+    control<QLabel>(window, "Label14")->clear();
 
     window.EnterDrillMode();
 
+    QCOMPARE(control<QAction>(window, "mnu_TermsMissed")->isChecked(), missedTermsChecked);
     QCOMPARE(control<QLabel>(window, "Label14")->text(), label);
 }
 

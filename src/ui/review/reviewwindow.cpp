@@ -5,6 +5,7 @@
 #include "core/review/missedterms.h"
 #include "ui/review/printedsurface.h"
 #include "ui/review/quizview.h"
+#include "ui/review/reviewmenubar.h"
 #include "core/review/termnavigation.h"
 
 #include "core/database/session.h"
@@ -43,9 +44,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor LightGray(224, 224, 224);
-const QColor DarkGray(192, 192, 192);
-const QColor DarkBlue(0, 128, 128);
 const QColor ProgressFill(0, 0, 128);
 const QColor ProgressTrough(255, 255, 192);
 
@@ -68,55 +66,6 @@ QFrame *makeShape(QWidget *parent, const char *name, const QColor &fill)
     shape->setPalette(palette);
     shape->setAutoFillBackground(true);
     return shape;
-}
-
-QAction *addItem(QMenu *menu, const char *name, const QString &caption,
-                 const QKeySequence &shortcut = {})
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QLatin1StringView(name));
-    action->setShortcut(shortcut);
-    return action;
-}
-
-QAction *addCheckItem(QMenu *menu, const char *name, const QString &caption, bool checked,
-                      const QKeySequence &shortcut = {})
-{
-    QAction *action = addItem(menu, name, caption, shortcut);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    return action;
-}
-
-// Exactly one item of the menu stays checked, the last chosen. Not a QActionGroup: an
-// exclusive group draws round radio marks, and these items carry check marks.
-void keepOneChecked(QMenu *menu)
-{
-    const QList<QAction *> items = menu->actions();
-    for (QAction *item : items) {
-        QObject::connect(item, &QAction::triggered, menu, [items, item] {
-            for (QAction *other : items)
-                other->setChecked(other == item);
-        });
-    }
-}
-
-QMenu *addMenu(QWidget *parentMenu, const char *name, const QString &caption)
-{
-    QMenu *menu = nullptr;
-    if (auto *bar = qobject_cast<QMenuBar *>(parentMenu))
-        menu = bar->addMenu(caption);
-    else
-        menu = static_cast<QMenu *>(parentMenu)->addMenu(caption);
-    menu->setObjectName(QLatin1StringView(name));
-    menu->menuAction()->setObjectName(QLatin1StringView(name));
-    return menu;
-}
-
-void setMenuEnabled(QMenu *menu, bool enabled)
-{
-    menu->setEnabled(enabled);
-    menu->menuAction()->setEnabled(enabled);
 }
 
 // Sees the events of the objects it is installed on before they do; `filter` returns true for
@@ -163,8 +112,8 @@ ReviewWindow::ReviewWindow(TermDatabase &database, Session &session, Dialogs &di
     setCentralWidget(m_surface);
 
     createControls();
-    createMenus();
-    connectOwnItems();
+    m_menuBar = new ReviewMenuBar(this);
+    setMenuBar(m_menuBar);
     connectCommandSignals();
     HideQuizControls();
     m_quizView = new QuizView(*this);
@@ -311,162 +260,44 @@ void ReviewWindow::createControls()
     Label17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void ReviewWindow::createMenus()
-{
-    QMenuBar *bar = menuBar();
-    // The menu bar keeps the desktop's own font and colours; the window's bold font and its
-    // background colour are for the controls.
-    QFont menuFont = QApplication::font();
-    menuFont.setResolveMask(QFont::AllPropertiesResolved);
-    bar->setFont(menuFont);
-    QPalette menuPalette = QApplication::palette();
-    menuPalette.setResolveMask(~QPalette::ResolveMask(0));
-    bar->setPalette(menuPalette);
 
-    mnu_File = addMenu(bar, "mnu_File", u"&File"_s);
-    mnu_FileLoad = addItem(mnu_File, "mnu_FileLoad", u"&Load Database..."_s, Qt::CTRL | Qt::Key_L);
-    mnu_FileNew = addItem(mnu_File, "mnu_FileNew", u"&Create New Database"_s);
-    mnu_File->addSeparator();
-    mnu_FileSave = addItem(mnu_File, "mnu_FileSave", u"&Save Database"_s, Qt::CTRL | Qt::Key_S);
-    mnu_FileSaveAs = addItem(mnu_File, "mnu_FileSaveAs", u"Save Database &As..."_s, Qt::CTRL | Qt::Key_A);
-    mnu_FileImport = addItem(mnu_File, "mnu_FileImport", u"&Import..."_s);
-    mnu_FileExport = addItem(mnu_File, "mnu_FileExport", u"Ex&port..."_s);
-    mnu_File->addSeparator();
-    mnu_FileStudy = addItem(mnu_File, "mnu_FileStudy", u"&Generate Study File..."_s, Qt::CTRL | Qt::Key_G);
-    mnu_FileTest = addItem(mnu_File, "mnu_FileTest", u"Generate &Test File..."_s, Qt::CTRL | Qt::Key_T);
-    mnu_File->addSeparator();
-    mnu_FileRecent1 = addItem(mnu_File, "mnu_FileRecent1", QString());
-    mnu_FileRecent2 = addItem(mnu_File, "mnu_FileRecent2", QString());
-    mnu_FileRecent3 = addItem(mnu_File, "mnu_FileRecent3", QString());
-    mnu_FileRecent4 = addItem(mnu_File, "mnu_FileRecent4", QString());
-    mnu_FileRecentBar = mnu_File->addSeparator();
-    mnu_FileRecentBar->setObjectName(u"mnu_FileRecentBar"_s);
-    for (QAction *item : recentFileItems())
-        item->setVisible(false);
-    mnu_FileRecentBar->setVisible(false);
-    mnu_FileExit = addItem(mnu_File, "mnu_FileExit", u"E&xit"_s, Qt::CTRL | Qt::Key_Q);
-
-    mnu_Edit = addMenu(bar, "mnu_Edit", u"&Edit"_s);
-    mnu_EditDatabase = addItem(mnu_Edit, "mnu_EditDatabase", u"&Edit Database"_s, Qt::CTRL | Qt::Key_E);
-    mnu_EditFind = addItem(mnu_Edit, "mnu_EditFind", u"&Find..."_s, Qt::CTRL | Qt::Key_F);
-    mnu_EditFindNext = addItem(mnu_Edit, "mnu_EditFindNext", u"Find &Next"_s, Qt::Key_F3);
-
-    mnu_Learn = addMenu(bar, "mnu_Learn", u"&Learn"_s);
-    mnu_Drill = addItem(mnu_Learn, "mnu_Drill", u"&Drill Terms"_s);
-    mnu_TermsMissed = addCheckItem(mnu_Learn, "mnu_TermsMissed", u"Show Only Recently &Missed Terms"_s,
-                                   false, Qt::CTRL | Qt::Key_M);
-    mnu_Learn->addSeparator();
-    mnu_FillIn = addItem(mnu_Learn, "mnu_FillIn", u"&Fill in the Blank Quiz..."_s, Qt::CTRL | Qt::Key_B);
-    mnu_SelectTerm = addItem(mnu_Learn, "mnu_SelectTerm", u"Multiple Choice Quiz:  Select &Term..."_s,
-                             Qt::Key_F5);
-    mnu_SelectDefinition = addItem(mnu_Learn, "mnu_SelectDefinition",
-                                   u"Multiple Choice Quiz:  Select &Definition..."_s, Qt::Key_F6);
-    mnu_EndQuiz = addItem(mnu_Learn, "mnu_EndQuiz", u"&End Quiz"_s, Qt::CTRL | Qt::Key_D);
-    // The study history's commands show only when the program keeps one (showStudyHistoryItems).
-    mnu_LearnBar2 = mnu_Learn->addSeparator();
-    mnu_LearnBar2->setObjectName(u"mnu_LearnBar2"_s);
-    mnu_DueReview = addItem(mnu_Learn, "mnu_DueReview", u"Review &Due Terms"_s);
-    mnu_Statistics = addItem(mnu_Learn, "mnu_Statistics", u"&Statistics..."_s);
-    mnu_StudyHistory = addItem(mnu_Learn, "mnu_StudyHistory", u"Study &History..."_s);
-    for (QAction *item : {mnu_LearnBar2, mnu_DueReview, mnu_Statistics, mnu_StudyHistory})
-        item->setVisible(false);
-    connect(mnu_Learn, &QMenu::aboutToShow, this, &ReviewWindow::learnMenuAboutToShow);
-
-    mnu_Subs = addMenu(bar, "mnu_Subs", u"&Subcategories"_s);
-    mnu_SubAll = addCheckItem(mnu_Subs, "mnu_SubAll", u"&All Categories"_s, true);
-    mnu_subbar1 = mnu_Subs->addSeparator();
-    mnu_subbar1->setObjectName(u"mnu_subbar1"_s);
-    mnu_SubClass = addCheckItem(mnu_Subs, "mnu_SubClass", u"&Class"_s, false);
-    QAction **subcategoryMembers[] = {&mnu_sub1, &mnu_sub2, &mnu_sub3, &mnu_sub4, &mnu_sub5,
-                                      &mnu_sub6, &mnu_sub7, &mnu_sub8, &mnu_sub9, &mnu_sub10};
-    for (int k = 0; k < 10; ++k) {
-        const QByteArray name = "mnu_sub" + QByteArray::number(k + 1);
-        *subcategoryMembers[k] = addCheckItem(mnu_Subs, name.constData(), QString(), false);
-    }
-    mnu_subother = addCheckItem(mnu_Subs, "mnu_subother", u"&Other"_s, false);
-
-    mnu_Options = addMenu(bar, "mnu_Options", u"&Options"_s);
-    mnu_ShowClass = addCheckItem(mnu_Options, "mnu_ShowClass", u"Show Term &Class"_s, true);
-    mnu_Space = addCheckItem(mnu_Options, "mnu_Space", u"&Space Between Definitions"_s, false);
-    mnu_SubLabel = addCheckItem(mnu_Options, "mnu_SubLabel", u"&Label Subcategories"_s, true);
-    mnu_SubUpper = addCheckItem(mnu_Options, "mnu_SubUpper", u"&Upper Case Subcategory Labels"_s, false);
-    mnu_Options->addSeparator();
-
-    mnu_Color = addMenu(mnu_Options, "mnu_Color", u"&Background Color"_s);
-    mnu_ColorWhite = addCheckItem(mnu_Color, "mnu_ColorWhite", u"&White"_s, false);
-    mnu_ColorLtGray = addCheckItem(mnu_Color, "mnu_ColorLtGray", u"&Lt Gray"_s, true);
-    mnu_ColorDkGray = addCheckItem(mnu_Color, "mnu_ColorDkGray", u"&Dk Gray"_s, false);
-    mnu_ColorDkBlue = addCheckItem(mnu_Color, "mnu_ColorDkBlue", u"Dk &Blue"_s, false);
-    mnu_ColorSystem = addCheckItem(mnu_Color, "mnu_ColorSystem", u"&System"_s, false);
-    keepOneChecked(mnu_Color);
-
-    mnu_FontSize = addMenu(mnu_Options, "mnu_FontSize", u"Display &Font Size"_s);
-    mnu_Font8 = addCheckItem(mnu_FontSize, "mnu_Font8", u"&8 point"_s, false);
-    mnu_Font10 = addCheckItem(mnu_FontSize, "mnu_Font10", u"&10 point"_s, true);
-    mnu_Font12 = addCheckItem(mnu_FontSize, "mnu_Font12", u"1&2 point"_s, false);
-    keepOneChecked(mnu_FontSize);
-
-    mnu_Help = addMenu(bar, "mnu_Help", u"&Help"_s);
-    mnu_HelpContents = addItem(mnu_Help, "mnu_HelpContents", u"Vocabrix &Help...  (F1)"_s);
-    mnu_About = addItem(mnu_Help, "mnu_About", u"&About..."_s);
-}
-
-void ReviewWindow::connectOwnItems()
-{
-    connect(mnu_HelpContents, &QAction::triggered, this, [this] {
-        if (m_helpEngine)
-            m_helpEngine->showIndex();
-    });
-    connect(mnu_Drill, &QAction::triggered, this, &ReviewWindow::DrillTerms);
-
-    const std::pair<QAction *, std::function<QColor()>> colourItems[] = {
-        {mnu_ColorWhite, [] { return QApplication::palette().color(QPalette::Base); }},
-        {mnu_ColorLtGray, [] { return LightGray; }},
-        {mnu_ColorDkGray, [] { return DarkGray; }},
-        {mnu_ColorDkBlue, [] { return DarkBlue; }},
-        {mnu_ColorSystem, [] { return QApplication::palette().color(QPalette::Button); }},
-    };
-    for (const auto &entry : colourItems) {
-        const auto colour = entry.second;
-        connect(entry.first, &QAction::triggered, this, [this, colour] { SetBackgroundColour(colour()); });
-    }
-
-    connect(mnu_Font8, &QAction::triggered, this, [this] { setDisplayFontSize(8); });
-    connect(mnu_Font10, &QAction::triggered, this, [this] { setDisplayFontSize(10); });
-    connect(mnu_Font12, &QAction::triggered, this, [this] { setDisplayFontSize(12); });
-
-    connect(mnu_About, &QAction::triggered, this, &ReviewWindow::showAbout);
-}
 
 void ReviewWindow::connectCommandSignals()
 {
-    const std::pair<QAction *, void (ReviewWindow::*)()> commands[] = {
-        {mnu_FileLoad, &ReviewWindow::loadDatabaseChosen},
-        {mnu_FileNew, &ReviewWindow::newDatabaseChosen},
-        {mnu_FileSave, &ReviewWindow::saveDatabaseChosen},
-        {mnu_FileSaveAs, &ReviewWindow::saveDatabaseAsChosen},
-        {mnu_FileImport, &ReviewWindow::importChosen},
-        {mnu_FileExport, &ReviewWindow::exportChosen},
-        {mnu_FileExit, &ReviewWindow::exitChosen},
-        {mnu_FileStudy, &ReviewWindow::studyFileChosen},
-        {mnu_FileTest, &ReviewWindow::testFileChosen},
-        {mnu_EditDatabase, &ReviewWindow::editDatabaseChosen},
-        {mnu_EditFind, &ReviewWindow::findChosen},
-        {mnu_EditFindNext, &ReviewWindow::findNextChosen},
-        {mnu_FillIn, &ReviewWindow::fillInQuizChosen},
-        {mnu_SelectTerm, &ReviewWindow::selectTermQuizChosen},
-        {mnu_SelectDefinition, &ReviewWindow::selectDefinitionQuizChosen},
-        {mnu_EndQuiz, &ReviewWindow::endQuizChosen},
-        {mnu_DueReview, &ReviewWindow::dueReviewChosen},
-        {mnu_Statistics, &ReviewWindow::statisticsChosen},
-        {mnu_StudyHistory, &ReviewWindow::studyHistoryChosen},
+    ReviewMenuBar *bar = m_menuBar;
+    const std::pair<void (ReviewMenuBar::*)(), void (ReviewWindow::*)()> commands[] = {
+        {&ReviewMenuBar::loadDatabaseChosen, &ReviewWindow::loadDatabaseChosen},
+        {&ReviewMenuBar::newDatabaseChosen, &ReviewWindow::newDatabaseChosen},
+        {&ReviewMenuBar::saveDatabaseChosen, &ReviewWindow::saveDatabaseChosen},
+        {&ReviewMenuBar::saveDatabaseAsChosen, &ReviewWindow::saveDatabaseAsChosen},
+        {&ReviewMenuBar::importChosen, &ReviewWindow::importChosen},
+        {&ReviewMenuBar::exportChosen, &ReviewWindow::exportChosen},
+        {&ReviewMenuBar::exitChosen, &ReviewWindow::exitChosen},
+        {&ReviewMenuBar::studyFileChosen, &ReviewWindow::studyFileChosen},
+        {&ReviewMenuBar::testFileChosen, &ReviewWindow::testFileChosen},
+        {&ReviewMenuBar::editDatabaseChosen, &ReviewWindow::editDatabaseChosen},
+        {&ReviewMenuBar::findChosen, &ReviewWindow::findChosen},
+        {&ReviewMenuBar::findNextChosen, &ReviewWindow::findNextChosen},
+        {&ReviewMenuBar::fillInQuizChosen, &ReviewWindow::fillInQuizChosen},
+        {&ReviewMenuBar::selectTermQuizChosen, &ReviewWindow::selectTermQuizChosen},
+        {&ReviewMenuBar::selectDefinitionQuizChosen, &ReviewWindow::selectDefinitionQuizChosen},
+        {&ReviewMenuBar::endQuizChosen, &ReviewWindow::endQuizChosen},
+        {&ReviewMenuBar::dueReviewChosen, &ReviewWindow::dueReviewChosen},
+        {&ReviewMenuBar::statisticsChosen, &ReviewWindow::statisticsChosen},
+        {&ReviewMenuBar::studyHistoryChosen, &ReviewWindow::studyHistoryChosen},
+        {&ReviewMenuBar::learnMenuAboutToShow, &ReviewWindow::learnMenuAboutToShow},
     };
-    for (const auto &[item, signal] : commands)
-        connect(item, &QAction::triggered, this, signal);
-    const std::array<QAction *, 4> recentItems = recentFileItems();
-    for (int position = 0; position < int(recentItems.size()); ++position)
-        connect(recentItems[position], &QAction::triggered, this,
-                [this, position] { emit recentFileChosen(position); });
+    for (const auto &[chosen, signal] : commands)
+        connect(bar, chosen, this, signal);
+    connect(bar, &ReviewMenuBar::recentFileChosen, this, &ReviewWindow::recentFileChosen);
+    connect(bar, &ReviewMenuBar::helpContentsChosen, this, [this] {
+        if (m_helpEngine)
+            m_helpEngine->showIndex();
+    });
+    connect(bar, &ReviewMenuBar::aboutChosen, this, &ReviewWindow::showAbout);
+    connect(bar, &ReviewMenuBar::drillTermsChosen, this, &ReviewWindow::DrillTerms);
+    connect(bar, &ReviewMenuBar::backgroundColourChosen, this, &ReviewWindow::SetBackgroundColour);
+    connect(bar, &ReviewMenuBar::displayFontSizeChosen, this, &ReviewWindow::setDisplayFontSize);
 
     // Consumed, so the box does not select the word under the pointer as well.
     auto *doubleClicks = new EventWatcher(this, [this](QObject *, QEvent *event) {
@@ -478,17 +309,6 @@ void ReviewWindow::connectCommandSignals()
     Text2->viewport()->installEventFilter(doubleClicks);
 }
 
-std::array<QAction *, 4> ReviewWindow::recentFileItems() const
-{
-    return {mnu_FileRecent1, mnu_FileRecent2, mnu_FileRecent3, mnu_FileRecent4};
-}
-
-std::array<QAction *, 10> ReviewWindow::subcategoryItems() const
-{
-    return {mnu_sub1, mnu_sub2, mnu_sub3, mnu_sub4, mnu_sub5,
-            mnu_sub6, mnu_sub7, mnu_sub8, mnu_sub9, mnu_sub10};
-}
-
 void ReviewWindow::startUp()
 {
     m_session.QuizMode = QuizMode::Review;
@@ -496,8 +316,7 @@ void ReviewWindow::startUp()
     setNoDatabaseMenuState();
     m_database.DatabaseLoaded = false;
     WindowPlacement::centreOnScreen(*this);
-    mnu_ColorLtGray->setChecked(true);
-    SetBackgroundColour(LightGray);
+    SetBackgroundColour(m_menuBar->chooseStartingBackground());
     printLines({QString(), QString(), QString(), QString(),
                 u"  Vocabrix Version 1.01 (1/97)"_s,
                 QString(),
@@ -527,27 +346,20 @@ void ReviewWindow::HideQuizControls()
 
 void ReviewWindow::setNoDatabaseMenuState()
 {
-    for (QAction *item : {mnu_FileSave, mnu_FileSaveAs, mnu_FileExport, mnu_FileStudy, mnu_FileTest,
-                          mnu_EditDatabase, mnu_EditFind, mnu_EditFindNext, mnu_Drill,
-                          mnu_TermsMissed, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition,
-                          mnu_EndQuiz, mnu_ShowClass, mnu_Space, mnu_DueReview, mnu_Statistics})
-        item->setEnabled(false);
-    setMenuEnabled(mnu_Subs, false);
+    m_missedTermsOffered = false;
+    setProgramState(ProgramState::NoDatabase);
+    m_menuBar->hideSubcategoryItems();
+}
 
-    mnu_SubAll->setVisible(false);
-    for (QAction *item : subcategoryItems())
-        item->setVisible(false);
-    mnu_subother->setVisible(false);
-    mnu_SubLabel->setVisible(false);
-    mnu_SubUpper->setVisible(false);
+void ReviewWindow::setProgramState(ProgramState state)
+{
+    m_programState = state;
+    applyCommandState();
+}
 
-    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileImport, mnu_FileExit, mnu_HelpContents, mnu_About})
-        item->setEnabled(true);
-    for (QAction *item : recentFileItems())
-        item->setEnabled(true);
-    setMenuEnabled(mnu_Color, true);
-    setMenuEnabled(mnu_FontSize, true);
-    setMenuEnabled(mnu_Help, true);
+void ReviewWindow::applyCommandState()
+{
+    m_menuBar->applyCommandState(CommandState(m_programState, m_missedTermsOffered, m_displayItemsLocked));
 }
 
 void ReviewWindow::EnterDrillMode()
@@ -555,14 +367,11 @@ void ReviewWindow::EnterDrillMode()
     if (m_database.TermCount == 0)
         return;
 
-    setDatabaseCommandsEnabled(true);
+    // Without a miss the missed-terms review stays as offered before.
     if (m_lastQuizWrongCount > 0)
-        mnu_TermsMissed->setEnabled(true);
-    mnu_EndQuiz->setEnabled(false);
-
+        m_missedTermsOffered = true;
+    setProgramState(ProgramState::Review);
     BuildSubcategoryMenu();
-    mnu_ShowClass->setEnabled(true);
-    mnu_Space->setEnabled(true);
 
     HScroll1->setMaximum(m_database.TermCount);
     HScroll1->setValue(1);
@@ -576,54 +385,29 @@ void ReviewWindow::EnterDrillMode()
 
     Command2->setFocus();
 
-    Label14->setText(mnu_TermsMissed->isChecked() ? u"Drill Mode (Missed Terms)--"_s
-                                                  : u"Drill Mode (All Terms)--"_s);
+    Label14->setText(m_missedTermsReview ? u"Drill Mode (Missed Terms)--"_s : u"Drill Mode (All Terms)--"_s);
 }
 
 void ReviewWindow::BuildSubcategoryMenu()
 {
-    const int subcategoryCount = m_database.SubcategoryCount();
     // Either way the filter starts over at the whole definition.
     setSubcategoryFilter(SubcategoryFilter());
-    if (subcategoryCount == 0) {
-        mnu_SubLabel->setVisible(false);
-        mnu_SubUpper->setVisible(false);
-        setMenuEnabled(mnu_Subs, false);
-        return;
-    }
-    for (QAction *item : {mnu_SubLabel, mnu_SubUpper}) {
-        item->setVisible(true);
-        item->setEnabled(true);
-    }
-    setMenuEnabled(mnu_Subs, true);
-    for (QAction *item : {mnu_SubAll, mnu_SubClass, mnu_subother}) {
-        item->setVisible(true);
-        item->setEnabled(true);
-    }
-    const std::array<QAction *, 10> items = subcategoryItems();
-    for (int k = 0; k < int(items.size()); ++k) {
-        const bool used = k < subcategoryCount;
-        // The names as stored: an ampersand marks the item's access key.
-        if (used)
-            items[k]->setText(ScreenText::cut(m_database.SubcategoryTable[k].Name));
-        items[k]->setVisible(used);
-        items[k]->setEnabled(used);
-    }
+    QStringList names;
+    for (const SubcategoryRecord &subcategory : std::as_const(m_database.SubcategoryTable))
+        names.append(subcategory.Name);
+    m_menuBar->showSubcategoryItems(names);
 }
 
 void ReviewWindow::resetSubcategoryMenu()
 {
-    setMenuEnabled(mnu_Subs, false);
-    mnu_SubAll->setVisible(false);
-    for (QAction *item : subcategoryItems()) {
-        item->setVisible(false);
-        item->setChecked(false);
-    }
-    mnu_subother->setVisible(false);
-    mnu_subother->setChecked(false);
-    mnu_SubLabel->setVisible(false);
-    mnu_TermsMissed->setEnabled(false);
-    mnu_TermsMissed->setChecked(false);
+    m_menuBar->clearSubcategoryItems();
+    // The subcategory items lose their marks; "&All Categories" and "&Class" keep theirs until
+    // the menu is built for the new database.
+    m_subcategoryFilter.Subcategories.fill(false);
+    m_subcategoryFilter.Other = false;
+    setMissedTermsReview(false);
+    m_missedTermsOffered = false;
+    applyCommandState();
     // The last quiz's misses belong to the database being replaced.
     m_lastQuizWrongCount = 0;
 }
@@ -646,7 +430,7 @@ void ReviewWindow::DrillTerms()
     m_session.CurrentTerm = 1;
     // Drilling leaves the missed-terms review, before the scroll bar is set back to term 1
     // (the review would turn that into a move to the first missed term).
-    mnu_TermsMissed->setChecked(false);
+    setMissedTermsReview(false);
     HideQuizControls();
     EnterDrillMode();
     ShowCurrentTerm();
@@ -654,8 +438,10 @@ void ReviewWindow::DrillTerms()
     Label22->setEnabled(true);
     Combo1->setEnabled(true);
     UpdateModeLabel();
-    if (m_lastQuizWrongCount > 0)
-        mnu_TermsMissed->setEnabled(true);
+    if (m_lastQuizWrongCount > 0) {
+        m_missedTermsOffered = true;
+        applyCommandState();
+    }
     Option3->setChecked(true);
     HScroll1->setPageStep(5);
     Combo1->setFocus();
@@ -707,13 +493,17 @@ QStringList ReviewWindow::printedLines() const
 
 void ReviewWindow::setRecentFileItems(const QStringList &captions)
 {
-    const std::array<QAction *, 4> items = recentFileItems();
-    for (int i = 0; i < int(items.size()); ++i) {
-        const QString caption = captions.value(i);
-        items[i]->setText(caption);
-        items[i]->setVisible(!caption.isEmpty());
-    }
-    mnu_FileRecentBar->setVisible(mnu_FileRecent1->isVisible());
+    m_menuBar->setRecentFileItems(captions);
+}
+
+void ReviewWindow::showStudyHistoryItems()
+{
+    m_menuBar->showStudyHistoryItems();
+}
+
+void ReviewWindow::setDueReviewCaption(const QString &caption)
+{
+    m_menuBar->setDueReviewCaption(caption);
 }
 
 void ReviewWindow::endProgram()
@@ -747,7 +537,8 @@ bool ReviewWindow::eventFilter(QObject *watched, QEvent *event)
 
 std::optional<QString> ReviewWindow::droppedDatabase(const QMimeData *dropped) const
 {
-    if (!mnu_FileLoad->isEnabled() || !dropped || !dropped->hasUrls() || dropped->urls().size() != 1)
+    if (!CommandState(m_programState, m_missedTermsOffered, m_displayItemsLocked).isEnabled(Command::LoadDatabase)
+        || !dropped || !dropped->hasUrls() || dropped->urls().size() != 1)
         return std::nullopt;
     const QUrl url = dropped->urls().first();
     if (!url.isLocalFile() || !url.toLocalFile().endsWith(u".dtb"_s, Qt::CaseInsensitive))
@@ -919,57 +710,29 @@ void ReviewWindow::connectReviewControls()
                 showOptionChosen(option);
         });
     }
-    connect(mnu_ShowClass, &QAction::triggered, this, &ReviewWindow::showClassOrSpaceToggled);
-    connect(mnu_Space, &QAction::triggered, this, &ReviewWindow::showClassOrSpaceToggled);
-    connect(mnu_SubLabel, &QAction::triggered, this, &ReviewWindow::labelOptionToggled);
-    connect(mnu_SubUpper, &QAction::triggered, this, &ReviewWindow::labelOptionToggled);
+    connect(m_menuBar, &ReviewMenuBar::displayOptionsChosen, this, &ReviewWindow::displayOptionsChosen);
     connect(Command5, &QPushButton::clicked, this, &ReviewWindow::RevealNextFact);
-    connect(mnu_TermsMissed, &QAction::triggered, this, &ReviewWindow::missedTermsItemChosen);
+    connect(m_menuBar, &ReviewMenuBar::missedTermsChosen, this, &ReviewWindow::missedTermsItemChosen);
     connect(Command3, &QPushButton::clicked, this, &ReviewWindow::exitMissedTermsReview);
 
-    connect(mnu_SubAll, &QAction::triggered, this, &ReviewWindow::allCategoriesChosen);
-    connect(mnu_SubClass, &QAction::triggered, this,
-            [this] { filterItemChosen(mnu_SubClass, SubcategoryFilter::ClassItem); });
-    const std::array<QAction *, 10> items = subcategoryItems();
-    for (int k = 0; k < int(items.size()); ++k) {
-        QAction *item = items[k];
-        connect(item, &QAction::triggered, this,
-                [this, item, k] { filterItemChosen(item, SubcategoryFilter::subcategoryItem(k)); });
-    }
-    connect(mnu_subother, &QAction::triggered, this,
-            [this] { filterItemChosen(mnu_subother, SubcategoryFilter::OtherItem); });
+    connect(m_menuBar, &ReviewMenuBar::allCategoriesChosen, this, &ReviewWindow::allCategoriesChosen);
+    connect(m_menuBar, &ReviewMenuBar::filterItemChosen, this, &ReviewWindow::filterItemChosen);
 }
 
 DisplayOptions ReviewWindow::displayOptions() const
 {
-    DisplayOptions options;
-    options.ShowTermClass = mnu_ShowClass->isChecked();
-    options.SpaceBetweenDefinitions = mnu_Space->isChecked();
-    options.LabelSubcategories = mnu_SubLabel->isChecked();
-    options.UpperCaseLabels = mnu_SubUpper->isChecked();
-    return options;
+    return m_displayOptions;
 }
 
 SubcategoryFilter ReviewWindow::subcategoryFilter() const
 {
-    SubcategoryFilter filter;
-    filter.AllCategories = mnu_SubAll->isChecked();
-    filter.Class = mnu_SubClass->isChecked();
-    const std::array<QAction *, 10> items = subcategoryItems();
-    for (int k = 0; k < int(items.size()); ++k)
-        filter.Subcategories[k] = items[k]->isChecked();
-    filter.Other = mnu_subother->isChecked();
-    return filter;
+    return m_subcategoryFilter;
 }
 
 void ReviewWindow::setSubcategoryFilter(const SubcategoryFilter &filter)
 {
-    mnu_SubAll->setChecked(filter.AllCategories);
-    mnu_SubClass->setChecked(filter.Class);
-    const std::array<QAction *, 10> items = subcategoryItems();
-    for (int k = 0; k < int(items.size()); ++k)
-        items[k]->setChecked(filter.Subcategories[k]);
-    mnu_subother->setChecked(filter.Other);
+    m_subcategoryFilter = filter;
+    m_menuBar->showSubcategoryFilter(filter);
 }
 
 ClassFilter ReviewWindow::classFilter() const
@@ -1047,9 +810,19 @@ void ReviewWindow::showOptionChosen(QRadioButton *option)
     ShowCurrentTerm();
 }
 
-void ReviewWindow::showClassOrSpaceToggled()
+void ReviewWindow::displayOptionsChosen(const DisplayOptions &options)
 {
-    // The check mark has moved already; the line spacer follows "&Space Between Definitions".
+    const DisplayOptions before = m_displayOptions;
+    m_displayOptions = options;
+    const bool layoutChanged = options.ShowTermClass != before.ShowTermClass
+                               || options.SpaceBetweenDefinitions != before.SpaceBetweenDefinitions;
+    if (!layoutChanged) {
+        // A label option: redrawn as a filter change is.
+        if (redrawsOnFilterChange())
+            ShowCurrentTerm();
+        return;
+    }
+    // The line spacer follows "&Space Between Definitions".
     switch (m_session.QuizMode) {
     case QuizMode::Review:
         ShowCurrentTerm();
@@ -1061,12 +834,6 @@ void ReviewWindow::showClassOrSpaceToggled()
     default:
         break;
     }
-}
-
-void ReviewWindow::labelOptionToggled()
-{
-    if (redrawsOnFilterChange())
-        ShowCurrentTerm();
 }
 
 bool ReviewWindow::redrawsOnFilterChange() const
@@ -1085,10 +852,8 @@ void ReviewWindow::allCategoriesChosen()
         ShowCurrentTerm();
 }
 
-void ReviewWindow::filterItemChosen(QAction *item, int filterItem)
+void ReviewWindow::filterItemChosen(int filterItem)
 {
-    // The menu has toggled the mark already; the rules start from the mark it had.
-    item->setChecked(!item->isChecked());
     SubcategoryFilter filter = subcategoryFilter();
     filter.chooseFilterItem(filterItem);
     setSubcategoryFilter(filter);
@@ -1354,13 +1119,19 @@ void ReviewWindow::applyCombinationDialog(int result)
 
 bool ReviewWindow::missedTermsReview() const
 {
-    return mnu_TermsMissed->isChecked();
+    return m_missedTermsReview;
+}
+
+void ReviewWindow::setMissedTermsReview(bool on)
+{
+    m_missedTermsReview = on;
+    m_menuBar->showMissedTermsReview(on);
 }
 
 void ReviewWindow::missedTermsItemChosen()
 {
-    // The item has moved its check mark already.
-    if (mnu_TermsMissed->isChecked()) {
+    setMissedTermsReview(!m_missedTermsReview);
+    if (m_missedTermsReview) {
         m_session.CurrentTerm = m_firstMissedTerm;
         ShowCurrentTerm();
         setScrollBarValue(m_session.CurrentTerm);
@@ -1387,82 +1158,55 @@ void ReviewWindow::exitMissedTermsReview()
     Command3->hide();
     Label22->setEnabled(true);
     Combo1->setEnabled(true);
-    mnu_TermsMissed->setChecked(false);
+    setMissedTermsReview(false);
     UpdateModeLabel();
-}
-
-void ReviewWindow::showStudyHistoryItems()
-{
-    for (QAction *item : {mnu_LearnBar2, mnu_DueReview, mnu_Statistics, mnu_StudyHistory})
-        item->setVisible(true);
-}
-
-void ReviewWindow::setDueReviewCaption(const QString &caption)
-{
-    mnu_DueReview->setText(caption);
-}
-
-void ReviewWindow::setDatabaseCommandsEnabled(bool enabled)
-{
-    for (QAction *item : {mnu_FileLoad, mnu_FileNew, mnu_FileSave, mnu_FileSaveAs, mnu_FileImport,
-                          mnu_FileExport, mnu_FileStudy, mnu_FileTest, mnu_EditDatabase, mnu_EditFind,
-                          mnu_EditFindNext, mnu_Drill, mnu_FillIn, mnu_SelectTerm, mnu_SelectDefinition,
-                          mnu_DueReview, mnu_Statistics})
-        item->setEnabled(enabled);
-    for (QAction *item : recentFileItems())
-        item->setEnabled(enabled);
 }
 
 void ReviewWindow::setQuizMenuState()
 {
-    setDatabaseCommandsEnabled(false);
-    mnu_TermsMissed->setEnabled(false);
-    mnu_EndQuiz->setEnabled(true);
+    setProgramState(ProgramState::Quiz);
 }
 
 void ReviewWindow::setTestFileMenuState()
 {
-    setQuizMenuState();
-    mnu_EndQuiz->setEnabled(false);
+    setProgramState(ProgramState::TestFile);
 }
 
 void ReviewWindow::setReviewMenuState()
 {
-    setDatabaseCommandsEnabled(true);
-    mnu_TermsMissed->setEnabled(m_lastQuizWrongCount > 0);
-    mnu_EndQuiz->setEnabled(false);
+    m_missedTermsOffered = m_lastQuizWrongCount > 0;
+    setProgramState(ProgramState::Review);
 }
 
 void ReviewWindow::setDisplayItemsEnabled(bool enabled)
 {
-    for (QAction *item : {mnu_ShowClass, mnu_Space, mnu_SubLabel, mnu_SubUpper, mnu_SubAll,
-                          mnu_SubClass, mnu_subother})
-        item->setEnabled(enabled);
-    for (QAction *item : subcategoryItems())
-        item->setEnabled(enabled);
+    m_displayItemsLocked = !enabled;
+    applyCommandState();
 }
 
 void ReviewWindow::setShowTermClass(bool shown)
 {
-    mnu_ShowClass->setChecked(shown);
+    m_displayOptions.ShowTermClass = shown;
+    m_menuBar->showDisplayOptions(m_displayOptions);
 }
 
 void ReviewWindow::setMissedTermsReviewOffered(bool offered)
 {
-    mnu_TermsMissed->setEnabled(offered);
+    m_missedTermsOffered = offered;
+    applyCommandState();
 }
 
 void ReviewWindow::withdrawMissedTermsReview()
 {
     m_lastQuizWrongCount = 0;
-    mnu_TermsMissed->setChecked(false);
-    mnu_TermsMissed->setEnabled(false);
+    setMissedTermsReview(false);
+    setMissedTermsReviewOffered(false);
 }
 
 void ReviewWindow::showMissedTermsReview(bool missed)
 {
-    mnu_TermsMissed->setEnabled(missed);
-    mnu_TermsMissed->setChecked(missed);
+    setMissedTermsReview(missed);
+    setMissedTermsReviewOffered(missed);
     HScroll1->setPageStep(missed ? 50 : 5);
     Command3->setVisible(missed);
     Label22->setEnabled(!missed);
@@ -1503,12 +1247,13 @@ void ReviewWindow::clearFiltersForSearch()
     // "Both" redraws through its own handling when it was not selected.
     Option3->setChecked(true);
     // Out of the missed-terms review, as its exit button leaves it.
-    mnu_TermsMissed->setChecked(false);
+    setMissedTermsReview(false);
     Command3->hide();
     Label22->setEnabled(true);
     Combo1->setEnabled(true);
     // The search looks at facts without labels; the box then shows them the same way.
-    mnu_SubLabel->setChecked(false);
+    m_displayOptions.LabelSubcategories = false;
+    m_menuBar->showDisplayOptions(m_displayOptions);
     Combo1->setCurrentIndex(AllClassesPosition);
     UpdateModeLabel();
     setSubcategoryFilter(SubcategoryFilter());

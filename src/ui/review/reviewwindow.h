@@ -2,6 +2,7 @@
 
 #include "core/review/classentry.h"
 #include "core/review/classfilter.h"
+#include "core/review/commandstate.h"
 #include "core/review/displayoptions.h"
 #include "core/review/partialdefinition.h"
 #include "core/review/subcategoryfilter.h"
@@ -22,17 +23,16 @@ class Dialogs;
 class HelpEngine;
 class PrintedSurface;
 class QuizView;
+class ReviewMenuBar;
 class Random;
 class TermDatabase;
 struct Session;
 
-class QAction;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -311,86 +311,12 @@ private:
     QFrame *Shape1 = nullptr;
     QFrame *Shape2 = nullptr;
 
-    // Menus and their items.
-    QMenu *mnu_File = nullptr;
-    QAction *mnu_FileLoad = nullptr;
-    QAction *mnu_FileNew = nullptr;
-    QAction *mnu_FileSave = nullptr;
-    QAction *mnu_FileSaveAs = nullptr;
-    QAction *mnu_FileImport = nullptr;
-    QAction *mnu_FileExport = nullptr;
-    QAction *mnu_FileStudy = nullptr;
-    QAction *mnu_FileTest = nullptr;
-    QAction *mnu_FileRecent1 = nullptr;
-    QAction *mnu_FileRecent2 = nullptr;
-    QAction *mnu_FileRecent3 = nullptr;
-    QAction *mnu_FileRecent4 = nullptr;
-    QAction *mnu_FileRecentBar = nullptr;
-    QAction *mnu_FileExit = nullptr;
-
-    QMenu *mnu_Edit = nullptr;
-    QAction *mnu_EditDatabase = nullptr;
-    QAction *mnu_EditFind = nullptr;
-    QAction *mnu_EditFindNext = nullptr;
-
-    QMenu *mnu_Learn = nullptr;
-    QAction *mnu_Drill = nullptr;
-    QAction *mnu_TermsMissed = nullptr;
-    QAction *mnu_FillIn = nullptr;
-    QAction *mnu_SelectTerm = nullptr;
-    QAction *mnu_SelectDefinition = nullptr;
-    QAction *mnu_EndQuiz = nullptr;
-    QAction *mnu_LearnBar2 = nullptr;
-    QAction *mnu_DueReview = nullptr;
-    QAction *mnu_Statistics = nullptr;
-    QAction *mnu_StudyHistory = nullptr;
-
-    QMenu *mnu_Subs = nullptr;
-    QAction *mnu_SubAll = nullptr;
-    QAction *mnu_subbar1 = nullptr;
-    QAction *mnu_SubClass = nullptr;
-    QAction *mnu_sub1 = nullptr;
-    QAction *mnu_sub2 = nullptr;
-    QAction *mnu_sub3 = nullptr;
-    QAction *mnu_sub4 = nullptr;
-    QAction *mnu_sub5 = nullptr;
-    QAction *mnu_sub6 = nullptr;
-    QAction *mnu_sub7 = nullptr;
-    QAction *mnu_sub8 = nullptr;
-    QAction *mnu_sub9 = nullptr;
-    QAction *mnu_sub10 = nullptr;
-    QAction *mnu_subother = nullptr;
-
-    QMenu *mnu_Options = nullptr;
-    QAction *mnu_ShowClass = nullptr;
-    QAction *mnu_Space = nullptr;
-    QAction *mnu_SubLabel = nullptr;
-    QAction *mnu_SubUpper = nullptr;
-    QMenu *mnu_Color = nullptr;
-    QAction *mnu_ColorWhite = nullptr;
-    QAction *mnu_ColorLtGray = nullptr;
-    QAction *mnu_ColorDkGray = nullptr;
-    QAction *mnu_ColorDkBlue = nullptr;
-    QAction *mnu_ColorSystem = nullptr;
-    QMenu *mnu_FontSize = nullptr;
-    QAction *mnu_Font8 = nullptr;
-    QAction *mnu_Font10 = nullptr;
-    QAction *mnu_Font12 = nullptr;
-
-    QMenu *mnu_Help = nullptr;
-    QAction *mnu_HelpContents = nullptr;
-    QAction *mnu_About = nullptr;
-
     void createControls();
-    void createMenus();
-    void connectOwnItems();
     // The menu commands and the definition box's double-click, passed on as signals.
     void connectCommandSignals();
-    std::array<QAction *, 4> recentFileItems() const;
-    std::array<QAction *, 10> subcategoryItems() const;
-    // Every command of File, Edit and Learn that needs a database, with the recent files;
-    // "E&xit", the missed-terms review and "&End Quiz" are set apart.
-    void setDatabaseCommandsEnabled(bool enabled);
+    // The menus of File, Edit and Learn and the display items for the program's state.
+    void setProgramState(ProgramState state);
+    void applyCommandState();
     void connectReviewControls();
     void placeControls();
     void setDisplayFontSize(qreal pointSize);
@@ -418,14 +344,14 @@ private:
     // The missed-terms review after a quiz, on when `missed`: its menu item, the scroll bar's
     // large step, the exit button and the class list that the review takes away.
     void showMissedTermsReview(bool missed);
+    void setMissedTermsReview(bool on);
     void missedTermsItemChosen();
     void exitMissedTermsReview();
     void showOptionChosen(QRadioButton *option);
-    void showClassOrSpaceToggled();
-    void labelOptionToggled();
+    void displayOptionsChosen(const DisplayOptions &options);
     void setSubcategoryFilter(const SubcategoryFilter &filter);
     void allCategoriesChosen();
-    void filterItemChosen(QAction *item, int filterItem);
+    void filterItemChosen(int filterItem);
     bool redrawsOnFilterChange() const;
 
     // Fills `list` from the classes of the last BuildClassLists, as BuildClassLists does: the
@@ -433,6 +359,14 @@ private:
     void fillClassList(QComboBox *list) const;
     // Puts every other class list on `position` and tells so.
     void selectInOtherClassLists(int position);
+
+    ReviewMenuBar *m_menuBar = nullptr;
+    ProgramState m_programState = ProgramState::NoDatabase;
+    bool m_missedTermsOffered = false;
+    bool m_displayItemsLocked = false;
+    DisplayOptions m_displayOptions;
+    SubcategoryFilter m_subcategoryFilter;
+    bool m_missedTermsReview = false;
 
     TermDatabase &m_database;
     Session &m_session;

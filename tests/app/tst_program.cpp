@@ -56,8 +56,8 @@ void open(ScriptedProgram &p, const QStringList &classes)
 void chooseCombination(ReviewWindow &window)
 {
     auto *classes = control<QComboBox>(window, "Combo1");
-    classes->setCurrentIndex(ReviewWindow::CombinationPosition);
-    emit classes->activated(ReviewWindow::CombinationPosition);
+    classes->setCurrentIndex(ClassListModel::CombinationPosition);
+    emit classes->activated(ClassListModel::CombinationPosition);
 }
 
 QStringList itemsOf(const QComboBox *list)
@@ -163,7 +163,7 @@ void tst_Program::windowsBuiltLateTakeTheStateOfTheRun()
     QuizSetupDialog &setUp = p.program.quizzes().quizSetupDialog();
     QCOMPARE(itemsOf(setUp.Combo1),
              (QStringList{u"[ All Classes ]"_s, u"[ Combination of Classes... ]"_s, u"Fruit"_s, u"Trees"_s}));
-    QCOMPARE(setUp.Combo1->currentIndex(), ReviewWindow::AllClassesPosition);
+    QCOMPARE(setUp.Combo1->currentIndex(), ClassListModel::AllClassesPosition);
     QCOMPARE(control<QLabel>(setUp, "Label6")->text(), u"Quiz by Class (2 total):"_s);
     QCOMPARE(setUp.Label2->text(), u"3"_s);
 

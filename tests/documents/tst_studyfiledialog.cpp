@@ -59,10 +59,10 @@ struct StudyProgram
 
     void chooseClass(const QString &className)
     {
-        const QList<ClassEntry> &entries = window.classEntries();
+        const QList<ClassEntry> &entries = window.classLists().classes();
         for (int i = 0; i < entries.size(); ++i) {
             if (entries[i].Class == className) {
-                const int position = i + ReviewWindow::CombinationPosition + 1;
+                const int position = i + ClassListModel::CombinationPosition + 1;
                 control<QComboBox>(window, "Combo1")->setCurrentIndex(position);
                 emit control<QComboBox>(window, "Combo1")->activated(position);
                 return;
@@ -221,9 +221,9 @@ void tst_StudyFileDialog::classesToPrint()
             dialog.findChild<QPushButton *>(u"Command3"_s)->click();
             return dialog.result();
         });
-        control<QComboBox>(program.window, "Combo1")->setCurrentIndex(ReviewWindow::CombinationPosition);
-        emit control<QComboBox>(program.window, "Combo1")->activated(ReviewWindow::CombinationPosition);
-        QCOMPARE(control<QComboBox>(program.window, "Combo1")->currentIndex(), ReviewWindow::CombinationPosition);
+        control<QComboBox>(program.window, "Combo1")->setCurrentIndex(ClassListModel::CombinationPosition);
+        emit control<QComboBox>(program.window, "Combo1")->activated(ClassListModel::CombinationPosition);
+        QCOMPARE(control<QComboBox>(program.window, "Combo1")->currentIndex(), ClassListModel::CombinationPosition);
     }
     program.dialogs.onModal(u"frm_StudyFile"_s, [&](QDialog &) {
         StudyFileDialog &study = program.study();

@@ -347,7 +347,7 @@ void tst_FindDialog::searchShowsEverything()
     QVERIFY(control<QComboBox>(*m_window, "Combo1")->isEnabled());
     QVERIFY(control<QLabel>(*m_window, "Label22")->isEnabled());
     QVERIFY(!control<QAction>(*m_window, "mnu_SubLabel")->isChecked());
-    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), ReviewWindow::AllClassesPosition);
+    QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), ClassListModel::AllClassesPosition);
     QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
     QCOMPARE(m_window->subcategoryFilter(), SubcategoryFilter());
     // Every line, unlabelled, with the hit selected.

@@ -732,29 +732,32 @@ void tst_ReviewWindow::enterDrillModeModeLabel()
 
 void tst_ReviewWindow::updateModeLabel_data()
 {
-    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("classes");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("label");
 
-    const QStringList classList = {u"[ All Classes ]"_s, u"[ Combination of Classes... ]"_s,
-                                   u"Noun"_s, u"Verb"_s};
-    QTest::addRow("empty class list counts as all classes") << QStringList() << -1
-                                                            << u"Drill Mode (All Classes)--"_s;
-    QTest::addRow("all classes") << classList << 0 << u"Drill Mode (All Classes)--"_s;
-    QTest::addRow("combination") << classList << 1 << u"Drill Mode (Combination of Classes)--"_s;
-    QTest::addRow("a class") << classList << 3 << u"Drill Mode (Class:  Verb)--"_s;
+    const QStringList classes = {u"Noun"_s, u"Verb"_s};
+    QTest::addRow("class lists not built count as all classes") << QStringList() << -1
+                                                                << u"Drill Mode (All Classes)--"_s;
+    QTest::addRow("all classes") << classes << 0 << u"Drill Mode (All Classes)--"_s;
+    QTest::addRow("combination") << classes << 1 << u"Drill Mode (Combination of Classes)--"_s;
+    QTest::addRow("a class") << classes << 3 << u"Drill Mode (Class:  Verb)--"_s;
 }
 
 void tst_ReviewWindow::updateModeLabel()
 {
-    QFETCH(QStringList, entries);
+    QFETCH(QStringList, classes);
     QFETCH(int, selected);
     QFETCH(QString, label);
 
     TermDatabase database;
     ReviewWindow window(database, m_session, *m_dialogs, m_clock);
-    control<QComboBox>(window, "Combo1")->addItems(entries);
-    control<QComboBox>(window, "Combo1")->setCurrentIndex(selected);
+    for (const QString &className : classes)
+        TermFixtures::addTerm(database, className + u" term"_s, className, {u"A fact"_s});
+    if (!classes.isEmpty()) {
+        window.BuildClassLists();
+        window.classLists().chooseFilterPosition(selected);
+    }
 
     window.UpdateModeLabel();
 

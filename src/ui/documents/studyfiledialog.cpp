@@ -111,7 +111,7 @@ void StudyFileDialog::GenerateStudyFile()
     Check2->setEnabled(subcategories);
     Check2->setChecked(false);
 
-    const bool allClasses = m_window.classFilterPosition() <= ReviewWindow::AllClassesPosition;
+    const bool allClasses = m_window.classFilterPosition() <= ClassListModel::AllClassesPosition;
     (allClasses ? Option1 : Option2)->setChecked(true);
     Frame1->setEnabled(!allClasses);
     Option1->setEnabled(!allClasses);
@@ -122,15 +122,16 @@ void StudyFileDialog::GenerateStudyFile()
 
 StudyFile::ClassesToPrint StudyFileDialog::classesToPrint() const
 {
-    const int position = m_window.classFilterPosition();
-    if (Option2->isChecked() && position == ReviewWindow::CombinationPosition) {
+    const ClassListModel &classLists = m_window.classLists();
+    const int position = classLists.filterPosition();
+    if (Option2->isChecked() && position == ClassListModel::CombinationPosition) {
         QStringList classes;
-        for (const ClassEntry &entry : m_window.classCombinationDialog().ClassCombination())
+        for (const ClassEntry &entry : classLists.combination())
             classes.append(entry.Class);
         return StudyFile::ClassesToPrint::combination(classes);
     }
-    const QList<ClassEntry> &entries = m_window.classEntries();
-    const int entry = position - ReviewWindow::CombinationPosition - 1;
+    const QList<ClassEntry> &entries = classLists.classes();
+    const int entry = position - ClassListModel::CombinationPosition - 1;
     if (Option2->isChecked() && entry >= 0 && entry < entries.size())
         return StudyFile::ClassesToPrint::singleClass(entries[entry].Class);
     QStringList classes;

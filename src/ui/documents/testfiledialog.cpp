@@ -22,8 +22,8 @@
 
 using namespace Qt::StringLiterals;
 
-TestFileDialog::TestFileDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs, HelpEngine &help,
-                               QWidget *parent)
+TestFileDialog::TestFileDialog(TermDatabase &database, Session &session, ClassListModel &classLists,
+                               ClassCombinationChooser &combination, HelpEngine &help, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint)
     , m_help(help)
@@ -88,8 +88,8 @@ TestFileDialog::TestFileDialog(TermDatabase &database, Session &session, ReviewW
     Command4->setGeometry(12 + 2 * (buttonWidth + 8), 290, inner - 2 * (buttonWidth + 8), 27);
     setFixedSize(Width, Height);
 
-    m_classList = new QuizClassList(database, session, window, dialogs, {QuizMode::TestFile}, Combo1, Label8,
-                                    Label6, Text1, this);
+    m_classList = new QuizClassList(database, session, classLists, combination, {QuizMode::TestFile}, Combo1,
+                                    Label8, Label6, Text1, this);
 
     connect(Command1, &QPushButton::clicked, this, &TestFileDialog::acceptSize);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);

@@ -7,11 +7,11 @@
 #include <QDialog>
 #include <QStringList>
 
-class Dialogs;
+class ClassCombinationChooser;
+class ClassListModel;
 class HelpEngine;
 class QuizClassList;
 class QuizSizeBox;
-class ReviewWindow;
 class TermDatabase;
 struct Session;
 
@@ -39,8 +39,8 @@ public:
     static constexpr int Width = 310;
     static constexpr int Height = 326;
 
-    TestFileDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs, HelpEngine &help,
-                   QWidget *parent = nullptr);
+    TestFileDialog(TermDatabase &database, Session &session, ClassListModel &classLists,
+                   ClassCombinationChooser &combination, HelpEngine &help, QWidget *parent = nullptr);
 
     // Readies the dialog for a test file written at `location`: the review window's class
     // choice copied with its count, "Exhaustive Quizzing" unchecked.

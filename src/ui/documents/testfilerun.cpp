@@ -43,7 +43,7 @@ TestFileRun::TestFileRun(TermDatabase &database, Session &session, ReviewWindow 
     , m_writePdf(std::move(writePdf))
 {
     // The window owns it; it lives as long as the program.
-    m_dialog = new TestFileDialog(database, session, window, dialogs, help, &window);
+    m_dialog = new TestFileDialog(database, session, window.classLists(), window.classCombination(), help, &window);
 }
 
 void TestFileRun::PrepareTestFile()

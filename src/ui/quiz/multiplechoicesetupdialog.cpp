@@ -13,9 +13,10 @@
 
 using namespace Qt::StringLiterals;
 
-MultipleChoiceSetupDialog::MultipleChoiceSetupDialog(TermDatabase &database, Session &session, ReviewWindow &window,
-                                                     Dialogs &dialogs, QWidget *parent)
-    : SetupDialog(database, session, window, dialogs, {QuizMode::SelectDefinition}, "frm_Multi2", "Label4",
+MultipleChoiceSetupDialog::MultipleChoiceSetupDialog(TermDatabase &database, Session &session,
+                                                     ClassListModel &classLists,
+                                                     ClassCombinationChooser &combination, QWidget *parent)
+    : SetupDialog(database, session, classLists, combination, {QuizMode::SelectDefinition}, "frm_Multi2", "Label4",
                   u"Quiz by Class:"_s, Width, parent)
 {
     setWindowTitle(u"Multiple Choice Quiz"_s);

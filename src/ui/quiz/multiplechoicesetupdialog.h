@@ -18,7 +18,8 @@ public:
     static constexpr int CollapsedHeight = 208;
     static constexpr int ExpandedHeight = 318;
 
-    MultipleChoiceSetupDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
+    MultipleChoiceSetupDialog(TermDatabase &database, Session &session, ClassListModel &classLists,
+                              ClassCombinationChooser &combination,
                               QWidget *parent = nullptr);
 
     // Readies the dialog for a statement quiz: collapsed, the review window's class choice

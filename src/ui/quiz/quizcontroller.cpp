@@ -51,7 +51,10 @@ QuizController::QuizController(TermDatabase &database, Session &session, ReviewW
 QuizSetupDialog &QuizController::quizSetupDialog()
 {
     if (!m_quizSetup) {
-        m_quizSetup = new QuizSetupDialog(m_database, m_session, m_window, m_dialogs, &m_window);
+        m_quizSetup = new QuizSetupDialog(m_database, m_session, m_window.classLists(), m_window.classCombination(),
+                                          &m_window);
+        // The partial definition's class line follows the review window's "Show Term &Class".
+        connect(m_quizSetup, &QuizSetupDialog::showClassChosen, &m_window, &ReviewWindow::setShowTermClass);
         if (m_dueTerms)
             m_quizSetup->showDueOnlyOption();
         // As the settings file kept it.
@@ -62,9 +65,9 @@ QuizSetupDialog &QuizController::quizSetupDialog()
 
 MultipleChoiceSetupDialog &QuizController::multipleChoiceSetupDialog()
 {
-    if (!m_multipleChoiceSetup)
-    {
-        m_multipleChoiceSetup = new MultipleChoiceSetupDialog(m_database, m_session, m_window, m_dialogs, &m_window);
+    if (!m_multipleChoiceSetup) {
+        m_multipleChoiceSetup = new MultipleChoiceSetupDialog(m_database, m_session, m_window.classLists(),
+                                                              m_window.classCombination(), &m_window);
         if (m_dueTerms)
             m_multipleChoiceSetup->showDueOnlyOption();
     }

@@ -6,7 +6,6 @@
 #include "core/database/termdatabase.h"
 #include "ui/platform/contexthelp.h"
 #include "ui/platform/formcontrols.h"
-#include "ui/review/reviewwindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,9 +14,9 @@
 
 using namespace Qt::StringLiterals;
 
-QuizSetupDialog::QuizSetupDialog(TermDatabase &database, Session &session, ReviewWindow &window,
-                                 Dialogs &dialogs, QWidget *parent)
-    : SetupDialog(database, session, window, dialogs, {QuizMode::FillIn, QuizMode::SelectTerm}, "frm_Size1",
+QuizSetupDialog::QuizSetupDialog(TermDatabase &database, Session &session, ClassListModel &classLists,
+                                 ClassCombinationChooser &combination, QWidget *parent)
+    : SetupDialog(database, session, classLists, combination, {QuizMode::FillIn, QuizMode::SelectTerm}, "frm_Size1",
                   "Label6", u"Quiz By Class:"_s, Width, parent)
 {
     ContextHelp::setContextNumber(this, HelpContext);
@@ -145,6 +144,5 @@ void QuizSetupDialog::entireDefinitionClicked()
 
 void QuizSetupDialog::showClassClicked()
 {
-    // The partial definition's class line follows the review window's "Show Term &Class".
-    m_window.setShowTermClass(Check3->isChecked());
+    emit showClassChosen(Check3->isChecked());
 }

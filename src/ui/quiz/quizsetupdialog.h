@@ -19,8 +19,8 @@ public:
     static constexpr int CollapsedHeight = 188;
     static constexpr int ExpandedHeight = 352;
 
-    QuizSetupDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
-                    QWidget *parent = nullptr);
+    QuizSetupDialog(TermDatabase &database, Session &session, ClassListModel &classLists,
+                    ClassCombinationChooser &combination, QWidget *parent = nullptr);
 
     // Readies the dialog for the quiz of `quizMode` (fill in or select term): caption, the
     // same-class option, "Show Entire Definition" forced on under an active subcategory
@@ -44,6 +44,10 @@ public:
     QLabel *Label5 = nullptr;
     QPushButton *Command5 = nullptr;
     QPushButton *Command4 = nullptr;
+
+signals:
+    // "Show Class (1st Fact)" was clicked: the review's "Show Term &Class" follows it.
+    void showClassChosen(bool shown);
 
 private:
     // "Options...".

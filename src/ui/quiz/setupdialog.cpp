@@ -15,11 +15,10 @@
 
 using namespace Qt::StringLiterals;
 
-SetupDialog::SetupDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
-                         QList<QuizMode> servedModes, const char *objectName, const char *classLabelName,
+SetupDialog::SetupDialog(TermDatabase &database, Session &session, ClassListModel &classLists,
+                         ClassCombinationChooser &combination, QList<QuizMode> servedModes, const char *objectName, const char *classLabelName,
                          const QString &classLabelText, int width, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_window(window)
     , m_width(width)
 {
     setObjectName(QLatin1StringView(objectName));
@@ -50,7 +49,7 @@ SetupDialog::SetupDialog(TermDatabase &database, Session &session, ReviewWindow 
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Text1, &QuizSizeBox::enterPressed, Command1, &QPushButton::click);
 
-    m_classList = new QuizClassList(database, session, window, dialogs, std::move(servedModes), Combo1, m_classLabel,
+    m_classList = new QuizClassList(database, session, classLists, combination, std::move(servedModes), Combo1, m_classLabel,
                                     Label2, Text1, this);
 }
 

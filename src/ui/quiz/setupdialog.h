@@ -8,10 +8,10 @@
 #include <QList>
 #include <QStringList>
 
-class Dialogs;
+class ClassCombinationChooser;
+class ClassListModel;
 class QuizClassList;
 class QuizSizeBox;
-class ReviewWindow;
 class TermDatabase;
 struct Session;
 
@@ -66,8 +66,8 @@ public:
 protected:
     // `servedModes`: the QuizMode values this dialog serves; its class list opens the class
     // combination dialog only while one of them runs. The class label is named `classLabelName`.
-    SetupDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
-                QList<QuizMode> servedModes, const char *objectName, const char *classLabelName, const QString &classLabelText, int width,
+    SetupDialog(TermDatabase &database, Session &session, ClassListModel &classLists,
+                ClassCombinationChooser &combination, QList<QuizMode> servedModes, const char *objectName, const char *classLabelName, const QString &classLabelText, int width,
                 QWidget *parent);
 
     // The class label (Label6 or Label4).
@@ -83,7 +83,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-    ReviewWindow &m_window;
     QCheckBox *m_dueOnlyBox = nullptr;
     int m_buttonsTop = 0;
     int m_extraHeight = 0;

@@ -1,6 +1,8 @@
 #include "ui/review/reviewwindow.h"
 
+#include "ui/review/classcombinationchooser.h"
 #include "ui/review/classcombinationdialog.h"
+#include "ui/review/classlistrows.h"
 #include "core/review/definitiontext.h"
 #include "core/review/missedterms.h"
 #include "ui/review/printedsurface.h"
@@ -112,6 +114,7 @@ ReviewWindow::ReviewWindow(TermDatabase &database, Session &session, Dialogs &di
     setCentralWidget(m_surface);
 
     createControls();
+    m_classCombination = new ClassCombinationChooser(m_classLists, m_dialogs, this);
     m_menuBar = new ReviewMenuBar(this);
     setMenuBar(m_menuBar);
     connectCommandSignals();
@@ -414,14 +417,14 @@ void ReviewWindow::resetSubcategoryMenu()
 
 void ReviewWindow::UpdateModeLabel()
 {
-    // An empty class list counts as standing on its first entry, "[ All Classes ]".
-    const int position = Combo1->currentIndex();
-    if (position <= 0)
+    // Before the lists are built the filter stands on "[ All Classes ]".
+    const int position = m_classLists.filterPosition();
+    if (position <= ClassListModel::AllClassesPosition)
         Label14->setText(u"Drill Mode (All Classes)--"_s);
-    else if (position == 1)
+    else if (position == ClassListModel::CombinationPosition)
         Label14->setText(u"Drill Mode (Combination of Classes)--"_s);
     else
-        Label14->setText(u"Drill Mode (Class:  "_s + Combo1->currentText() + u")--"_s);
+        Label14->setText(u"Drill Mode (Class:  "_s + ScreenText::cut(m_classLists.classAt(position)) + u")--"_s);
 }
 
 void ReviewWindow::DrillTerms()
@@ -703,6 +706,8 @@ void ReviewWindow::connectReviewControls()
     connect(HScroll1, &QScrollBar::valueChanged, this, &ReviewWindow::scrollBarChanged);
 
     connect(Combo1, &QComboBox::activated, this, &ReviewWindow::classFilterChosen);
+    connect(&m_classLists, &ClassListModel::rebuilt, this, &ReviewWindow::showClassFilterRows);
+    connect(&m_classLists, &ClassListModel::filterSelected, this, &ReviewWindow::selectClassPosition);
 
     for (QRadioButton *option : {Option1, Option2, Option3}) {
         connect(option, &QRadioButton::toggled, this, [this, option](bool checked) {
@@ -737,14 +742,7 @@ void ReviewWindow::setSubcategoryFilter(const SubcategoryFilter &filter)
 
 ClassFilter ReviewWindow::classFilter() const
 {
-    const int position = Combo1->currentIndex();
-    if (position <= AllClassesPosition)
-        return ClassFilter::allClasses();
-    // A combination dialog not built yet holds no combination.
-    if (position == CombinationPosition)
-        return ClassFilter::combination(m_combinationDialog ? m_combinationDialog->ClassCombination()
-                                                            : QList<ClassEntry>());
-    return ClassFilter::oneClass(classAt(position));
+    return m_classLists.classFilter();
 }
 
 void ReviewWindow::ShowCurrentTerm()
@@ -983,75 +981,27 @@ void ReviewWindow::scrollBarChanged(int value)
 
 void ReviewWindow::BuildClassLists()
 {
-    m_classEntries = distinctClasses(m_database);
-    m_classTermCount = m_database.TermCount;
-    m_classListsBuilt = true;
-    fillClassList(Combo1);
-    Combo1->setCurrentIndex(AllClassesPosition);
+    m_classLists.build(m_database);
     UpdateModeLabel();
-    if (m_combinationDialog)
-        m_combinationDialog->setClasses(m_classEntries, m_classTermCount);
-
-    for (const OtherClassList &other : std::as_const(m_otherClassLists)) {
-        fillClassList(other.list);
-        if (other.caption)
-            other.caption->setText(u"Quiz by Class (%1 total):"_s.arg(m_classEntries.size()));
-    }
-    selectInOtherClassLists(AllClassesPosition);
 }
 
-void ReviewWindow::fillClassList(QComboBox *list) const
+void ReviewWindow::showClassFilterRows()
 {
-    list->clear();
-    list->addItem(AllClassesEntry);
-    list->addItem(CombinationEntry);
-    for (const ClassEntry &entry : m_classEntries)
-        list->addItem(ScreenText::cut(entry.Class), entry.TermCount);
-}
-
-QString ReviewWindow::classAt(int position) const
-{
-    return m_classEntries.value(position - CombinationPosition - 1).Class;
-}
-
-void ReviewWindow::addClassList(QComboBox *list, QLabel *caption)
-{
-    m_otherClassLists.append({list, caption});
-    // Built after a database was opened: as BuildClassLists and the later selections left
-    // the lists that were there.
-    if (!m_classListsBuilt)
-        return;
-    fillClassList(list);
-    if (caption)
-        caption->setText(u"Quiz by Class (%1 total):"_s.arg(m_classEntries.size()));
-    list->setCurrentIndex(m_otherClassListsPosition);
-}
-
-void ReviewWindow::selectInOtherClassLists(int position)
-{
-    m_otherClassListsPosition = position;
-    for (const OtherClassList &other : std::as_const(m_otherClassLists))
-        other.list->setCurrentIndex(position);
-    emit classListsSet();
+    ClassListRows::fill(*Combo1, m_classLists, m_classLists.filterPosition());
 }
 
 ClassCombinationDialog &ReviewWindow::classCombinationDialog()
 {
-    if (!m_combinationDialog) {
-        m_combinationDialog = new ClassCombinationDialog(this);
-        if (m_classListsBuilt)
-            m_combinationDialog->setClasses(m_classEntries, m_classTermCount);
-    }
-    return *m_combinationDialog;
+    return m_classCombination->dialog();
 }
 
-void ReviewWindow::classFilterChosen()
+void ReviewWindow::classFilterChosen(int position)
 {
-    const int position = Combo1->currentIndex();
-    if (position == CombinationPosition && m_session.QuizMode == QuizMode::Review) {
-        applyCombinationDialog(m_dialogs.runModal(classCombinationDialog()));
+    m_classLists.chooseFilterPosition(position);
+    if (position == ClassListModel::CombinationPosition && m_session.QuizMode == QuizMode::Review) {
+        m_classCombination->choose(ClassListModel::ChosenFrom::ClassFilter);
         // A combination of two or more classes: the current term itself is tested first.
-        if (Combo1->currentIndex() == CombinationPosition)
+        if (m_classLists.filterPosition() == ClassListModel::CombinationPosition)
             m_session.CurrentTerm = TermNavigation::ThisOrNextInClass(m_database, m_session.CurrentTerm,
                                                                        classFilter());
     } else if (!classChoiceMovesTerm(position)) {
@@ -1066,9 +1016,9 @@ bool ReviewWindow::classChoiceMovesTerm(int position)
 {
     const int current = m_session.CurrentTerm;
     const bool currentIsTerm = current >= 1 && current <= m_database.TermCount;
-    if (position <= AllClassesPosition
-        || (position > CombinationPosition && currentIsTerm
-            && classAt(position) == m_database.TermTable[current].Class)) {
+    if (position <= ClassListModel::AllClassesPosition
+        || (position > ClassListModel::CombinationPosition && currentIsTerm
+            && m_classLists.classAt(position) == m_database.TermTable[current].Class)) {
         UpdateModeLabel();
         return false;
     }
@@ -1084,37 +1034,6 @@ void ReviewWindow::selectClassPosition(int position)
         setScrollBarValue(m_session.CurrentTerm);
         UpdateModeLabel();
     }
-}
-
-void ReviewWindow::selectInEveryClassList(int position)
-{
-    selectClassPosition(position);
-    selectInOtherClassLists(position);
-}
-
-void ReviewWindow::applyCombinationDialog(int result)
-{
-    if (result != QDialog::Accepted) {
-        selectInEveryClassList(AllClassesPosition);
-        return;
-    }
-    const QList<ClassEntry> combination = classCombinationDialog().ClassCombination();
-    if (combination.isEmpty()) {
-        selectInEveryClassList(AllClassesPosition);
-    } else if (combination.size() == 1) {
-        // A combination of one class becomes that class.
-        int position = AllClassesPosition;
-        for (int i = CombinationPosition + 1; i < Combo1->count(); ++i) {
-            if (classAt(i) == combination.first().Class) {
-                position = i;
-                break;
-            }
-        }
-        selectInEveryClassList(position);
-    }
-    // Two or more keep "[ Combination of Classes... ]".
-    if (m_session.QuizMode == QuizMode::Review)
-        selectInOtherClassLists(Combo1->currentIndex());
 }
 
 bool ReviewWindow::missedTermsReview() const
@@ -1254,7 +1173,8 @@ void ReviewWindow::clearFiltersForSearch()
     // The search looks at facts without labels; the box then shows them the same way.
     m_displayOptions.LabelSubcategories = false;
     m_menuBar->showDisplayOptions(m_displayOptions);
-    Combo1->setCurrentIndex(AllClassesPosition);
+    m_classLists.chooseFilterPosition(ClassListModel::AllClassesPosition);
+    Combo1->setCurrentIndex(ClassListModel::AllClassesPosition);
     UpdateModeLabel();
     setSubcategoryFilter(SubcategoryFilter());
     // The box follows the changed menus also when nothing is found.
@@ -1263,7 +1183,7 @@ void ReviewWindow::clearFiltersForSearch()
 
 int ReviewWindow::classFilterPosition() const
 {
-    return Combo1->currentIndex();
+    return m_classLists.filterPosition();
 }
 
 void ReviewWindow::goToCurrentTerm()

@@ -2,6 +2,7 @@
 
 #include "core/review/classentry.h"
 #include "core/review/classfilter.h"
+#include "core/review/classlistmodel.h"
 #include "core/review/commandstate.h"
 #include "core/review/displayoptions.h"
 #include "core/review/partialdefinition.h"
@@ -17,6 +18,7 @@
 #include <optional>
 #include <functional>
 
+class ClassCombinationChooser;
 class ClassCombinationDialog;
 class Clock;
 class Dialogs;
@@ -58,9 +60,6 @@ public:
     static constexpr int MinimumOuterHeight = 333;
     // How long an arrow button is held before it starts repeating.
     static constexpr qint64 RepeatDelayMilliseconds = 400;
-    // Positions of the two entries that head every class list.
-    static constexpr int AllClassesPosition = 0;
-    static constexpr int CombinationPosition = 1;
 
     // `clock` measures how long an arrow button is held.
     ReviewWindow(TermDatabase &database, Session &session, Dialogs &dialogs, Clock &clock,
@@ -84,27 +83,13 @@ public:
     // over at "&All Categories". Without, the menu is off and the filter back at everything, so
     // a database with an empty subcategories section is never drawn under a stale filter.
     void BuildSubcategoryMenu();
-    // Every class list from the term table: the class filter with its two heading entries and
-    // the classes with their term counts, and the combination dialog's lists, emptied of the
-    // combination. The filter returns to "[ All Classes ]"; classListsSet() follows.
+    // Every class list from the term table (ClassListModel::build); the filter returns to
+    // "[ All Classes ]".
     void BuildClassLists();
-    int DistinctClassCount() const { return int(m_classEntries.size()); }
-    // Another class list of the program (a quiz set-up's, the test file's). BuildClassLists
-    // fills it as it fills the class filter and captions its label "Quiz by Class (n total):";
-    // the class combination dialog's OK and Cancel select entries in it as in the class
-    // filter. A list added after class lists were built is filled at once, standing where the
-    // other lists stand. classListsSet() tells every later change.
-    void addClassList(QComboBox *list, QLabel *caption);
-    // The class combination dialog closed with `result` (QDialog::Accepted for OK): Cancel or
-    // an empty combination puts every class list on "[ All Classes ]", a combination of one
-    // class puts them on that class, two or more keep the lists where they are. In review the
-    // other class lists then take the class filter's position.
-    void applyCombinationDialog(int result);
-    // The classes of the last BuildClassLists, sorted as the lists show them.
-    const QList<ClassEntry> &classEntries() const { return m_classEntries; }
-    // The class at `position` of a class list, whole (a list shows a long class cut short);
-    // empty for the two heading entries.
-    QString classAt(int position) const;
+    int DistinctClassCount() const { return m_classLists.DistinctClassCount(); }
+    // The program's class lists, this window's class filter among them.
+    ClassListModel &classLists() { return m_classLists; }
+    ClassCombinationChooser &classCombination() { return *m_classCombination; }
     // Built on first use, with the classes of the last BuildClassLists, and kept.
     ClassCombinationDialog &classCombinationDialog();
 
@@ -186,7 +171,7 @@ public:
     // subcategory, term and definition shown, facts without labels; the box redrawn.
     void clearFiltersForSearch();
 
-    // The class filter's position: AllClassesPosition, CombinationPosition or a class after them.
+    // The class filter's position in the class lists.
     int classFilterPosition() const;
     // Redraws CurrentTerm and moves the scroll bar's thumb to it.
     void goToCurrentTerm();
@@ -215,8 +200,6 @@ public:
 
 signals:
     void backgroundColourChanged(const QColor &colour);
-    // The program selected entries of the other class lists (addClassList), or filled them.
-    void classListsSet();
     // "Show Term &Class" or "&Space Between Definitions" changed while the session is in a
     // fill-in or select-the-term quiz: the quiz redraws its question.
     void quizRedrawWanted();
@@ -335,12 +318,10 @@ private:
     void scrollBarChanged(int value);
     void setScrollBarValue(int value);
     // The class list's own handling of a choice, by the user or by the program.
-    void classFilterChosen();
+    void classFilterChosen(int position);
     void selectClassPosition(int position);
     // The part of a class choice that may move the term; false when the term stays.
     bool classChoiceMovesTerm(int position);
-    // Selects `position` in the class filter and in every other class list.
-    void selectInEveryClassList(int position);
     // The missed-terms review after a quiz, on when `missed`: its menu item, the scroll bar's
     // large step, the exit button and the class list that the review takes away.
     void showMissedTermsReview(bool missed);
@@ -354,11 +335,8 @@ private:
     void filterItemChosen(int filterItem);
     bool redrawsOnFilterChange() const;
 
-    // Fills `list` from the classes of the last BuildClassLists, as BuildClassLists does: the
-    // two heading entries, then the classes as a screen shows them.
-    void fillClassList(QComboBox *list) const;
-    // Puts every other class list on `position` and tells so.
-    void selectInOtherClassLists(int position);
+    // The class filter's rows from the class lists.
+    void showClassFilterRows();
 
     ReviewMenuBar *m_menuBar = nullptr;
     ProgramState m_programState = ProgramState::NoDatabase;
@@ -372,19 +350,8 @@ private:
     Session &m_session;
     Dialogs &m_dialogs;
     Clock &m_clock;
-    ClassCombinationDialog *m_combinationDialog = nullptr;
-    QList<ClassEntry> m_classEntries;
-    // TermCount at the last BuildClassLists, for a combination dialog built later.
-    int m_classTermCount = 0;
-    bool m_classListsBuilt = false;
-    struct OtherClassList
-    {
-        QComboBox *list = nullptr;
-        QLabel *caption = nullptr;
-    };
-    QList<OtherClassList> m_otherClassLists;
-    // Where the program last put every other class list.
-    int m_otherClassListsPosition = AllClassesPosition;
+    ClassListModel m_classLists;
+    ClassCombinationChooser *m_classCombination = nullptr;
     int m_firstMissedTerm = 1;
     QString m_definitionText;
     PartialDefinition m_partialDefinition;

@@ -76,7 +76,7 @@ void run(const Shape &shape)
 
     ScriptedProgram p(dir.path());
     p.commands.ReadDatabase(path);
-    p.window.DrillTerms();
+    p.review.DrillTerms();
     p.window.show();
     if (!QTest::qWaitForWindowExposed(&p.window))
         std::printf("%s: the review window did not show\n", shape.name);

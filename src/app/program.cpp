@@ -10,6 +10,7 @@
 #include "ui/memory/duereviewcommands.h"
 #include "ui/memory/statisticscommand.h"
 #include "ui/memory/studyhistorydialog.h"
+#include "ui/review/reviewmenubar.h"
 #include "core/files/settingsfile.h"
 #include "core/platform/appfolders.h"
 
@@ -21,20 +22,23 @@ Program::Program(const Platform &platform)
     , m_helpFilePath(platform.helpFilePath)
     , m_startFolder(platform.startFolder)
     , m_settingsFilePath(platform.settingsFilePath)
-    , m_window(m_database, m_session, m_dialogs, m_clock)
-    , m_fileCommands(m_database, m_session, m_window, [this]() -> FileBrowserDialog & { return fileBrowser(); },
+    , m_review(m_database, m_session, m_classLists)
+    , m_window(m_review, m_dialogs, m_clock)
+    , m_fileCommands(m_database, m_session, m_review, [this]() -> FileBrowserDialog & { return fileBrowser(); },
                      m_dialogs, platform.settingsFilePath)
-    , m_quizzes(m_database, m_session, m_window, m_dialogs, m_random)
-    , m_find(m_database, m_session, m_window, m_dialogs)
+    , m_quizzes(m_database, m_session, m_window.parts(), m_dialogs, m_random)
+    , m_find(m_database, m_session, m_review, m_window, m_dialogs)
     , m_contextHelp(helpEngine())
 {
     m_window.setHelpEngine(&helpEngine());
-    connect(&m_window, &ReviewWindow::editDatabaseChosen, this, [this] { editor().EditDatabase(); });
+    m_window.setCloseGuard([this] { return m_fileCommands.confirmClose(); });
+    connectMenuBar();
     connect(&m_window, &ReviewWindow::definitionDoubleClicked, this, [this] { editor().definitionDoubleClicked(); });
-    connect(&m_fileCommands, &FileCommands::newDatabaseCreated, this, [this] { editor().EditNewDatabase(); });
     connect(&m_window, &ReviewWindow::databaseFileDropped, &m_fileCommands, &FileCommands::openNamedFile);
-    connect(&m_window, &ReviewWindow::studyFileChosen, this, [this] { studyFileDialog().GenerateStudyFile(); });
-    connect(&m_window, &ReviewWindow::testFileChosen, this, [this] { testFile().PrepareTestFile(); });
+    connect(&m_fileCommands, &FileCommands::newDatabaseCreated, this, [this] { editor().EditNewDatabase(); });
+    connect(&m_fileCommands, &FileCommands::recentFilesChanged, &m_window.reviewMenuBar(),
+            &ReviewMenuBar::setRecentFileItems);
+    connect(&m_fileCommands, &FileCommands::exitConfirmed, &m_window, &ReviewWindow::endProgram);
 
     if (!platform.studyHistoryFolder.isEmpty()) {
         m_studyMemory = std::make_unique<StudyMemory>(StudyMemory::Setup{.historyFolder = platform.studyHistoryFolder,
@@ -43,24 +47,25 @@ Program::Program(const Platform &platform)
                                                                          .desiredRetention = platform.desiredRetention});
         connect(m_studyMemory.get(), &StudyMemory::notKept, this,
                 [this](const QString &message) { m_dialogs.notice(message, MemoryMessages::Title, MessageIcon::Exclamation); });
-        m_dueReview = std::make_unique<DueReviewCommands>(*m_studyMemory, m_database, m_window, m_dialogs, m_clock,
-                                                          platform.newTermsPerDay);
-        m_window.showStudyHistoryItems();
+        m_dueReview = std::make_unique<DueReviewCommands>(*m_studyMemory, m_database, m_review, m_dialogs, m_clock,
+                                                          platform.newTermsPerDay, &m_window);
+        ReviewMenuBar *bar = &m_window.reviewMenuBar();
+        bar->showStudyHistoryItems();
         m_quizzes.keepAnswersIn(*m_studyMemory, m_clock);
         m_quizzes.offerDueTermsOnly([this] { return m_dueReview->dueTerms(); });
-        connect(&m_window, &ReviewWindow::dueReviewChosen, this, [this] {
+        connect(bar, &ReviewMenuBar::dueReviewChosen, this, [this] {
             m_dueReview->ReviewDueTerms();
             showDueCount();
         });
-        connect(&m_window, &ReviewWindow::learnMenuAboutToShow, this, &Program::showDueCount);
+        connect(bar, &ReviewMenuBar::learnMenuAboutToShow, this, &Program::showDueCount);
         m_statistics = std::make_unique<StatisticsCommand>(
             m_database, [this] { return m_dueReview->schedule(); }, m_dialogs, m_clock, m_window);
-        connect(&m_window, &ReviewWindow::statisticsChosen, m_statistics.get(), &StatisticsCommand::ShowStatistics);
+        connect(bar, &ReviewMenuBar::statisticsChosen, m_statistics.get(), &StatisticsCommand::ShowStatistics);
         connect(m_statistics.get(), &StatisticsCommand::termChosen, this, [this](int termIndex) {
             m_session.CurrentTerm = termIndex;
-            m_window.goToCurrentTerm();
+            m_review.goToCurrentTerm();
         });
-        connect(&m_window, &ReviewWindow::studyHistoryChosen, this, &Program::chooseStudySettings);
+        connect(bar, &ReviewMenuBar::studyHistoryChosen, this, &Program::chooseStudySettings);
         connect(m_studyMemory.get(), &StudyMemory::loaded, this, [this] {
             showDueCount();
             if (const std::optional<QString> notice = m_studyMemory->takeLoadNotice())
@@ -71,6 +76,29 @@ Program::Program(const Platform &platform)
     }
     m_window.startUp();
     m_fileCommands.startUp();
+}
+
+void Program::connectMenuBar()
+{
+    ReviewMenuBar *bar = &m_window.reviewMenuBar();
+    FileCommands *files = &m_fileCommands;
+    connect(bar, &ReviewMenuBar::loadDatabaseChosen, files, &FileCommands::LoadDatabase);
+    connect(bar, &ReviewMenuBar::newDatabaseChosen, files, &FileCommands::CreateNewDatabase);
+    connect(bar, &ReviewMenuBar::saveDatabaseChosen, files, &FileCommands::SaveDatabase);
+    connect(bar, &ReviewMenuBar::saveDatabaseAsChosen, files, &FileCommands::SaveDatabaseAs);
+    connect(bar, &ReviewMenuBar::importChosen, files, &FileCommands::ImportFile);
+    connect(bar, &ReviewMenuBar::exportChosen, files, &FileCommands::ExportFile);
+    connect(bar, &ReviewMenuBar::recentFileChosen, files, &FileCommands::OpenRecentFile);
+    connect(bar, &ReviewMenuBar::exitChosen, files, &FileCommands::Exit);
+    connect(bar, &ReviewMenuBar::studyFileChosen, this, [this] { studyFileDialog().GenerateStudyFile(); });
+    connect(bar, &ReviewMenuBar::testFileChosen, this, [this] { testFile().PrepareTestFile(); });
+    connect(bar, &ReviewMenuBar::editDatabaseChosen, this, [this] { editor().EditDatabase(); });
+    connect(bar, &ReviewMenuBar::findChosen, &m_find, &FindCommands::Find);
+    connect(bar, &ReviewMenuBar::findNextChosen, &m_find, &FindCommands::FindNext);
+    connect(bar, &ReviewMenuBar::fillInQuizChosen, &m_quizzes, &QuizController::FillInTheBlankQuiz);
+    connect(bar, &ReviewMenuBar::selectTermQuizChosen, &m_quizzes, &QuizController::SelectTermQuiz);
+    connect(bar, &ReviewMenuBar::selectDefinitionQuizChosen, &m_quizzes, &QuizController::SelectDefinitionQuiz);
+    connect(bar, &ReviewMenuBar::endQuizChosen, &m_quizzes, &QuizController::endQuizFromMenu);
 }
 
 Program::~Program() = default;
@@ -106,8 +134,8 @@ StudyFileDialog &Program::studyFileDialog()
 {
     // The clock dates the study file.
     if (!m_studyFile)
-        m_studyFile = std::make_unique<StudyFileDialog>(m_database, m_session, m_window, m_dialogs, m_clock, writePdf,
-                                                        &m_window);
+        m_studyFile = std::make_unique<StudyFileDialog>(m_database, m_session, m_classLists, m_dialogs, m_clock,
+                                                        writePdf, &m_window);
     return *m_studyFile;
 }
 
@@ -115,8 +143,8 @@ TestFileRun &Program::testFile()
 {
     // The clock dates the test file; the recent files give its folder while no path was named.
     if (!m_testFile) {
-        m_testFile = std::make_unique<TestFileRun>(m_database, m_session, m_window, m_dialogs, m_random, m_clock,
-                                                   helpEngine(), m_fileCommands.recentFiles(), writePdf);
+        m_testFile = std::make_unique<TestFileRun>(m_database, m_session, m_window.parts(), m_dialogs, m_random,
+                                                   m_clock, helpEngine(), m_fileCommands.recentFiles(), writePdf);
     }
     return *m_testFile;
 }
@@ -131,7 +159,7 @@ HelpWindow &Program::helpWindow()
 EditorWindow &Program::editor()
 {
     if (!m_editor) {
-        m_editor = std::make_unique<EditorWindow>(m_database, m_session, m_dialogs, m_factBuffer, m_window,
+        m_editor = std::make_unique<EditorWindow>(m_database, m_session, m_dialogs, m_factBuffer, m_review,
                                                   m_fileCommands, &m_window);
         m_editor->setHelpEngine(&helpEngine());
         if (m_studyMemory) {
@@ -140,6 +168,10 @@ EditorWindow &Program::editor()
                         m_studyMemory->recordRename(m_database, before, after);
                     });
         }
+        // The editor takes the review window's background colour and follows it.
+        if (m_window.backgroundColour().isValid())
+            m_editor->setBackgroundColour(m_window.backgroundColour());
+        connect(&m_window, &ReviewWindow::backgroundColourChanged, m_editor.get(), &EditorWindow::setBackgroundColour);
     }
     return *m_editor;
 }
@@ -163,7 +195,7 @@ void Program::chooseStudySettings()
 
 void Program::showDueCount()
 {
-    m_window.setDueReviewCaption(MemoryMessages::dueReviewItem(m_dueReview->dueCount()));
+    m_window.reviewMenuBar().setDueReviewCaption(MemoryMessages::dueReviewItem(m_dueReview->dueCount()));
 }
 
 HelpEngine &Program::helpEngine()

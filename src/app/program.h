@@ -9,6 +9,8 @@
 #include "ui/platform/contexthelp.h"
 #include "ui/platform/framekeeper.h"
 #include "core/platform/helpengine.h"
+#include "core/review/classlistmodel.h"
+#include "core/review/reviewpresenter.h"
 #include "ui/quiz/quizcontroller.h"
 #include "ui/review/findcommands.h"
 #include "ui/review/reviewwindow.h"
@@ -31,8 +33,8 @@ class StudyFileDialog;
 class TestFileRun;
 
 // The whole program, built and wired in the order of its members, which own what they hold:
-// the database and the session, the fact buffer, the review window, and the commands and
-// windows that answer its menus. The windows that start hidden are built the first time they
+// the database and the session, the fact buffer, the class lists and the review over them, the
+// review window, and the commands and windows that answer its menus. The windows that start hidden are built the first time they
 // are needed, through one accessor each, and kept from then on, so they keep the user's
 // choices: the file browser, the study file dialog, the help window and the editor here, the
 // quiz, find and class combination dialogs in the parts that use them. Only the main window
@@ -71,6 +73,8 @@ public:
     TermDatabase &database() { return m_database; }
     Session &session() { return m_session; }
     FactBuffer &factBuffer() { return m_factBuffer; }
+    ClassListModel &classLists() { return m_classLists; }
+    ReviewPresenter &review() { return m_review; }
     ReviewWindow &window() { return m_window; }
     FileBrowserDialog &fileBrowser();
     FileCommands &fileCommands() { return m_fileCommands; }
@@ -100,6 +104,8 @@ private:
     void quit() override;
     HelpEngine &helpEngine();
     void showDueCount();
+    // The menu commands to the parts that answer them.
+    void connectMenuBar();
 
     Dialogs &m_dialogs;
     Clock &m_clock;
@@ -114,6 +120,8 @@ private:
     std::unique_ptr<StudyMemory> m_studyMemory;
     // Outlives the editor and every database.
     FactBuffer m_factBuffer;
+    ClassListModel m_classLists;
+    ReviewPresenter m_review;
     ReviewWindow m_window;
     std::unique_ptr<FileBrowserDialog> m_fileBrowser;
     FileCommands m_fileCommands;

@@ -3,6 +3,7 @@
 #include "ui/editor/editorwindow.h"
 #include "ui/files/filebrowserdialog.h"
 #include "ui/quiz/quizsetupdialog.h"
+#include "ui/review/classcombinationchooser.h"
 #include "ui/review/classcombinationdialog.h"
 #include "support/controls.h"
 #include "support/scriptedprogram.h"
@@ -48,8 +49,8 @@ void open(ScriptedProgram &p, const QStringList &classes)
         TermFixtures::addTerm(p.database, className.toLower() + u" term"_s, className, {u"a fact"_s});
     p.database.DatabaseLoaded = true;
     p.database.DatabaseSaved = true;
-    p.window.BuildClassLists();
-    p.window.DrillTerms();
+    p.review.BuildClassLists();
+    p.review.DrillTerms();
 }
 
 // The user picks "[ Combination of Classes... ]" in the class filter.
@@ -167,7 +168,7 @@ void tst_Program::windowsBuiltLateTakeTheStateOfTheRun()
     QCOMPARE(control<QLabel>(setUp, "Label6")->text(), u"Quiz by Class (2 total):"_s);
     QCOMPARE(setUp.Label2->text(), u"3"_s);
 
-    const ClassCombinationDialog &combination = p.window.classCombinationDialog();
+    const ClassCombinationDialog &combination = p.window.classCombination().dialog();
     const auto *available = control<QListWidget>(combination, "List1");
     QCOMPARE(available->count(), 2);
     QCOMPARE(available->item(0)->text(), u"Fruit"_s);
@@ -179,7 +180,7 @@ void tst_Program::windowsBuiltEarlyFollowLaterDatabases()
     ScriptedProgram &p = *m_program;
     open(p, {u"Fruit"_s});
     QuizSetupDialog &setUp = p.program.quizzes().quizSetupDialog();
-    const ClassCombinationDialog &combination = p.window.classCombinationDialog();
+    const ClassCombinationDialog &combination = p.window.classCombination().dialog();
 
     open(p, {u"Birds"_s, u"Fish"_s});
 

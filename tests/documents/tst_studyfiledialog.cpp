@@ -51,7 +51,7 @@ struct StudyProgram
     {
         scripted.clock.setNow(studyWordsTime());
         fillStudyWords(database);
-        openInReview(window, database, scripted.session);
+        openInReview(scripted.review, database, scripted.session);
     }
 
     // Built by the first "&Generate Study File...".
@@ -59,7 +59,7 @@ struct StudyProgram
 
     void chooseClass(const QString &className)
     {
-        const QList<ClassEntry> &entries = window.classLists().classes();
+        const QList<ClassEntry> &entries = scripted.review.classLists().classes();
         for (int i = 0; i < entries.size(); ++i) {
             if (entries[i].Class == className) {
                 const int position = i + ClassListModel::CombinationPosition + 1;

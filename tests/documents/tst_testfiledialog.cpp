@@ -11,6 +11,7 @@
 #include "core/platform/helpengine.h"
 #include "ui/quiz/quizsizebox.h"
 #include "review/reviewfixture.h"
+#include "ui/review/reviewmenubar.h"
 #include "ui/review/reviewwindow.h"
 #include "support/controls.h"
 #include "support/filesizelimit.h"
@@ -150,14 +151,14 @@ struct QuestionSeen
 struct TestFileProgram
 {
     explicit TestFileProgram(const QString &folder)
-        : window(database, session, dialogs, clock)
-        , run(database, session, window, dialogs, random, clock, help, recentFiles,
+        : screen(database, session, dialogs, clock)
+        , run(database, session, window.parts(), dialogs, random, clock, help, recentFiles,
               [](const QString &path, const DocumentLines &lines) {
                   return PdfDocument::write(path, lines, PdfDocument::systemPageSize());
               })
         , contextHelp(help)
     {
-        QObject::connect(&window, &ReviewWindow::testFileChosen, &run, &TestFileRun::PrepareTestFile);
+        QObject::connect(&window.reviewMenuBar(), &ReviewMenuBar::testFileChosen, &run, &TestFileRun::PrepareTestFile);
         // Tuesday, March 04, 1997 09:05 PM.
         clock.setNow(QDateTime(QDate(1997, 3, 4), QTime(21, 5)));
         scriptDraws(random);
@@ -184,7 +185,7 @@ struct TestFileProgram
                 meanings.append(u"meaning %1 of %2"_s.arg(f).arg(wordName(t)));
             TermFixtures::addTerm(database, wordName(t), classOfWord(t), meanings);
         }
-        openInReview(window, database, session);
+        openInReview(review, database, session);
     }
 
     // OK (or Enter in the size box) with the size typed and "Exhaustive Quizzing" as given; the
@@ -220,7 +221,9 @@ struct TestFileProgram
     ScriptedRandom random;
     RecordingHelpEngine help;
     RecentFiles recentFiles;
-    ReviewWindow window;
+    ReviewWindowFixture screen;
+    ReviewWindow &window = screen.window;
+    ReviewPresenter &review = screen.review;
     TestFileRun run;
     ContextHelp contextHelp;
 };
@@ -573,10 +576,11 @@ void tst_TestFileDialog::windowShowsEachQuestionAndReturnsToReview()
 {
     TestFileProgram &program = *m_program;
     ReviewWindow &window = program.window;
+    ReviewPresenter &review = program.review;
     // Back from a quiz with a miss, in the review of the missed terms.
     program.database.TermTable[3].QuizMark = 2;
     program.session.CurrentTerm = 3;
-    window.returnFromQuiz(1);
+    review.returnFromQuiz(1);
     QVERIFY(control<QAction>(window, "mnu_TermsMissed")->isChecked());
     QVERIFY(!control<QComboBox>(window, "Combo1")->isEnabled());
 
@@ -655,7 +659,7 @@ void tst_TestFileDialog::tooFewDefinitionsAreReported()
     // One term: no other term gives a false statement.
     program.database.clearTables();
     TermFixtures::addTerm(program.database, u"alone"_s, u"Nouns"_s, {u"the only meaning"_s});
-    openInReview(program.window, program.database, program.session);
+    openInReview(program.review, program.database, program.session);
     program.dialogs.answer(MessageAnswer::Ok);
     program.dialogs.answer(MessageAnswer::Ok);
     program.generate(u"1"_s, false);

@@ -88,7 +88,7 @@ inline void writeDatabaseFile(const QString &path, const TermDatabase &db)
 inline void load(EditorProgram &p, const QString &path)
 {
     QVERIFY(p.commands.ReadDatabase(path));
-    p.window.DrillTerms();
+    p.review.DrillTerms();
 }
 
 inline TermDatabase reread(const QString &path)

@@ -279,8 +279,8 @@ void tst_FileCommands::loadForgetsTheMissesOfTheLastQuiz()
 {
     ScriptedProgram &p = *m_program;
     loadSpanish(p);
-    p.window.setLastQuizWrongCount(2);
-    p.window.EnterDrillMode();
+    p.review.setLastQuizWrongCount(2);
+    p.review.EnterDrillMode();
     QVERIFY(control<QAction>(p.window, "mnu_TermsMissed")->isEnabled());
 
     loadSpanish(p);
@@ -802,7 +802,7 @@ void tst_FileCommands::createNewDatabase()
         p.database.DatabaseSaved = false;
         p.dialogs.answer(answer);
     }
-    p.window.printLines({QStringLiteral("printed")});
+    p.review.printLines({QStringLiteral("printed")});
     const QSignalSpy created(&p.commands, &FileCommands::newDatabaseCreated);
     TermDatabase handedOver;
     QString editorTitle;
@@ -842,7 +842,7 @@ void tst_FileCommands::createNewDatabase()
     QVERIFY(handedOver.DatabaseFileName.isEmpty());
     QVERIFY(!handedOver.DatabaseSaved);
     QVERIFY(!handedOver.DatabaseLoaded);
-    QCOMPARE(p.window.DistinctClassCount(), 0);
+    QCOMPARE(p.review.classLists().DistinctClassCount(), 0);
     QVERIFY(p.window.printedLines().isEmpty());
     QVERIFY(!control<QLabel>(p.window, "Label14")->isVisibleTo(&p.window));
     // The review window's caption waits for the editor to close.

@@ -111,7 +111,7 @@ void tst_DueReviewWindow::reviewsDueTermsInTheWindow()
     QTRY_VERIFY(memory->isLoaded());
     writeBytes(dir.filePath(u"fruit.dtb"_s), Fruit);
     QVERIFY(p.commands.ReadDatabase(dir.filePath(u"fruit.dtb"_s)));
-    p.window.DrillTerms();
+    p.review.DrillTerms();
 
     // zebra and apple answered Good ten days ago are due; pear is new.
     p.clock.setNow(QDateTime(QDate(2026, 3, 1), QTime(12, 0)));
@@ -195,7 +195,7 @@ void tst_DueReviewWindow::quizKeepsToDueTermsAndKeepsItsAnswers()
     QTRY_VERIFY(memory->isLoaded());
     writeBytes(dir.filePath(u"fruit.dtb"_s), Fruit);
     QVERIFY(p.commands.ReadDatabase(dir.filePath(u"fruit.dtb"_s)));
-    p.window.DrillTerms();
+    p.review.DrillTerms();
     p.clock.setNow(QDateTime(QDate(2026, 3, 1), QTime(12, 0)));
     QVERIFY(memory->recordAnswer(p.database, 1, StudySource::Review, ReviewGrade::Good, 900));
     QVERIFY(memory->recordAnswer(p.database, 2, StudySource::Review, ReviewGrade::Good, 900));

@@ -2,6 +2,7 @@
 
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
+#include "review/reviewfixture.h"
 #include "ui/review/reviewwindow.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
@@ -59,8 +60,8 @@ void tst_DesktopIdentity::windowsCarryTheProgramsIcon()
     Session session;
     ScriptedDialogs dialogs;
     ScriptedClock clock;
-    ReviewWindow window(database, session, dialogs, clock);
-    QVERIFY(!window.windowIcon().pixmap(48).isNull());
+    ReviewWindowFixture review(database, session, dialogs, clock);
+    QVERIFY(!review.window.windowIcon().pixmap(48).isNull());
 }
 
 void tst_DesktopIdentity::databaseFilesHaveATypeOfTheirOwn_data()

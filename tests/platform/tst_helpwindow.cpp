@@ -16,6 +16,7 @@
 #include "ui/review/classcombinationdialog.h"
 #include "ui/review/findcommands.h"
 #include "ui/review/finddialog.h"
+#include "ui/review/classcombinationchooser.h"
 #include "ui/review/reviewwindow.h"
 #include "support/controls.h"
 #include "support/scriptedprogram.h"
@@ -95,8 +96,8 @@ void openFruit(ScriptedProgram &scripted)
         TermFixtures::addTerm(database, name, u"Fruit"_s, {u"grows on a tree"_s, u"fact of "_s + name});
     database.DatabaseLoaded = true;
     database.DatabaseSaved = true;
-    scripted.window.BuildClassLists();
-    scripted.window.DrillTerms();
+    scripted.review.BuildClassLists();
+    scripted.review.DrillTerms();
 }
 
 // The program as main() builds it, over scripted boxes and a recording help engine.
@@ -121,7 +122,7 @@ struct HelpProgram
         program.quizzes().multipleChoiceSetupDialog();
         program.quizzes().scoreDialog();
         program.find().findDialog();
-        window.classCombinationDialog();
+        window.classCombination().dialog();
     }
 
     RecordingHelpEngine help;

@@ -6,6 +6,7 @@
 #include "ui/documents/testfilerun.h"
 #include "ui/platform/helpwindow.h"
 #include "ui/quiz/quizcontroller.h"
+#include "ui/review/classcombinationchooser.h"
 #include "ui/review/findcommands.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ struct WholeProgram : ScriptedProgram
         program.quizzes().quizSetupDialog();
         program.quizzes().multipleChoiceSetupDialog();
         program.quizzes().scoreDialog();
-        window.classCombinationDialog();
+        window.classCombination().dialog();
         program.find().findDialog();
     }
 };

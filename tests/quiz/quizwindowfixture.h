@@ -7,6 +7,7 @@
 #include "ui/quiz/scoredialog.h"
 
 #include "core/database/termdatabase.h"
+#include "ui/review/reviewmenubar.h"
 #include "ui/review/reviewwindow.h"
 #include "support/controls.h"
 #include "support/scriptedprogram.h"
@@ -56,9 +57,9 @@ public:
         database.DatabaseLoaded = true;
         database.DatabaseSaved = true;
         session.QuizMode = QuizMode::Review;
-        window.clearPrintedText();
-        window.BuildClassLists();
-        window.DrillTerms();
+        review.clearPrintedText();
+        review.BuildClassLists();
+        review.DrillTerms();
     }
 
     const QuizState &state() const { return controller.state(); }
@@ -137,6 +138,7 @@ public:
     Session &session = scripted.session;
     ScriptedDialogs &dialogs = scripted.dialogs;
     ScriptedRandom &random = scripted.random;
+    ReviewPresenter &review = scripted.review;
     ReviewWindow &window = scripted.window;
     QuizController &controller = scripted.program.quizzes();
 };

@@ -280,8 +280,8 @@ void tst_ForgivingQuiz::optionKeptForTheNextRun()
     TermFixtures::addTerm(program.database, u"élève"_s, u"French"_s, {u"a pupil"_s});
     program.database.DatabaseLoaded = true;
     program.database.DatabaseSaved = true;
-    program.window.BuildClassLists();
-    program.window.DrillTerms();
+    program.review.BuildClassLists();
+    program.review.DrillTerms();
 
     bool seenChecked = !shownChecked;
     program.dialogs.onModal(u"frm_Size1"_s, [&](QDialog &dialog) {
@@ -321,7 +321,7 @@ void tst_ForgivingQuiz::gradesKeptInTheStudyHistory()
                    "effect\r\nNouns\r\na result\r\n");
     }
     QVERIFY(program.commands.ReadDatabase(databasePath));
-    program.window.DrillTerms();
+    program.review.DrillTerms();
     for (int i = 0; i < 3; ++i)
         program.random.push((i + 0.5) / 3);
 

@@ -372,7 +372,7 @@ void tst_QuizDialogs::fillInAndSelectTermOpenings()
 {
     QuizWindow &quiz = *m_quiz;
     QuizSetupDialog &setUp = quiz.quizSetup();
-    quiz.window.setLastQuizWrongCount(2);
+    quiz.review.setLastQuizWrongCount(2);
     control<QAction>(quiz.window, "mnu_TermsMissed")->setEnabled(true);
 
     QString caption;
@@ -497,7 +497,7 @@ void tst_QuizDialogs::entireDefinitionUnderTheSubcategoryFilter()
     QuizWindow &quiz = *m_quiz;
     quiz.database.SubcategoryTable = {{u"Function"_s, u'F'}};
     quiz.database.HasSubcategories = true;
-    quiz.window.BuildSubcategoryMenu();
+    quiz.review.BuildSubcategoryMenu();
     QuizSetupDialog &setUp = quiz.quizSetup();
     setUp.Check2->click();
     QVERIFY(!setUp.Check2->isChecked());

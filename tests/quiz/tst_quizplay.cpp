@@ -226,7 +226,7 @@ void tst_QuizPlay::fillInQuizWithCorrection()
     QVERIFY(control<QRadioButton>(w, "Option3")->isChecked());
     QVERIFY(control<QAction>(w, "mnu_FillIn")->isEnabled());
     QVERIFY(!control<QAction>(w, "mnu_EndQuiz")->isEnabled());
-    w.stepNext();
+    quiz.review.stepNext();
     QCOMPARE(quiz.session.CurrentTerm, 2);
     QVERIFY(!quiz.random.exhausted());
 }
@@ -630,8 +630,8 @@ void tst_QuizPlay::menusDuringAQuiz()
     quiz.open(elements());
     quiz.database.SubcategoryTable = {{u"Origin"_s, u'O'}};
     quiz.database.HasSubcategories = true;
-    w.BuildSubcategoryMenu();
-    w.setRecentFileItems({u"&1:  a.dtb"_s});
+    quiz.review.BuildSubcategoryMenu();
+    w.reviewMenuBar().setRecentFileItems({u"&1:  a.dtb"_s});
     quiz.queueDraws(0.5, 500);
     quiz.dialogs.onModal(setUp, [entireDefinition](QDialog &dialog) {
         if (auto *entire = dialog.findChild<QCheckBox *>(u"Check2"_s))

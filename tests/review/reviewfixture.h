@@ -3,6 +3,8 @@
 #include "ui/review/reviewwindow.h"
 
 #include "core/database/session.h"
+#include "core/review/classlistmodel.h"
+#include "core/review/reviewpresenter.h"
 #include "core/database/termdatabase.h"
 #include "support/controls.h"
 #include "support/termfixtures.h"
@@ -41,16 +43,30 @@ inline void fillBiology(TermDatabase &database)
         TermFixtures::addTerm(database, row.term, row.className, row.facts);
 }
 
+// The review window over class lists and a review of its own, as the program builds them.
+struct ReviewWindowFixture
+{
+    ReviewWindowFixture(TermDatabase &database, Session &session, Dialogs &dialogs, Clock &clock)
+        : review(database, session, classLists)
+        , window(review, dialogs, clock)
+    {
+    }
+
+    ClassListModel classLists;
+    ReviewPresenter review;
+    ReviewWindow window;
+};
+
 // What the loader does after a successful read, then "&Drill Terms".
-inline void openInReview(ReviewWindow &window, TermDatabase &database, Session &session)
+inline void openInReview(ReviewPresenter &review, TermDatabase &database, Session &session)
 {
     database.DatabaseLoaded = true;
     database.DatabaseSaved = true;
     session.QuizMode = QuizMode::Review;
-    window.BuildClassLists();
+    review.BuildClassLists();
     if (database.SubcategoryCount() > 0)
-        window.BuildSubcategoryMenu();
-    window.DrillTerms();
+        review.BuildSubcategoryMenu();
+    review.DrillTerms();
 }
 
 // The user picks an entry of the class filter.

@@ -1,5 +1,6 @@
 #include "ui/review/findcommands.h"
 #include "ui/review/finddialog.h"
+#include "ui/review/reviewmenubar.h"
 #include "ui/review/reviewwindow.h"
 
 #include "core/database/session.h"
@@ -57,7 +58,9 @@ private:
     ScriptedClock m_clock;
     TermDatabase m_database;
     Session m_session;
-    std::unique_ptr<ReviewWindow> m_window;
+    std::unique_ptr<ReviewWindowFixture> m_fixture;
+    ReviewWindow *m_window = nullptr;
+    ReviewPresenter *m_review = nullptr;
     std::unique_ptr<FindCommands> m_find;
 };
 
@@ -71,11 +74,15 @@ void tst_FindDialog::init()
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
     m_session = Session();
-    m_window = std::make_unique<ReviewWindow>(m_database, m_session, *m_dialogs, m_clock);
-    m_find = std::make_unique<FindCommands>(m_database, m_session, *m_window, *m_dialogs);
+    m_fixture = std::make_unique<ReviewWindowFixture>(m_database, m_session, *m_dialogs, m_clock);
+    m_window = &m_fixture->window;
+    m_review = &m_fixture->review;
+    m_find = std::make_unique<FindCommands>(m_database, m_session, *m_review, *m_window, *m_dialogs);
+    connect(&m_window->reviewMenuBar(), &ReviewMenuBar::findChosen, m_find.get(), &FindCommands::Find);
+    connect(&m_window->reviewMenuBar(), &ReviewMenuBar::findNextChosen, m_find.get(), &FindCommands::FindNext);
     m_window->startUp();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void tst_FindDialog::cleanup()
@@ -83,7 +90,7 @@ void tst_FindDialog::cleanup()
     verifyScriptPlayed(*m_dialogs);
     m_find.reset();
     m_window->close();
-    m_window.reset();
+    m_fixture.reset();
     verifyNoWindowLeftOpen();
 }
 
@@ -111,7 +118,7 @@ void tst_FindDialog::openPlain()
         term.LineCount = row.fact2.isEmpty() ? 2 : 3;
         m_database.appendTerm(term);
     }
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
 }
 
 void tst_FindDialog::findFromTheDialog(const QString &text)
@@ -326,11 +333,11 @@ void tst_FindDialog::classLineShownDifferently()
 
 void tst_FindDialog::searchShowsEverything()
 {
-    m_window->setLastQuizWrongCount(1);
+    m_review->setLastQuizWrongCount(1);
     fillBiology(m_database);
     m_database.TermTable[4].QuizMark = 2;
-    m_window->setFirstMissedTerm(4);
-    openInReview(*m_window, m_database, m_session);
+    m_review->setFirstMissedTerm(4);
+    openInReview(*m_review, m_database, m_session);
     chooseClassEntry(*m_window, u"Cell parts"_s);
     control<QRadioButton>(*m_window, "Option1")->setChecked(true);
     control<QAction>(*m_window, "mnu_sub1")->trigger();
@@ -349,7 +356,7 @@ void tst_FindDialog::searchShowsEverything()
     QVERIFY(!control<QAction>(*m_window, "mnu_SubLabel")->isChecked());
     QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), ClassListModel::AllClassesPosition);
     QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
-    QCOMPARE(m_window->subcategoryFilter(), SubcategoryFilter());
+    QCOMPARE(m_review->subcategoryFilter(), SubcategoryFilter());
     // Every line, unlabelled, with the hit selected.
     QCOMPARE(boxLines(*m_window),
              (QStringList{u" - Biology"_s, u" - Makes sugar"_s, u" - Named in 1893"_s}));

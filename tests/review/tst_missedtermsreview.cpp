@@ -50,7 +50,9 @@ private:
     ScriptedClock m_clock;
     TermDatabase m_database;
     Session m_session;
-    std::unique_ptr<ReviewWindow> m_window;
+    std::unique_ptr<ReviewWindowFixture> m_fixture;
+    ReviewWindow *m_window = nullptr;
+    ReviewPresenter *m_review = nullptr;
 };
 
 void tst_MissedTermsReview::initTestCase()
@@ -63,17 +65,19 @@ void tst_MissedTermsReview::init()
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
     m_session = Session();
-    m_window = std::make_unique<ReviewWindow>(m_database, m_session, *m_dialogs, m_clock);
+    m_fixture = std::make_unique<ReviewWindowFixture>(m_database, m_session, *m_dialogs, m_clock);
+    m_window = &m_fixture->window;
+    m_review = &m_fixture->review;
     m_window->startUp();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void tst_MissedTermsReview::cleanup()
 {
     verifyScriptPlayed(*m_dialogs);
     m_window->close();
-    m_window.reset();
+    m_fixture.reset();
     verifyNoWindowLeftOpen();
 }
 
@@ -90,10 +94,10 @@ void tst_MissedTermsReview::openTwelve(const QList<int> &missed)
         m_database.appendTerm(term);
     }
     m_database.DatabaseLoaded = true;
-    m_window->BuildClassLists();
-    m_window->setLastQuizWrongCount(2);
-    m_window->setFirstMissedTerm(missed.isEmpty() ? 1 : missed.first());
-    m_window->DrillTerms();
+    m_review->BuildClassLists();
+    m_review->setLastQuizWrongCount(2);
+    m_review->setFirstMissedTerm(missed.isEmpty() ? 1 : missed.first());
+    m_review->DrillTerms();
 }
 
 void tst_MissedTermsReview::enterFromTheMenu()
@@ -101,13 +105,13 @@ void tst_MissedTermsReview::enterFromTheMenu()
     QVERIFY(control<QAction>(*m_window, "mnu_TermsMissed")->isEnabled());
     QVERIFY(!control<QAction>(*m_window, "mnu_TermsMissed")->isChecked());
     control<QAction>(*m_window, "mnu_TermsMissed")->trigger();
-    QVERIFY(m_window->missedTermsReview());
+    QVERIFY(m_review->missedTermsReview());
 }
 
 void tst_MissedTermsReview::enteringFromTheMenu()
 {
     openTwelve({4, 9});
-    m_window->stepNext();
+    m_review->stepNext();
     enterFromTheMenu();
     QCOMPARE(m_session.CurrentTerm, 4);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"4.  Term 4"_s);
@@ -199,9 +203,9 @@ void tst_MissedTermsReview::leavingByTheMenuItem()
 {
     openTwelve({4, 9});
     enterFromTheMenu();
-    m_window->stepNext();
+    m_review->stepNext();
     control<QAction>(*m_window, "mnu_TermsMissed")->trigger();
-    QVERIFY(!m_window->missedTermsReview());
+    QVERIFY(!m_review->missedTermsReview());
     QCOMPARE(m_session.CurrentTerm, 1);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  Term 1"_s);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 1);
@@ -211,7 +215,7 @@ void tst_MissedTermsReview::leavingByTheMenuItem()
     QVERIFY(control<QLabel>(*m_window, "Label22")->isEnabled());
     QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
     // Plain steps again.
-    m_window->stepNext();
+    m_review->stepNext();
     QCOMPARE(m_session.CurrentTerm, 2);
     // The marks stay, so the review can be entered again.
     control<QAction>(*m_window, "mnu_TermsMissed")->trigger();
@@ -222,16 +226,16 @@ void tst_MissedTermsReview::leavingByTheExitButton()
 {
     openTwelve({4, 9});
     enterFromTheMenu();
-    m_window->stepNext();
+    m_review->stepNext();
     control<QPushButton>(*m_window, "Command3")->click();
-    QVERIFY(!m_window->missedTermsReview());
+    QVERIFY(!m_review->missedTermsReview());
     QCOMPARE(m_session.CurrentTerm, 9);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"9.  Term 9"_s);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 50);
     QVERIFY(control<QPushButton>(*m_window, "Command3")->isHidden());
     QVERIFY(control<QComboBox>(*m_window, "Combo1")->isEnabled());
     QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
-    m_window->stepNext();
+    m_review->stepNext();
     QCOMPARE(m_session.CurrentTerm, 10);
 }
 
@@ -240,11 +244,11 @@ void tst_MissedTermsReview::drillTermsLeavesTheReview()
     openTwelve({4, 9});
     enterFromTheMenu();
     control<QAction>(*m_window, "mnu_Drill")->trigger();
-    QVERIFY(!m_window->missedTermsReview());
+    QVERIFY(!m_review->missedTermsReview());
     QVERIFY(control<QAction>(*m_window, "mnu_TermsMissed")->isEnabled());
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 5);
     QVERIFY(control<QPushButton>(*m_window, "Command3")->isHidden());
-    m_window->stepNext();
+    m_review->stepNext();
     QCOMPARE(m_session.CurrentTerm, 2);
 }
 

@@ -79,7 +79,9 @@ private:
     ScriptedClock m_clock;
     TermDatabase m_database;
     Session m_session;
-    std::unique_ptr<ReviewWindow> m_window;
+    std::unique_ptr<ReviewWindowFixture> m_fixture;
+    ReviewWindow *m_window = nullptr;
+    ReviewPresenter *m_review = nullptr;
 };
 
 void tst_ReviewDisplay::initTestCase()
@@ -92,7 +94,9 @@ void tst_ReviewDisplay::init()
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
     m_session = Session();
-    m_window = std::make_unique<ReviewWindow>(m_database, m_session, *m_dialogs, m_clock);
+    m_fixture = std::make_unique<ReviewWindowFixture>(m_database, m_session, *m_dialogs, m_clock);
+    m_window = &m_fixture->window;
+    m_review = &m_fixture->review;
     m_window->startUp();
     fillBiology(m_database);
 }
@@ -100,14 +104,14 @@ void tst_ReviewDisplay::init()
 void tst_ReviewDisplay::cleanup()
 {
     verifyScriptPlayed(*m_dialogs);
-    m_window.reset();
+    m_fixture.reset();
     verifyNoWindowLeftOpen();
 }
 
 void tst_ReviewDisplay::drillTermsShowsTheFirstTerm()
 {
     m_session.CurrentTerm = 4;
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
 
     QCOMPARE(m_session.CurrentTerm, 1);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  Osmosis"_s);
@@ -132,9 +136,9 @@ void tst_ReviewDisplay::currentTermOutsideTheTableIsBroughtBack()
     QFETCH(int, current);
     QFETCH(int, shown);
 
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
     m_session.CurrentTerm = current;
-    m_window->ShowCurrentTerm();
+    m_review->ShowCurrentTerm();
 
     QCOMPARE(m_session.CurrentTerm, shown);
     QVERIFY(control<QLabel>(*m_window, "Label1")->text().startsWith(QString::number(shown) + u".  "_s));
@@ -157,9 +161,9 @@ void tst_ReviewDisplay::showOptions()
     QFETCH(QString, caption);
     QFETCH(bool, definitionShown);
 
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
     // From another option, so that the chosen one is clicked into place.
     auto *chosen = control<QRadioButton>(*m_window, option);
     (chosen == control<QRadioButton>(*m_window, "Option1") ? control<QRadioButton>(*m_window, "Option2")
@@ -219,7 +223,7 @@ void tst_ReviewDisplay::optionsItems()
         m_database.HasSubcategories = false;
         m_database.SubcategoryTable.clear();
     }
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
     QAction *action = control<QAction>(*m_window, item);
     const bool before = action->isChecked();
     const QStringList original = boxLines(*m_window);
@@ -255,9 +259,9 @@ void tst_ReviewDisplay::optionsItemsDuringQuizzes()
     QFETCH(bool, redrawn);
     QFETCH(int, quizRedraws);
 
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
     int redraws = 0;
-    connect(m_window.get(), &ReviewWindow::quizRedrawWanted, this, [&] { ++redraws; });
+    connect(m_review, &ReviewPresenter::quizRedrawWanted, this, [&] { ++redraws; });
     m_session.QuizMode = QuizMode(quizMode);
     control<QLabel>(*m_window, "Label1")->setText(u"Question text"_s);
     control<QPlainTextEdit>(*m_window, "Text2")->setPlainText(u"quiz lines"_s);
@@ -274,7 +278,7 @@ void tst_ReviewDisplay::namesAndClassesArePlainText()
 {
     QVERIFY(m_database.setTermName(1, u"R&D <b>bold</b>"_s));
     QVERIFY(m_database.setTermClass(1, u"Q&A <i>x</i>"_s));
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
 
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  R&D <b>bold</b>"_s);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->textFormat(), Qt::PlainText);
@@ -286,9 +290,9 @@ void tst_ReviewDisplay::namesAndClassesArePlainText()
 
 void tst_ReviewDisplay::definitionBoxIsReadOnlyButSelectable()
 {
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
     control<QPlainTextEdit>(*m_window, "Text2")->setFocus();
     const QString before = control<QPlainTextEdit>(*m_window, "Text2")->toPlainText();
 
@@ -321,7 +325,7 @@ void tst_ReviewDisplay::subcategoryMenuFollowsTheTable()
     for (int k = 0; k < subcategoryCount; ++k)
         m_database.SubcategoryTable.append({u"Name &%1"_s.arg(k), QChar(u'a' + k)});
     m_database.HasSubcategories = subcategoryCount > 0;
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
 
     const bool used = subcategoryCount > 0;
     QCOMPARE(control<QMenu>(*m_window, "mnu_Subs")->menuAction()->isEnabled(), used);
@@ -374,7 +378,7 @@ void tst_ReviewDisplay::subcategoryFilterChoices()
     QFETCH(QString, checked);
     QFETCH(QStringList, shown);
 
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
     control<QPushButton>(*m_window, "Command2")->click();
 
     for (const QString &choice : choices)
@@ -386,7 +390,7 @@ void tst_ReviewDisplay::subcategoryFilterChoices()
 
 void tst_ReviewDisplay::subcategoryCheckMarksKeepTheirInvariant()
 {
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
     QList<QAction *> items = {
         control<QAction>(*m_window, "mnu_SubAll"), control<QAction>(*m_window, "mnu_SubClass"),
         control<QAction>(*m_window, "mnu_sub1"),   control<QAction>(*m_window, "mnu_sub2"),
@@ -439,36 +443,35 @@ void tst_ReviewDisplay::loadingResetsANarrowedFilter()
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file);
     }
-    FileBrowserDialog browser(m_database, m_session, *m_dialogs, m_window.get());
-    FileCommands commands(m_database, m_session, *m_window, [&]() -> FileBrowserDialog & { return browser; },
+    FileBrowserDialog browser(m_database, m_session, *m_dialogs, m_window);
+    FileCommands commands(m_database, m_session, *m_review, [&]() -> FileBrowserDialog & { return browser; },
                           *m_dialogs, dir.filePath(u"vocabrx.ini"_s));
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
     control<QAction>(*m_window, "mnu_SubClass")->trigger();
     QCOMPARE(checkedFilterItems(*m_window), u"mnu_SubClass"_s);
 
     QVERIFY(commands.ReadDatabase(path));
-    m_window->DrillTerms();
+    m_review->DrillTerms();
 
     QCOMPARE(checkedFilterItems(*m_window), u"mnu_SubAll"_s);
     QCOMPARE(boxLines(*m_window), shown);
     // The load rebuilt the class filter too.
     QCOMPARE(control<QComboBox>(*m_window, "Combo1")->count(), 3);
     QCOMPARE(control<QComboBox>(*m_window, "Combo1")->itemText(2), u"Cell parts"_s);
-    m_window->setCloseGuard({});
 }
 
 void tst_ReviewDisplay::moreInfoRevealsTheRest()
 {
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
     m_session.QuizMode = QuizMode::SelectTerm;
     m_session.CurrentTerm = 2;
     // Mitochondrion: HintLines 2 to 4 are its three facts; draws keep their order.
     ScriptedRandom random({0.0, 0.34, 0.67});
     control<QPushButton>(*m_window, "Command5")->show();
 
-    m_window->clearDefinitionText();
-    m_window->ShowPartialDefinition(2, 1, false, random);
-    m_window->writeDefinitionText();
+    m_review->clearDefinitionText();
+    m_review->ShowPartialDefinition(2, 1, false, random);
+    m_review->writeDefinitionText();
     QVERIFY(control<QPushButton>(*m_window, "Command5")->isEnabled());
     QCOMPARE(boxLines(*m_window), (QStringList{u" - class:  Cell parts"_s, u" - Produces energy"_s}));
 

@@ -1,6 +1,7 @@
 #include "reviewfixture.h"
 
 #include "ui/review/classcombinationdialog.h"
+#include "ui/review/classcombinationchooser.h"
 #include "ui/review/reviewwindow.h"
 
 #include "core/database/session.h"
@@ -97,7 +98,9 @@ private:
     ScriptedClock m_clock;
     TermDatabase m_database;
     Session m_session;
-    std::unique_ptr<ReviewWindow> m_window;
+    std::unique_ptr<ReviewWindowFixture> m_fixture;
+    ReviewWindow *m_window = nullptr;
+    ReviewPresenter *m_review = nullptr;
 };
 
 void tst_ReviewNavigation::initTestCase()
@@ -110,19 +113,21 @@ void tst_ReviewNavigation::init()
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
     m_session = Session();
-    m_window = std::make_unique<ReviewWindow>(m_database, m_session, *m_dialogs, m_clock);
+    m_fixture = std::make_unique<ReviewWindowFixture>(m_database, m_session, *m_dialogs, m_clock);
+    m_window = &m_fixture->window;
+    m_review = &m_fixture->review;
     m_window->startUp();
     fillBiology(m_database);
-    openInReview(*m_window, m_database, m_session);
+    openInReview(*m_review, m_database, m_session);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void tst_ReviewNavigation::cleanup()
 {
     verifyScriptPlayed(*m_dialogs);
     m_window->close();
-    m_window.reset();
+    m_fixture.reset();
     verifyNoWindowLeftOpen();
 }
 
@@ -147,11 +152,11 @@ void tst_ReviewNavigation::buildClassLists()
     QCOMPARE(entries, (QStringList{u"[ All Classes ]"_s, u"[ Combination of Classes... ]"_s,
                                    u"Biology"_s, u"Cell parts"_s, u"cell parts"_s}));
     QCOMPARE(counts.mid(2), (QList<int>{3, 3, 1}));
-    QCOMPARE(m_window->DistinctClassCount(), 3);
+    QCOMPARE(m_review->classLists().DistinctClassCount(), 3);
     QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), 0);
 
     chooseClassEntry(*m_window, u"Cell parts"_s);
-    m_window->BuildClassLists();
+    m_review->BuildClassLists();
     QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), 0);
     QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
     QCOMPARE(control<QComboBox>(*m_window, "Combo1")->count(), 5);
@@ -383,7 +388,7 @@ void tst_ReviewNavigation::longPressRepeats()
         copy.Term = u"Copy %1"_s.arg(m_database.TermCount + 1);
         m_database.appendTerm(copy);
     }
-    m_window->DrillTerms();
+    m_review->DrillTerms();
     QSignalSpy steps(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged);
     const auto button = Qt::MouseButton(mouseButton);
 
@@ -433,7 +438,7 @@ void tst_ReviewNavigation::repeatEndsWhenTheButtonGoes()
     pollArrowRepeat(*m_window, 2);
     QCOMPARE(m_session.CurrentTerm, 3);
     // A quiz starting hides the review controls while the button is still down.
-    m_window->HideQuizControls();
+    m_review->HideQuizControls();
     pollArrowRepeat(*m_window);
     QVERIFY(!m_window->arrowHeld());
     QVERIFY(!arrowRepeatPolling(*m_window));
@@ -521,7 +526,7 @@ void tst_ReviewNavigation::cancelKeepsTheListsForTheNextOpening()
     QCOMPARE(toUse, (QStringList{u"Biology"_s, u"Cell parts"_s}));
     // Two classes kept by OK: the combination filter is on.
     QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), 1);
-    QCOMPARE(m_window->classCombinationDialog().CombinationTermCount(), 6);
+    QCOMPARE(m_window->classCombination().dialog().CombinationTermCount(), 6);
 }
 
 void tst_ReviewNavigation::rebuildingEmptiesTheCombination()
@@ -530,9 +535,9 @@ void tst_ReviewNavigation::rebuildingEmptiesTheCombination()
     chooseClassEntry(*m_window, u"[ Combination of Classes... ]"_s);
     QCOMPARE(control<QComboBox>(*m_window, "Combo1")->currentIndex(), 1);
 
-    m_window->BuildClassLists();
+    m_review->BuildClassLists();
 
-    ClassCombinationDialog &dialog = m_window->classCombinationDialog();
+    ClassCombinationDialog &dialog = m_window->classCombination().dialog();
     QVERIFY(dialog.ClassCombination().isEmpty());
     QCOMPARE(dialog.CombinationTermCount(), 0);
     QCOMPARE(dialog.findChild<QListWidget *>(u"List1"_s)->count(), 3);

@@ -1,4 +1,7 @@
+#include "reviewfixture.h"
+
 #include "ui/review/quizview.h"
+#include "ui/review/reviewmenubar.h"
 #include "ui/review/reviewwindow.h"
 
 #include "core/database/session.h"
@@ -215,13 +218,13 @@ QList<QAction *> menuActions(const ReviewWindow &window, const QString &menu)
 }
 
 // The window shown in review over three terms.
-bool showInReview(ReviewWindow &window, TermDatabase &database)
+bool showInReview(ReviewWindowFixture &fixture, TermDatabase &database)
 {
-    window.startUp();
+    fixture.window.startUp();
     addTerms(database, 3);
-    window.EnterDrillMode();
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
+    fixture.review.EnterDrillMode();
+    fixture.window.show();
+    return QTest::qWaitForWindowExposed(&fixture.window);
 }
 
 // What breaks the layout at the window's present size: a shown control outside the window's
@@ -366,7 +369,8 @@ void tst_ReviewWindow::menuItems()
     QFETCH(QString, separatorBefore);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
     const QList<QAction *> items = menuActions(window, menu);
     QAction *action = menuItem(window, item);
     const auto position = items.indexOf(action);
@@ -385,7 +389,8 @@ void tst_ReviewWindow::menuItems()
 void tst_ReviewWindow::menusHoldOnlyTheirItemsInOrder()
 {
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
     QMap<QString, QStringList> expected;
     for (const MenuItem &entry : menuTable())
         expected[entry.menu] << entry.item;
@@ -402,7 +407,8 @@ void tst_ReviewWindow::menusHoldOnlyTheirItemsInOrder()
 void tst_ReviewWindow::shortcutsAreUnique()
 {
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
     QMap<QString, QString> owners;
     for (const QAction *item : window.findChildren<QAction *>()) {
         const QString keys = item->shortcut().toString(QKeySequence::PortableText);
@@ -459,14 +465,16 @@ void tst_ReviewWindow::commandItemsSignalTheirCommand()
     QFETCH(QByteArray, signal);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
-    // Every command signal of the window, so that a wrong one firing shows.
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    // Every command signal of the menu bar, so that a wrong one firing shows.
+    ReviewMenuBar &bar = window.reviewMenuBar();
     QMap<QByteArray, std::shared_ptr<QSignalSpy>> spies;
-    const QMetaObject *meta = window.metaObject();
+    const QMetaObject *meta = bar.metaObject();
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
         if (method.methodType() == QMetaMethod::Signal && method.name().endsWith("Chosen"))
-            spies.insert(method.methodSignature(), std::make_shared<QSignalSpy>(&window, method));
+            spies.insert(method.methodSignature(), std::make_shared<QSignalSpy>(&bar, method));
     }
     QVERIFY(spies.contains(signal));
 
@@ -482,7 +490,8 @@ void tst_ReviewWindow::startUpPrintsWelcomeAndCaption()
 {
     TermDatabase database;
     m_session.QuizMode = QuizMode::FillIn;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
     window.startUp();
 
     QCOMPARE(window.objectName(), u"frm_drill1"_s);
@@ -553,10 +562,12 @@ void tst_ReviewWindow::startUpMenuState()
     QFETCH(bool, visible);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     // A window that was in review before shows the same state afterwards.
     addTerms(database, 2);
-    window.EnterDrillMode();
+    review.EnterDrillMode();
     database.clearTables();
     window.startUp();
 
@@ -571,9 +582,11 @@ void tst_ReviewWindow::startUpMenuState()
 void tst_ReviewWindow::startUpHidesEveryControl()
 {
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     addTerms(database, 2);
-    window.EnterDrillMode();
+    review.EnterDrillMode();
     window.startUp();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -589,14 +602,16 @@ void tst_ReviewWindow::startUpHidesEveryControl()
 void tst_ReviewWindow::enterDrillModeWithoutTermsChangesNothing()
 {
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     window.startUp();
-    window.setLastQuizWrongCount(3);
+    review.setLastQuizWrongCount(3);
     control<QAction>(window, "mnu_TermsMissed")->setChecked(true);
     control<QLabel>(window, "Label14")->setText(u"before"_s);
     const QStringList before = windowState(window);
 
-    window.EnterDrillMode();
+    review.EnterDrillMode();
 
     QCOMPARE(windowState(window), before);
     QCOMPARE(control<QLabel>(window, "Label14")->text(), u"before"_s);
@@ -629,7 +644,9 @@ void tst_ReviewWindow::enterDrillModeMenuState()
     QFETCH(bool, enabled);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     window.startUp();
     // As a quiz leaves the menus: File, Edit and Learn off but "Exit" and "End Quiz".
     for (QMenu *menu : {control<QMenu>(window, "mnu_File"), control<QMenu>(window, "mnu_Edit"),
@@ -638,10 +655,10 @@ void tst_ReviewWindow::enterDrillModeMenuState()
             action->setEnabled(action == control<QAction>(window, "mnu_FileExit"));
     }
     control<QAction>(window, "mnu_EndQuiz")->setEnabled(true);
-    window.setRecentFileItems({u"&1:  A.DTB"_s, u"&2:  B.DTB"_s, u"&3:  C.DTB"_s, u"&4:  D.DTB"_s});
+    window.reviewMenuBar().setRecentFileItems({u"&1:  A.DTB"_s, u"&2:  B.DTB"_s, u"&3:  C.DTB"_s, u"&4:  D.DTB"_s});
     addTerms(database, 3);
 
-    window.EnterDrillMode();
+    review.EnterDrillMode();
 
     QAction *action = menuItem(window, item);
     QVERIFY(action);
@@ -653,28 +670,32 @@ void tst_ReviewWindow::enterDrillModeMenuState()
 void tst_ReviewWindow::enterDrillModeOffersMissedTermsOnlyAfterAMiss()
 {
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     window.startUp();
     addTerms(database, 3);
 
-    window.setLastQuizWrongCount(0);
-    window.EnterDrillMode();
+    review.setLastQuizWrongCount(0);
+    review.EnterDrillMode();
     QVERIFY(!control<QAction>(window, "mnu_TermsMissed")->isEnabled());
 
-    window.setLastQuizWrongCount(1);
-    window.EnterDrillMode();
+    review.setLastQuizWrongCount(1);
+    review.EnterDrillMode();
     QVERIFY(control<QAction>(window, "mnu_TermsMissed")->isEnabled());
 
     // Without a miss the item keeps the state it had.
-    window.setLastQuizWrongCount(0);
-    window.EnterDrillMode();
+    review.setLastQuizWrongCount(0);
+    review.EnterDrillMode();
     QVERIFY(control<QAction>(window, "mnu_TermsMissed")->isEnabled());
 }
 
 void tst_ReviewWindow::enterDrillModeShowsReviewControls()
 {
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     window.startUp();
     window.show();
     window.activateWindow();
@@ -683,7 +704,7 @@ void tst_ReviewWindow::enterDrillModeShowsReviewControls()
     control<QScrollBar>(window, "HScroll1")->setMaximum(10);
     control<QScrollBar>(window, "HScroll1")->setValue(7);
 
-    window.EnterDrillMode();
+    review.EnterDrillMode();
 
     const QStringList shown = {u"Label1"_s, u"Text2"_s, u"Command1"_s, u"Command2"_s,
                                u"Frame1"_s, u"Line1"_s, u"HScroll1"_s, u"Label12"_s,
@@ -715,16 +736,18 @@ void tst_ReviewWindow::enterDrillModeModeLabel()
     QFETCH(QString, label);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     window.startUp();
     addTerms(database, 2);
-    window.setLastQuizWrongCount(1);
-    window.EnterDrillMode();
+    review.setLastQuizWrongCount(1);
+    review.EnterDrillMode();
     if (missedTermsChecked)
         control<QAction>(window, "mnu_TermsMissed")->trigger();
     control<QLabel>(window, "Label14")->clear();
 
-    window.EnterDrillMode();
+    review.EnterDrillMode();
 
     QCOMPARE(control<QAction>(window, "mnu_TermsMissed")->isChecked(), missedTermsChecked);
     QCOMPARE(control<QLabel>(window, "Label14")->text(), label);
@@ -751,15 +774,17 @@ void tst_ReviewWindow::updateModeLabel()
     QFETCH(QString, label);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     for (const QString &className : classes)
         TermFixtures::addTerm(database, className + u" term"_s, className, {u"A fact"_s});
     if (!classes.isEmpty()) {
-        window.BuildClassLists();
-        window.classLists().chooseFilterPosition(selected);
+        review.BuildClassLists();
+        review.classLists().chooseFilterPosition(selected);
     }
 
-    window.UpdateModeLabel();
+    review.UpdateModeLabel();
 
     QCOMPARE(control<QLabel>(window, "Label14")->text(), label);
 }
@@ -767,12 +792,14 @@ void tst_ReviewWindow::updateModeLabel()
 void tst_ReviewWindow::drillTermsFromTheMenu()
 {
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     window.startUp();
     addTerms(database, 4);
     database.DatabaseLoaded = true;
     m_session.CurrentTerm = 3;
-    window.EnterDrillMode();
+    review.EnterDrillMode();
     control<QLineEdit>(window, "Text1")->show();
     control<QGroupBox>(window, "Frame2")->show();
     control<QRadioButton>(window, "Option1")->setChecked(true);
@@ -827,10 +854,12 @@ void tst_ReviewWindow::arrowKeys()
     QFETCH(int, nextClicks);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     window.startUp();
     addTerms(database, 5);
-    window.EnterDrillMode();
+    review.EnterDrillMode();
     database.DatabaseLoaded = loaded;
     m_session.QuizMode = QuizMode(quizMode);
     QLineEdit otherWindow;
@@ -867,10 +896,12 @@ void tst_ReviewWindow::backgroundColourItems()
     QFETCH(QColor, colour);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     window.startUp();
     addTerms(database, 2);
-    window.EnterDrillMode();
+    review.EnterDrillMode();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Another colour first, so that the mark has to move.
@@ -931,7 +962,8 @@ void tst_ReviewWindow::fontSizeItems()
     QFETCH(qreal, pointSize);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
     QCOMPARE(control<QPlainTextEdit>(window, "Text2")->font().pointSizeF(), 9.75);
     QCOMPARE(checkedItems(control<QMenu>(window, "mnu_FontSize")), QStringList{u"mnu_Font10"_s});
     const QString other = item == u"mnu_Font12"_s ? u"mnu_Font8"_s : u"mnu_Font12"_s;
@@ -969,7 +1001,8 @@ void tst_ReviewWindow::colourAndSizeItemsCarryCheckMarks()
     void (QMenu::*styleOption)(QStyleOptionMenuItem *, const QAction *) const = &MenuProbe::initStyleOption;
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
     auto *items = window.findChild<QMenu *>(menu);
     QVERIFY(items);
     for (QAction *item : items->actions()) {
@@ -989,7 +1022,9 @@ void tst_ReviewWindow::colourAndSizeItemsCarryCheckMarks()
 void tst_ReviewWindow::printedTextSurvivesRepaint()
 {
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
     window.startUp();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -1012,10 +1047,10 @@ void tst_ReviewWindow::printedTextSurvivesRepaint()
     window.centralWidget()->repaint();
     QVERIFY(inkOnLine(4));
 
-    window.clearPrintedText();
+    review.clearPrintedText();
     QVERIFY(window.printedLines().isEmpty());
     QVERIFY(!inkOnLine(4));
-    window.printLines({u"Loading..."_s});
+    review.printLines({u"Loading..."_s});
     QVERIFY(inkOnLine(0));
     window.close();
 }
@@ -1057,15 +1092,16 @@ void tst_ReviewWindow::recentFileItems()
     QFETCH(bool, barVisible);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
     // Left disabled by a quiz before: the no-database state offers every item that is shown.
     for (int i = 1; i <= 4; ++i)
         menuItem(window, u"mnu_FileRecent%1"_s.arg(i))->setEnabled(false);
     window.startUp();
     if (!before.isEmpty())
-        window.setRecentFileItems(before);
+        window.reviewMenuBar().setRecentFileItems(before);
 
-    window.setRecentFileItems(captions);
+    window.reviewMenuBar().setRecentFileItems(captions);
 
     for (int i = 0; i < 4; ++i) {
         QAction *item = menuItem(window, u"mnu_FileRecent%1"_s.arg(i + 1));
@@ -1081,7 +1117,8 @@ void tst_ReviewWindow::recentFileItems()
 void tst_ReviewWindow::aboutBox()
 {
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
     window.startUp();
     m_dialogs->answer(MessageAnswer::Ok);
 
@@ -1118,7 +1155,8 @@ void tst_ReviewWindow::closing()
     QFETCH(int, helpQuits);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
     RecordingHelpEngine help;
     int asked = 0;
     if (guardSet)
@@ -1141,7 +1179,8 @@ void tst_ReviewWindow::closing()
 void tst_ReviewWindow::endProgramDoesNotAsk()
 {
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
     RecordingHelpEngine help;
     int asked = 0;
     window.setCloseGuard([&] { ++asked; return false; });
@@ -1179,18 +1218,20 @@ void tst_ReviewWindow::layoutKeepsControlsApartAndInside()
     QFETCH(QString, screen);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
-    QVERIFY(showInReview(window, database));
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    ReviewPresenter &review = fixture.review;
+    QVERIFY(showInReview(fixture, database));
     QuizView &quiz = window.quizView();
     if (screen == u"missed-terms review"_s) {
         database.TermTable[2].QuizMark = 2;
         m_session.CurrentTerm = 2;
-        window.returnFromQuiz(1);
+        review.returnFromQuiz(1);
     } else if (screen == u"fill-in quiz"_s) {
-        window.HideQuizControls();
+        review.HideQuizControls();
         quiz.showFillInLayout(u"Enter the best match for the following:"_s);
     } else if (screen == u"multiple-choice quiz"_s) {
-        window.HideQuizControls();
+        review.HideQuizControls();
         quiz.showChoiceLayout(u"Select the best match for the following:"_s, true);
     }
     if (screen.endsWith(u"quiz"_s)) {
@@ -1231,8 +1272,9 @@ void tst_ReviewWindow::layoutFollowsTheWindowSize()
     };
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
-    QVERIFY(showInReview(window, database));
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    QVERIFY(showInReview(fixture, database));
     window.resize(700, 420);
     QTRY_COMPARE(window.size(), QSize(700, 420));
     const QSize before = window.centralWidget()->size();
@@ -1280,8 +1322,9 @@ void tst_ReviewWindow::layoutKeepsTheMinimumSize()
     QFETCH(bool, heightSnaps);
 
     TermDatabase database;
-    ReviewWindow window(database, m_session, *m_dialogs, m_clock);
-    QVERIFY(showInReview(window, database));
+    ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
+    ReviewWindow &window = fixture.window;
+    QVERIFY(showInReview(fixture, database));
     const QSize frame = window.frameGeometry().size() - window.size();
     window.resize(requested);
 

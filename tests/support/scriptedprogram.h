@@ -43,6 +43,7 @@ struct ScriptedProgram
     TermDatabase &database = program.database();
     Session &session = program.session();
     FactBuffer &buffer = program.factBuffer();
+    ReviewPresenter &review = program.review();
     ReviewWindow &window = program.window();
     FileCommands &commands = program.fileCommands();
 };

@@ -15,8 +15,7 @@
 #include "ui/platform/windowplacement.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/screentext.h"
-#include "ui/review/classcombinationdialog.h"
-#include "ui/review/reviewwindow.h"
+#include "core/review/classlistmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,13 +28,13 @@
 
 using namespace Qt::StringLiterals;
 
-StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, ReviewWindow &window,
+StudyFileDialog::StudyFileDialog(TermDatabase &database, Session &session, const ClassListModel &classLists,
                                  Dialogs &dialogs, Clock &clock, PdfCopy::Writer writePdf, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_database(database)
     , m_session(session)
-    , m_window(window)
+    , m_classLists(classLists)
     , m_dialogs(dialogs)
     , m_clock(clock)
     , m_writePdf(std::move(writePdf))
@@ -111,7 +110,7 @@ void StudyFileDialog::GenerateStudyFile()
     Check2->setEnabled(subcategories);
     Check2->setChecked(false);
 
-    const bool allClasses = m_window.classFilterPosition() <= ClassListModel::AllClassesPosition;
+    const bool allClasses = m_classLists.filterPosition() <= ClassListModel::AllClassesPosition;
     (allClasses ? Option1 : Option2)->setChecked(true);
     Frame1->setEnabled(!allClasses);
     Option1->setEnabled(!allClasses);
@@ -122,7 +121,7 @@ void StudyFileDialog::GenerateStudyFile()
 
 StudyFile::ClassesToPrint StudyFileDialog::classesToPrint() const
 {
-    const ClassListModel &classLists = m_window.classLists();
+    const ClassListModel &classLists = m_classLists;
     const int position = classLists.filterPosition();
     if (Option2->isChecked() && position == ClassListModel::CombinationPosition) {
         QStringList classes;

@@ -7,7 +7,7 @@
 
 class Clock;
 class Dialogs;
-class ReviewWindow;
+class ClassListModel;
 class TermDatabase;
 struct Session;
 
@@ -29,7 +29,7 @@ public:
     static constexpr int HelpContext = 520;
 
     // `clock` dates the file; `writePdf` writes "Also Save as PDF"'s copy.
-    StudyFileDialog(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
+    StudyFileDialog(TermDatabase &database, Session &session, const ClassListModel &classLists, Dialogs &dialogs,
                     Clock &clock, PdfCopy::Writer writePdf, QWidget *parent = nullptr);
 
     // The menu command: chooses the file's name and folder, sets the options from the database
@@ -64,7 +64,7 @@ private:
 
     TermDatabase &m_database;
     Session &m_session;
-    ReviewWindow &m_window;
+    const ClassListModel &m_classLists;
     Dialogs &m_dialogs;
     Clock &m_clock;
     PdfCopy::Writer m_writePdf;

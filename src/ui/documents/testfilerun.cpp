@@ -21,7 +21,10 @@
 #include "core/quiz/quizscore.h"
 #include "ui/quiz/statementquestiondisplay.h"
 #include "ui/review/quizview.h"
-#include "ui/review/reviewwindow.h"
+#include "core/review/classlistmodel.h"
+#include "core/review/reviewpresenter.h"
+#include "ui/review/classcombinationchooser.h"
+#include "ui/review/reviewparts.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -29,13 +32,14 @@
 #include <optional>
 #include <utility>
 
-TestFileRun::TestFileRun(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs, Random &random,
-                         Clock &clock, HelpEngine &help, const RecentFiles &recentFiles, PdfCopy::Writer writePdf,
-                         QObject *parent)
+TestFileRun::TestFileRun(TermDatabase &database, Session &session, const ReviewParts &window, Dialogs &dialogs,
+                         Random &random, Clock &clock, HelpEngine &help, const RecentFiles &recentFiles,
+                         PdfCopy::Writer writePdf, QObject *parent)
     : QObject(parent)
     , m_database(database)
     , m_session(session)
-    , m_window(window)
+    , m_review(window.review)
+    , m_view(window.quizView)
     , m_dialogs(dialogs)
     , m_random(random)
     , m_clock(clock)
@@ -43,7 +47,7 @@ TestFileRun::TestFileRun(TermDatabase &database, Session &session, ReviewWindow 
     , m_writePdf(std::move(writePdf))
 {
     // The window owns it; it lives as long as the program.
-    m_dialog = new TestFileDialog(database, session, window.classLists(), window.classCombination(), help, &window);
+    m_dialog = new TestFileDialog(database, session, m_review.classLists(), window.classCombination, help, window.window);
 }
 
 void TestFileRun::PrepareTestFile()
@@ -55,7 +59,7 @@ void TestFileRun::PrepareTestFile()
     m_location = TestFile::chooseLocation(m_session.LastFilePath, home);
     m_dialog->prepare(m_location);
 
-    const int filterPosition = m_window.classFilterPosition();
+    const int filterPosition = m_review.classLists().filterPosition();
     m_session.QuizMode = QuizMode::TestFile;
     if (m_dialogs.runModal(*m_dialog) == QDialog::Accepted) {
         GenerateTestFile();
@@ -63,8 +67,8 @@ void TestFileRun::PrepareTestFile()
     }
     m_session.QuizMode = QuizMode::Review;
     // A class combination chosen in the dialog may have moved the class filter under it.
-    if (m_window.classFilterPosition() != filterPosition)
-        m_window.ShowCurrentTerm();
+    if (m_review.classLists().filterPosition() != filterPosition)
+        m_review.ShowCurrentTerm();
 }
 
 void TestFileRun::GenerateTestFile()
@@ -75,19 +79,19 @@ void TestFileRun::GenerateTestFile()
     options.size = m_dialog->testSize();
     options.classChoice = m_dialog->classChoice();
     options.combination = m_dialog->classCombination();
-    options.statements = StatementOptions::from(m_window.subcategoryFilter(), m_window.displayOptions(),
+    options.statements = StatementOptions::from(m_review.subcategoryFilter(), m_review.displayOptions(),
                                                 m_dialog->exhaustive(), m_dialog->distribution());
     TestFileGenerator generator(m_database, options, m_random);
 
     // The statement quiz's layout, without the score: no question is answered.
-    QuizView &view = m_window.quizView();
+    QuizView &view = m_view;
     view.showScore(0, 0, QString());
-    m_window.withdrawMissedTermsReview();
+    m_review.withdrawMissedTermsReview();
     ClearQuizMarks(m_database);
-    m_window.HideQuizControls();
+    m_review.HideQuizControls();
     view.showChoiceLayout(QuizMessages::ChoicePrompt, false);
     view.showStatus(false, QuizMessages::TestFileModeLabel);
-    m_window.setTestFileMenuState();
+    m_review.setTestFileMenuState();
     UpdateProgress(generator);
 
     bool written = false;
@@ -109,7 +113,7 @@ void TestFileRun::GenerateTestFile()
                 StatementQuestionDisplay::showNotices(m_dialogs, question);
                 busy.emplace();
             }
-            StatementQuestionDisplay::show(m_window, question, generator.state().QuestionNumber);
+            StatementQuestionDisplay::show(m_view, m_review, question, generator.state().QuestionNumber);
             UpdateProgress(generator);
             emit questionShown(generator.state().QuestionNumber);
             QCoreApplication::processEvents();
@@ -133,12 +137,12 @@ void TestFileRun::GenerateTestFile()
 
     m_session.QuizMode = QuizMode::Review;
     ClearQuizMarks(m_database);
-    m_window.returnFromTestFile();
+    m_review.returnFromTestFile();
 }
 
 void TestFileRun::UpdateProgress(const TestFileGenerator &generator)
 {
-    QuizView &view = m_window.quizView();
+    QuizView &view = m_view;
     const std::optional<QuizProgress> progress =
         progressOf(generator.state(), ProgressKind::TestFile, view.progressBarWidth());
     if (!progress)

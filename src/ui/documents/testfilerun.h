@@ -10,7 +10,9 @@ class Dialogs;
 class HelpEngine;
 class Random;
 class RecentFiles;
-class ReviewWindow;
+class QuizView;
+class ReviewPresenter;
+struct ReviewParts;
 class TermDatabase;
 struct Session;
 class TestFileDialog;
@@ -28,9 +30,9 @@ class TestFileRun : public QObject
 public:
     // `recentFiles` gives the folder while no path was named yet; `clock` dates the file;
     // `writePdf` writes "Also Save as PDF"'s copy.
-    TestFileRun(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs, Random &random,
-                Clock &clock, HelpEngine &help, const RecentFiles &recentFiles, PdfCopy::Writer writePdf,
-                QObject *parent = nullptr);
+    TestFileRun(TermDatabase &database, Session &session, const ReviewParts &window, Dialogs &dialogs,
+                Random &random, Clock &clock, HelpEngine &help, const RecentFiles &recentFiles,
+                PdfCopy::Writer writePdf, QObject *parent = nullptr);
 
     // The menu command: the file's place from LastFilePath (filled when empty), the dialog
     // prepared and shown modally; OK writes the test, Cancel leaves QuizMode at review.
@@ -52,7 +54,8 @@ private:
 
     TermDatabase &m_database;
     Session &m_session;
-    ReviewWindow &m_window;
+    ReviewPresenter &m_review;
+    QuizView &m_view;
     Dialogs &m_dialogs;
     Random &m_random;
     Clock &m_clock;

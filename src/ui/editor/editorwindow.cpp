@@ -21,7 +21,7 @@
 #include "ui/platform/screenfit.h"
 #include "core/platform/screentext.h"
 #include "ui/platform/windowplacement.h"
-#include "ui/review/reviewwindow.h"
+#include "core/review/reviewpresenter.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -65,14 +65,14 @@ bool movesFocusInsideTheWindow(Qt::FocusReason reason)
 }
 
 EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &dialogs, FactBuffer &factBuffer,
-                           ReviewWindow &window, FileCommands &fileCommands, QWidget *parent)
+                           ReviewPresenter &review, FileCommands &fileCommands, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_database(database)
     , m_session(session)
     , m_dialogs(dialogs)
     , m_buffer(factBuffer)
-    , m_window(window)
+    , m_review(review)
     , m_fileCommands(fileCommands)
 {
     setObjectName(u"frm_edit2"_s);
@@ -94,10 +94,9 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
     layout->addWidget(m_surface, 1);
 
     m_subcategoryManager = new SubcategoryManagerDialog(m_database, m_dialogs, this);
-    setBackgroundColour(m_window.backgroundColour().isValid() ? m_window.backgroundColour() : LightGray);
+    setBackgroundColour(LightGray);
     m_surface->placeControls(DesignWidth, DesignHeight);
     resize(DesignWidth, DesignHeight + m_menus->menuBar()->sizeHint().height());
-    connect(&m_window, &ReviewWindow::backgroundColourChanged, this, &EditorWindow::setBackgroundColour);
     // On a small screen it opens lower, with fewer fact rows: the fact scroll bar reaches the rest.
     ScreenFit::fitOnFirstShow(this);
 }
@@ -604,27 +603,27 @@ void EditorWindow::CloseEditWindow()
 void EditorWindow::bringReviewWindowUpToDate()
 {
     if (!m_database.DatabaseFileName.isEmpty())
-        m_window.setWindowTitle(DatabaseMessages::windowCaption(m_database.DatabaseDescription,
-                                                                m_database.DatabaseFileName, m_database.TermCount));
+        m_review.showWindowCaption(DatabaseMessages::windowCaption(m_database.DatabaseDescription,
+                                                                   m_database.DatabaseFileName, m_database.TermCount));
     else
-        m_window.setWindowTitle(DatabaseMessages::untitledCaption(m_database.TermCount));
+        m_review.showWindowCaption(DatabaseMessages::untitledCaption(m_database.TermCount));
 
-    m_window.setReviewMenuState();
+    m_review.setReviewMenuState();
 
     m_database.DatabaseLoaded = true;
     m_session.QuizMode = QuizMode::Review;
-    m_window.BuildClassLists();
-    m_window.BuildSubcategoryMenu();
+    m_review.BuildClassLists();
+    m_review.BuildSubcategoryMenu();
     // Term 1 in review with every term, "Both" shown and the class list focused.
-    m_window.DrillTerms();
+    m_review.DrillTerms();
 }
 
 void EditorWindow::showNoDatabase()
 {
-    m_window.setWindowTitle(u"Vocabrix:  No Database Loaded"_s);
-    m_window.setNoDatabaseMenuState();
+    m_review.showWindowCaption(u"Vocabrix:  No Database Loaded"_s);
+    m_review.setNoDatabaseMenuState();
     // No term is left to review: the window shows none, and the arrow keys step through none.
-    m_window.HideQuizControls();
+    m_review.HideQuizControls();
     m_database.DatabaseLoaded = false;
 }
 

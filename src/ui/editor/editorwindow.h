@@ -18,7 +18,7 @@ class EditorSurface;
 class FactBuffer;
 class FileCommands;
 class HelpEngine;
-class ReviewWindow;
+class ReviewPresenter;
 class SubcategoryManagerDialog;
 class TermDatabase;
 struct Session;
@@ -43,10 +43,10 @@ public:
     static constexpr int MinimumOuterHeight = 407;
     static constexpr int HelpContext = 410;
 
-    // Takes the review window's background colour and follows it. `factBuffer` belongs to the
-    // program: it outlives the editor and every change of database.
+    // `factBuffer` belongs to the program: it outlives the editor and every change of database.
+    // The review shows the database again when the editor closes.
     EditorWindow(TermDatabase &database, Session &session, Dialogs &dialogs, FactBuffer &factBuffer,
-                 ReviewWindow &window, FileCommands &fileCommands, QWidget *parent = nullptr);
+                 ReviewPresenter &review, FileCommands &fileCommands, QWidget *parent = nullptr);
     ~EditorWindow() override;
 
     // "&Edit Database": prepares the editor for the open database and shows it modally.
@@ -56,6 +56,9 @@ public:
     // A double-click on the review window's definition box: the editor, or a notice while a
     // quiz runs.
     void definitionDoubleClicked();
+
+    // The review window's background colour, which the editor takes and follows.
+    void setBackgroundColour(const QColor &colour);
 
     const EditorState &state() const { return m_editing->state(); }
     void setHelpEngine(HelpEngine *helpEngine);
@@ -99,7 +102,6 @@ private:
     void setFactFontSize(int points);
     // The resize rules: the window's controls follow its size and as many fact rows show as fit.
     void LayoutEditorWindow();
-    void setBackgroundColour(const QColor &colour);
 
     void factScrollMoved(int value);
 
@@ -125,7 +127,7 @@ private:
     Session &m_session;
     Dialogs &m_dialogs;
     FactBuffer &m_buffer;
-    ReviewWindow &m_window;
+    ReviewPresenter &m_review;
     FileCommands &m_fileCommands;
     HelpEngine *m_helpEngine = nullptr;
     SubcategoryManagerDialog *m_subcategoryManager = nullptr;

@@ -12,7 +12,7 @@
 #include "core/platform/filemessages.h"
 #include "ui/platform/busycursor.h"
 #include "core/platform/safewrite.h"
-#include "ui/review/reviewwindow.h"
+#include "core/review/reviewpresenter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,25 +20,16 @@
 #include <algorithm>
 #include <optional>
 
-FileCommands::FileCommands(TermDatabase &database, Session &session, ReviewWindow &window, BrowserAccess browser,
+FileCommands::FileCommands(TermDatabase &database, Session &session, ReviewPresenter &review, BrowserAccess browser,
                            Dialogs &dialogs, QString settingsPath, QObject *parent)
     : QObject(parent)
     , m_database(database)
     , m_session(session)
-    , m_window(window)
+    , m_review(review)
     , m_browser(std::move(browser))
     , m_dialogs(dialogs)
     , m_settingsPath(std::move(settingsPath))
 {
-    connect(&m_window, &ReviewWindow::loadDatabaseChosen, this, &FileCommands::LoadDatabase);
-    connect(&m_window, &ReviewWindow::newDatabaseChosen, this, &FileCommands::CreateNewDatabase);
-    connect(&m_window, &ReviewWindow::saveDatabaseChosen, this, &FileCommands::SaveDatabase);
-    connect(&m_window, &ReviewWindow::saveDatabaseAsChosen, this, &FileCommands::SaveDatabaseAs);
-    connect(&m_window, &ReviewWindow::importChosen, this, &FileCommands::ImportFile);
-    connect(&m_window, &ReviewWindow::exportChosen, this, &FileCommands::ExportFile);
-    connect(&m_window, &ReviewWindow::exitChosen, this, &FileCommands::Exit);
-    connect(&m_window, &ReviewWindow::recentFileChosen, this, &FileCommands::OpenRecentFile);
-    m_window.setCloseGuard([this] { return confirmClose(); });
 }
 
 void FileCommands::startUp()
@@ -56,16 +47,16 @@ bool FileCommands::ReadDatabase(const QString &path)
 
 bool FileCommands::readDatabaseWith(const QString &path, const Read &read, bool showWaitText)
 {
-    m_window.HideQuizControls();
-    m_window.clearPrintedText();
+    m_review.HideQuizControls();
+    m_review.clearPrintedText();
     // A read that is over needs neither the hourglass nor the wait text (the first hourglass
     // of a run loads the pointer theme, a few milliseconds of start-up).
     std::optional<BusyCursor> busy;
     if (showWaitText) {
         busy.emplace();
-        m_window.printLines({QString(), QStringLiteral("  Loading Data File..."), QStringLiteral("  "),
+        m_review.printLines({QString(), QStringLiteral("  Loading Data File..."), QStringLiteral("  "),
                              QStringLiteral("  Please Wait.")});
-        m_window.repaint();
+        m_review.paintNow();
         // Paints the wait text; user input waits until the read is over.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -73,12 +64,12 @@ bool FileCommands::readDatabaseWith(const QString &path, const Read &read, bool 
     // The file is read into a database of its own, so a failed read leaves the open one whole.
     DatabaseFile::LoadOutcome outcome = read();
     if (!outcome.ok) {
-        m_window.clearPrintedText();
+        m_review.clearPrintedText();
         m_dialogs.notice(FileMessages::withCause(DatabaseMessages::loadFailed(path), outcome.problem, outcome.systemText),
                          DatabaseMessages::LoadFailedTitle, MessageIcon::Exclamation);
         return false;
     }
-    m_window.resetSubcategoryMenu();
+    m_review.resetSubcategoryMenu();
     m_database.adoptContent(std::move(outcome.database));
     m_database.DatabasePath = path;
     m_database.DatabaseFileName = FileNameFromPath(path);
@@ -96,11 +87,11 @@ bool FileCommands::readDatabaseWith(const QString &path, const Read &read, bool 
         m_database.DatabaseSaved = true;
         UpdateRecentFiles();
         m_session.QuizMode = QuizMode::Review;
-        m_window.BuildClassLists();
+        m_review.BuildClassLists();
         if (m_database.SubcategoryCount() > 0)
-            m_window.BuildSubcategoryMenu();
+            m_review.BuildSubcategoryMenu();
     }
-    m_window.clearPrintedText();
+    m_review.clearPrintedText();
     return true;
 }
 
@@ -186,10 +177,10 @@ void FileCommands::LoadDatabase()
 {
     if (SavePrompt(QStringLiteral("Load New File...")) == MessageAnswer::Cancel)
         return;
-    m_window.clearPrintedText();
+    m_review.clearPrintedText();
     m_browser().showFor(FileBrowserDialog::Mode::Open);
     if (m_database.DatabaseLoaded)
-        m_window.DrillTerms();
+        m_review.DrillTerms();
 }
 
 bool FileCommands::openNamedFile(const QString &path)
@@ -207,12 +198,12 @@ bool FileCommands::openFile(const QString &fullName, const Read &read, bool show
 {
     if (SavePrompt(QStringLiteral("Load New File...")) == MessageAnswer::Cancel)
         return false;
-    m_window.clearPrintedText();
+    m_review.clearPrintedText();
     m_session.LastFilePath = fullName;
     if (!readDatabaseWith(fullName, read, showWaitText))
         return false;
     if (m_database.DatabaseLoaded)
-        m_window.DrillTerms();
+        m_review.DrillTerms();
     return true;
 }
 
@@ -220,12 +211,12 @@ void FileCommands::CreateNewDatabase()
 {
     if (SavePrompt(QStringLiteral("Create New Database...")) == MessageAnswer::Cancel)
         return;
-    m_window.HideQuizControls();
-    m_window.clearPrintedText();
+    m_review.HideQuizControls();
+    m_review.clearPrintedText();
     m_database.resetToNewDatabase();
-    m_window.setLastQuizWrongCount(0);
+    m_review.setLastQuizWrongCount(0);
     // The class lists start over empty.
-    m_window.BuildClassLists();
+    m_review.BuildClassLists();
     emit newDatabaseCreated();
 }
 
@@ -246,10 +237,10 @@ void FileCommands::ImportFile()
 {
     if (SavePrompt(QStringLiteral("Import File...")) == MessageAnswer::Cancel)
         return;
-    m_window.clearPrintedText();
+    m_review.clearPrintedText();
     m_browser().showFor(FileBrowserDialog::Mode::Import);
     if (m_database.DatabaseLoaded)
-        m_window.DrillTerms();
+        m_review.DrillTerms();
 }
 
 void FileCommands::ExportFile()
@@ -277,21 +268,21 @@ bool FileCommands::ImportTerms(const QString &path, Exchange::Format format)
                          MessageIcon::Exclamation);
         return false;
     }
-    m_window.HideQuizControls();
-    m_window.clearPrintedText();
-    m_window.resetSubcategoryMenu();
+    m_review.HideQuizControls();
+    m_review.clearPrintedText();
+    m_review.resetSubcategoryMenu();
     m_database.adoptContent(std::move(imported.database));
     // No file holds these terms yet: the next save asks for a name.
     m_database.DatabasePath.clear();
     m_database.DatabaseFileName.clear();
     m_database.DatabaseLoaded = true;
     m_database.DatabaseSaved = false;
-    m_window.setLastQuizWrongCount(0);
+    m_review.setLastQuizWrongCount(0);
     showCaption();
     m_session.QuizMode = QuizMode::Review;
-    m_window.BuildClassLists();
+    m_review.BuildClassLists();
     if (m_database.SubcategoryCount() > 0)
-        m_window.BuildSubcategoryMenu();
+        m_review.BuildSubcategoryMenu();
     showReport(imported.report, QStringLiteral("Import File..."), imported.reportLeftOut);
     return true;
 }
@@ -352,12 +343,12 @@ void FileCommands::OpenRecentFile(int position)
         return;
     }
     if (QFileInfo::exists(chosen.Path)) {
-        m_window.clearPrintedText();
+        m_review.clearPrintedText();
         // A failed read leaves the open database as it was, unsaved changes included.
         if (ReadDatabase(chosen.Path))
             m_database.DatabaseSaved = true;
         if (m_database.DatabaseLoaded)
-            m_window.DrillTerms();
+            m_review.DrillTerms();
     } else {
         m_dialogs.notice(QStringLiteral("Cannot Find File:\n") + chosen.Path, QStringLiteral("Error..."),
                          MessageIcon::Exclamation);
@@ -372,7 +363,7 @@ void FileCommands::OpenRecentFile(int position)
 void FileCommands::Exit()
 {
     if (confirmClose())
-        m_window.endProgram();
+        emit exitConfirmed();
 }
 
 bool FileCommands::confirmClose()
@@ -394,7 +385,7 @@ bool FileCommands::exitMayGoOn(MessageAnswer answer) const
 void FileCommands::UpdateRecentFiles()
 {
     m_recentFiles.UpdateRecentFiles(m_database.DatabaseFileName, m_database.DatabasePath);
-    m_window.setRecentFileItems(m_recentFiles.menuCaptions());
+    emit recentFilesChanged(m_recentFiles.menuCaptions());
 }
 
 void FileCommands::showSaveBrowser(bool withFileName)
@@ -406,9 +397,9 @@ void FileCommands::showSaveBrowser(bool withFileName)
 void FileCommands::showCaption()
 {
     if (m_database.DatabaseFileName.isEmpty()) {
-        m_window.setWindowTitle(DatabaseMessages::untitledCaption(m_database.TermCount));
+        m_review.showWindowCaption(DatabaseMessages::untitledCaption(m_database.TermCount));
         return;
     }
-    m_window.setWindowTitle(DatabaseMessages::windowCaption(m_database.DatabaseDescription,
-                                                            m_database.DatabaseFileName, m_database.TermCount));
+    m_review.showWindowCaption(DatabaseMessages::windowCaption(m_database.DatabaseDescription,
+                                                               m_database.DatabaseFileName, m_database.TermCount));
 }

@@ -13,7 +13,7 @@
 
 class DatabaseReadAhead;
 class FileBrowserDialog;
-class ReviewWindow;
+class ReviewPresenter;
 class TermDatabase;
 struct Session;
 
@@ -28,10 +28,9 @@ public:
     // The file browser, which the program builds when it is first needed.
     using BrowserAccess = std::function<FileBrowserDialog &()>;
 
-    // Answers the File menu's load, save, recent-file and exit items; the close box asks
-    // confirmClose(). Whoever builds the browser connects its openChosen and saveChosen to
-    // ReadDatabase and WriteDatabase.
-    FileCommands(TermDatabase &database, Session &session, ReviewWindow &window, BrowserAccess browser,
+    // Shows the database through `review`. Whoever builds the browser connects its openChosen
+    // and saveChosen to ReadDatabase and WriteDatabase.
+    FileCommands(TermDatabase &database, Session &session, ReviewPresenter &review, BrowserAccess browser,
                  Dialogs &dialogs, QString settingsPath, QObject *parent = nullptr);
 
     // Reads the recent-files list into the File menu.
@@ -85,6 +84,10 @@ public:
 signals:
     // "&Create New Database" emptied the open database: the editor takes it from here.
     void newDatabaseCreated();
+    // The captions of the File menu's four recent-file items, most recent first.
+    void recentFilesChanged(const QStringList &captions);
+    // "E&xit" has asked its questions and written the recent files: the program ends.
+    void exitConfirmed();
 
 private:
     using Read = std::function<DatabaseFile::LoadOutcome()>;
@@ -105,7 +108,7 @@ private:
 
     TermDatabase &m_database;
     Session &m_session;
-    ReviewWindow &m_window;
+    ReviewPresenter &m_review;
     BrowserAccess m_browser;
     Dialogs &m_dialogs;
     QString m_settingsPath;

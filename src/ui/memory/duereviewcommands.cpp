@@ -7,15 +7,17 @@
 #include "core/platform/clock.h"
 #include "core/platform/dialogs.h"
 #include "core/review/definitiontext.h"
+#include "core/review/reviewpresenter.h"
 #include "ui/memory/duereviewdialog.h"
-#include "ui/review/reviewwindow.h"
 
-DueReviewCommands::DueReviewCommands(StudyMemory &memory, TermDatabase &database, ReviewWindow &window,
-                                     Dialogs &dialogs, const Clock &clock, int newTermsPerDay, QObject *parent)
+DueReviewCommands::DueReviewCommands(StudyMemory &memory, TermDatabase &database, ReviewPresenter &review,
+                                     Dialogs &dialogs, const Clock &clock, int newTermsPerDay, QWidget *dialogParent,
+                                     QObject *parent)
     : QObject(parent)
     , m_memory(memory)
     , m_database(database)
-    , m_window(window)
+    , m_review(review)
+    , m_dialogParent(dialogParent)
     , m_dialogs(dialogs)
     , m_clock(clock)
     , m_newTermsPerDay(newTermsPerDay)
@@ -64,7 +66,7 @@ std::optional<int> DueReviewCommands::dueCount()
     const StudySchedule *due = schedule();
     if (!due)
         return std::nullopt;
-    const ClassFilter filter = m_window.classFilter();
+    const ClassFilter filter = m_review.classFilter();
     return due->dueCount(due->studyDayOf(m_clock.now()),
                          [this, &filter](int n) { return filter.passes(m_database.TermTable[n]); });
 }
@@ -88,10 +90,10 @@ DueReviewDialog &DueReviewCommands::dialog()
             [this](int termNumber) {
                 return DueReviewDialog::TermText{
                     m_database.TermTable[termNumber].Term,
-                    DefinitionText::termDefinition(m_database, termNumber, m_window.displayOptions(),
-                                                   m_window.subcategoryFilter(), QuizMode::Review)};
+                    DefinitionText::termDefinition(m_database, termNumber, m_review.displayOptions(),
+                                                   m_review.subcategoryFilter(), QuizMode::Review)};
             },
-            [](int studyDay) { return StudyDay::start(studyDay, QTimeZone::systemTimeZone()).date(); }, &m_window);
+            [](int studyDay) { return StudyDay::start(studyDay, QTimeZone::systemTimeZone()).date(); }, m_dialogParent);
     }
     return *m_dialog;
 }
@@ -104,7 +106,7 @@ void DueReviewCommands::ReviewDueTerms()
                          MemoryMessages::DueReviewTitle, MessageIcon::Information);
         return;
     }
-    const ClassFilter filter = m_window.classFilter();
+    const ClassFilter filter = m_review.classFilter();
     const TermDatabase &database = m_database;
     m_session.start(*due, m_newTermsPerDay,
                     [filter, &database](int n) { return filter.passes(database.TermTable[n]); });

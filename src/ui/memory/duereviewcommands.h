@@ -13,7 +13,8 @@
 class Clock;
 class Dialogs;
 class DueReviewDialog;
-class ReviewWindow;
+class QWidget;
+class ReviewPresenter;
 class StudyMemory;
 class TermDatabase;
 
@@ -26,8 +27,10 @@ class DueReviewCommands : public QObject
     Q_OBJECT
 
 public:
-    DueReviewCommands(StudyMemory &memory, TermDatabase &database, ReviewWindow &window, Dialogs &dialogs,
-                      const Clock &clock, int newTermsPerDay, QObject *parent = nullptr);
+    // The due terms follow the review's class filter and show as it shows terms; `dialogParent`
+    // owns the due review's window.
+    DueReviewCommands(StudyMemory &memory, TermDatabase &database, ReviewPresenter &review, Dialogs &dialogs,
+                      const Clock &clock, int newTermsPerDay, QWidget *dialogParent, QObject *parent = nullptr);
     ~DueReviewCommands() override;
 
     void setNewTermsPerDay(int count) { m_newTermsPerDay = count; }
@@ -51,7 +54,8 @@ private:
 
     StudyMemory &m_memory;
     TermDatabase &m_database;
-    ReviewWindow &m_window;
+    ReviewPresenter &m_review;
+    QWidget *m_dialogParent = nullptr;
     Dialogs &m_dialogs;
     const Clock &m_clock;
     int m_newTermsPerDay;

@@ -1,9 +1,11 @@
 #include "ui/platform/formcontrols.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace FormControls {
 
@@ -31,6 +33,26 @@ QPushButton *button(QWidget *parent, QAnyStringView name, const QString &text)
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
+}
+
+QRadioButton *option(QWidget *parent, QAnyStringView name, const QString &text)
+{
+    auto *option = new QRadioButton(text, parent);
+    option->setObjectName(name.toString());
+    option->setBackgroundRole(QPalette::Window);
+    return option;
+}
+
+QFrame *shape(QWidget *parent, QAnyStringView name, const QColor &fill)
+{
+    auto *shape = new QFrame(parent);
+    shape->setObjectName(name.toString());
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, fill);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    shape->setPalette(palette);
+    shape->setAutoFillBackground(true);
+    return shape;
 }
 
 bool pressFocusedButton(const QWidget &dialog, const QKeyEvent &event)

@@ -20,41 +20,39 @@
 #include "core/platform/dialogs.h"
 #include "core/platform/random.h"
 #include "core/review/missedterms.h"
+#include "core/review/classlistmodel.h"
+#include "core/review/reviewpresenter.h"
 #include "ui/review/quizview.h"
-#include "ui/review/reviewwindow.h"
+#include "ui/review/reviewparts.h"
 
 #include <QCoreApplication>
 
-QuizController::QuizController(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
+QuizController::QuizController(TermDatabase &database, Session &session, const ReviewParts &window, Dialogs &dialogs,
                                Random &random, QObject *parent)
     : QObject(parent)
     , m_database(database)
     , m_session(session)
-    , m_window(window)
-    , m_view(window.quizView())
+    , m_review(window.review)
+    , m_view(window.quizView)
+    , m_combination(window.classCombination)
+    , m_dialogParent(window.window)
     , m_dialogs(dialogs)
     , m_random(random)
 {
     m_answerCheck.emplace(m_database, false);
-    connect(&m_window, &ReviewWindow::fillInQuizChosen, this, &QuizController::FillInTheBlankQuiz);
-    connect(&m_window, &ReviewWindow::selectTermQuizChosen, this, &QuizController::SelectTermQuiz);
-    connect(&m_window, &ReviewWindow::selectDefinitionQuizChosen, this, &QuizController::SelectDefinitionQuiz);
-    connect(&m_window, &ReviewWindow::endQuizChosen, this, &QuizController::endQuizFromMenu);
-
     connect(&m_view, &QuizView::answerEntered, this, &QuizController::answerEntered);
     connect(&m_view, &QuizView::enterPressed, this, &QuizController::enterPressed);
     connect(&m_view, &QuizView::choiceSelected, this, [this](int choice) { m_selectedChoice = choice; });
-    connect(&m_window, &ReviewWindow::quizRedrawWanted, this, &QuizController::redrawQuestion);
+    connect(&m_review, &ReviewPresenter::quizRedrawWanted, this, &QuizController::redrawQuestion);
 }
 
-// Created once and only hidden afterwards; the window owns them.
+// Created once and only hidden afterwards; the dialog parent owns them.
 QuizSetupDialog &QuizController::quizSetupDialog()
 {
     if (!m_quizSetup) {
-        m_quizSetup = new QuizSetupDialog(m_database, m_session, m_window.classLists(), m_window.classCombination(),
-                                          &m_window);
-        // The partial definition's class line follows the review window's "Show Term &Class".
-        connect(m_quizSetup, &QuizSetupDialog::showClassChosen, &m_window, &ReviewWindow::setShowTermClass);
+        m_quizSetup = new QuizSetupDialog(m_database, m_session, m_review.classLists(), m_combination, m_dialogParent);
+        // The partial definition's class line follows the review's "Show Term &Class".
+        connect(m_quizSetup, &QuizSetupDialog::showClassChosen, &m_review, &ReviewPresenter::setShowTermClass);
         if (m_dueTerms)
             m_quizSetup->showDueOnlyOption();
         // As the settings file kept it.
@@ -66,8 +64,8 @@ QuizSetupDialog &QuizController::quizSetupDialog()
 MultipleChoiceSetupDialog &QuizController::multipleChoiceSetupDialog()
 {
     if (!m_multipleChoiceSetup) {
-        m_multipleChoiceSetup = new MultipleChoiceSetupDialog(m_database, m_session, m_window.classLists(),
-                                                              m_window.classCombination(), &m_window);
+        m_multipleChoiceSetup = new MultipleChoiceSetupDialog(m_database, m_session, m_review.classLists(),
+                                                              m_combination, m_dialogParent);
         if (m_dueTerms)
             m_multipleChoiceSetup->showDueOnlyOption();
     }
@@ -77,13 +75,13 @@ MultipleChoiceSetupDialog &QuizController::multipleChoiceSetupDialog()
 ScoreDialog &QuizController::scoreDialog()
 {
     if (!m_scoreDialog)
-        m_scoreDialog = new ScoreDialog(&m_window);
+        m_scoreDialog = new ScoreDialog(m_dialogParent);
     return *m_scoreDialog;
 }
 
 bool QuizController::subcategoryFilterActive() const
 {
-    return !m_window.subcategoryFilter().AllCategories && m_database.SubcategoryCount() != 0;
+    return !m_review.subcategoryFilter().AllCategories && m_database.SubcategoryCount() != 0;
 }
 
 bool QuizController::correctWrongAnswers()
@@ -100,7 +98,7 @@ bool QuizController::exhaustiveStatementQuiz()
 
 StatementOptions QuizController::statementOptions()
 {
-    return StatementOptions::from(m_window.subcategoryFilter(), m_window.displayOptions(),
+    return StatementOptions::from(m_review.subcategoryFilter(), m_review.displayOptions(),
                                   multipleChoiceSetupDialog().exhaustive(), multipleChoiceSetupDialog().distribution());
 }
 
@@ -113,7 +111,7 @@ void QuizController::FillInTheBlankQuiz()
 
 void QuizController::SelectTermQuiz()
 {
-    m_window.setMissedTermsReviewOffered(false);
+    m_review.setMissedTermsReviewOffered(false);
     openQuizSetup(QuizMode::SelectTerm);
 }
 
@@ -121,7 +119,7 @@ void QuizController::openQuizSetup(QuizMode quizMode)
 {
     if (m_database.TermCount < 1)
         return;
-    const int filterPosition = m_window.classFilterPosition();
+    const int filterPosition = m_review.classLists().filterPosition();
     quizSetupDialog().prepare(quizMode, subcategoryFilterActive());
     m_session.QuizMode = quizMode;
     if (m_dialogs.runModal(quizSetupDialog()) == QDialog::Accepted) {
@@ -129,18 +127,18 @@ void QuizController::openQuizSetup(QuizMode quizMode)
         return;
     }
     m_session.QuizMode = QuizMode::Review;
-    if (m_window.lastQuizWrongCount() > 0)
-        m_window.setMissedTermsReviewOffered(true);
+    if (m_review.lastQuizWrongCount() > 0)
+        m_review.setMissedTermsReviewOffered(true);
     // A class combination chosen in the dialog may have moved the class filter under it.
-    if (m_window.classFilterPosition() != filterPosition)
-        m_window.ShowCurrentTerm();
+    if (m_review.classLists().filterPosition() != filterPosition)
+        m_review.ShowCurrentTerm();
 }
 
 void QuizController::SelectDefinitionQuiz()
 {
     if (m_database.TermCount < 1)
         return;
-    const int filterPosition = m_window.classFilterPosition();
+    const int filterPosition = m_review.classLists().filterPosition();
     multipleChoiceSetupDialog().prepare();
     m_session.QuizMode = QuizMode::SelectDefinition;
     if (m_dialogs.runModal(multipleChoiceSetupDialog()) == QDialog::Accepted) {
@@ -148,8 +146,8 @@ void QuizController::SelectDefinitionQuiz()
         return;
     }
     m_session.QuizMode = QuizMode::Review;
-    if (m_window.classFilterPosition() != filterPosition)
-        m_window.ShowCurrentTerm();
+    if (m_review.classLists().filterPosition() != filterPosition)
+        m_review.ShowCurrentTerm();
 }
 
 void QuizController::startFillInOrSelectTerm()
@@ -157,18 +155,18 @@ void QuizController::startFillInOrSelectTerm()
     QuizSetupDialog &setUp = quizSetupDialog();
     const bool fillIn = m_session.QuizMode == QuizMode::FillIn;
     if (!setUp.showEntireDefinition())
-        m_window.setDisplayItemsEnabled(false);
+        m_review.setDisplayItemsEnabled(false);
     m_random.reseed();
 
     m_state = QuizState();
     m_state.QuizSize = clampQuizSize(setUp.sizeText(), setUp.availableCount());
     setUp.setSize(m_state.QuizSize);
     m_view.showScore(m_state.RightCount, m_state.WrongCount, QString());
-    m_window.withdrawMissedTermsReview();
+    m_review.withdrawMissedTermsReview();
 
     UpdateProgress();
     ClearQuizMarks(m_database);
-    m_window.HideQuizControls();
+    m_review.HideQuizControls();
     if (fillIn)
         SetUpFillInWindow();
     else
@@ -204,11 +202,11 @@ void QuizController::startStatementQuiz()
     m_state.RemainingCount = m_state.QuizSize;
     m_view.showScore(m_state.RightCount, m_state.WrongCount, QString());
     m_state.FactsLeft = 0;
-    m_window.withdrawMissedTermsReview();
+    m_review.withdrawMissedTermsReview();
 
     UpdateProgress();
     ClearQuizMarks(m_database);
-    m_window.HideQuizControls();
+    m_review.HideQuizControls();
     SetUpChoiceWindow();
     m_state.QuestionNumber = 0;
 
@@ -230,7 +228,7 @@ void QuizController::SetUpFillInWindow()
 {
     m_view.showFillInLayout(QuizMessages::FillInPrompt);
     m_view.showStatus(quizSetupDialog().correctWrongAnswers(), QuizMessages::FillInModeLabel);
-    m_window.setQuizMenuState();
+    m_review.setQuizMenuState();
 }
 
 void QuizController::SetUpChoiceWindow()
@@ -240,9 +238,9 @@ void QuizController::SetUpChoiceWindow()
     m_view.showChoiceLayout(QuizMessages::ChoicePrompt, !statements && !quizSetupDialog().showEntireDefinition());
     m_view.showStatus(correctWrongAnswers(),
                       statements ? QuizMessages::StatementModeLabel : QuizMessages::SelectTermModeLabel);
-    m_window.setQuizMenuState();
+    m_review.setQuizMenuState();
     if (statements)
-        m_window.setDisplayItemsEnabled(false);
+        m_review.setDisplayItemsEnabled(false);
 }
 
 // Questions.
@@ -251,14 +249,14 @@ void QuizController::PresentQuestion()
 {
     const QuizSetupDialog &setUp = quizSetupDialog();
     takeNextQuizTerm(m_state);
-    m_window.clearDefinitionText();
+    m_review.clearDefinitionText();
     m_view.showQuestionNumber(m_state.QuestionNumber);
     if (setUp.showEntireDefinition()) {
         m_session.CurrentTerm = m_state.QuizTerm;
-        m_window.ShowCurrentTerm();
+        m_review.ShowCurrentTerm();
     } else {
-        m_window.ShowPartialDefinition(m_state.QuizTerm, setUp.HintFactCount(), setUp.showClassFirst(), m_random);
-        m_window.writeDefinitionText();
+        m_review.ShowPartialDefinition(m_state.QuizTerm, setUp.HintFactCount(), setUp.showClassFirst(), m_random);
+        m_review.writeDefinitionText();
     }
     m_selectedChoice = 0;
     if (m_session.QuizMode == QuizMode::SelectTerm) {
@@ -279,7 +277,7 @@ void QuizController::NextStatementQuestion()
         question = ::NextStatementQuestion(m_state, m_database, statementOptions(), m_random);
     }
     StatementQuestionDisplay::showNotices(m_dialogs, question);
-    StatementQuestionDisplay::show(m_window, question, m_state.QuestionNumber);
+    StatementQuestionDisplay::show(m_view, m_review, question, m_state.QuestionNumber);
     m_correctChoice = question.CorrectChoice;
     m_selectedChoice = 0;
     m_answers.questionShown();
@@ -288,14 +286,14 @@ void QuizController::NextStatementQuestion()
 void QuizController::redrawQuestion()
 {
     const QuizSetupDialog &setUp = quizSetupDialog();
-    m_window.clearDefinitionText();
+    m_review.clearDefinitionText();
     if (setUp.showEntireDefinition()) {
         m_session.CurrentTerm = m_state.QuizTerm;
-        m_window.ShowCurrentTerm();
+        m_review.ShowCurrentTerm();
         return;
     }
-    m_window.ShowPartialDefinition(m_state.QuizTerm, setUp.HintFactCount(), setUp.showClassFirst(), m_random);
-    m_window.writeDefinitionText();
+    m_review.ShowPartialDefinition(m_state.QuizTerm, setUp.HintFactCount(), setUp.showClassFirst(), m_random);
+    m_review.writeDefinitionText();
 }
 
 // Answers.
@@ -494,7 +492,7 @@ void QuizController::EndQuiz()
     m_fillInWaiting = false;
     // Paints what is pending; input waits, so no answer can arrive while the quiz ends.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_window.HideQuizControls();
+    m_review.HideQuizControls();
 
     const int firstMissed = MissedTerms::firstMissedTerm(m_database);
     if (firstMissed != 0)
@@ -502,7 +500,7 @@ void QuizController::EndQuiz()
     scoreDialog().showResults(m_state.RightCount, m_state.WrongCount, MissedTerms::missedTermNames(m_database));
     m_dialogs.runModal(scoreDialog());
     // OK: what the quiz disabled is available again.
-    m_window.setDisplayItemsEnabled(true);
+    m_review.setDisplayItemsEnabled(true);
 
-    m_window.returnFromQuiz(m_state.WrongCount);
+    m_review.returnFromQuiz(m_state.WrongCount);
 }

@@ -13,19 +13,23 @@
 #include <functional>
 #include <optional>
 
+class ClassCombinationChooser;
 class Clock;
 class Dialogs;
 class MultipleChoiceSetupDialog;
 class QuizSetupDialog;
 class QuizView;
+struct ReviewParts;
 class Random;
-class ReviewWindow;
+class ReviewPresenter;
 class ScoreDialog;
 class SetupDialog;
 class StudyMemory;
 class TermDatabase;
+class QWidget;
 
-// Runs the three quizzes of the Learn menu in the review window: the set-up dialogs, the
+// Runs the three quizzes of the Learn menu in the review window, through its presenter and its
+// quiz view: the set-up dialogs, the
 // questions with their answers and corrections, progress and running score, and the end of a
 // quiz with the results dialog and the way back to review (the missed-terms review after a
 // miss). The set-up and results dialogs are built when first needed and then live as long as
@@ -35,9 +39,9 @@ class QuizController : public QObject
     Q_OBJECT
 
 public:
-    // Connects the Learn menu's quiz items and the window's answer controls. Every box and
-    // dialog goes through `dialogs`, every draw through `random`.
-    QuizController(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
+    // Connects the quiz view's answer controls. Every box and dialog goes through `dialogs`,
+    // every draw through `random`; the window owns the dialogs.
+    QuizController(TermDatabase &database, Session &session, const ReviewParts &window, Dialogs &dialogs,
                    Random &random, QObject *parent = nullptr);
 
     // "&Fill in the Blank Quiz...", "Multiple Choice Quiz:  Select &Term...", "Multiple Choice
@@ -45,8 +49,10 @@ public:
     void FillInTheBlankQuiz();
     void SelectTermQuiz();
     void SelectDefinitionQuiz();
-    // Ends any quiz: the results dialog, then review ("&End Quiz" also resets the choices).
+    // Ends any quiz: the results dialog, then review.
     void EndQuiz();
+    // "&End Quiz": ends a running quiz and resets the choices.
+    void endQuizFromMenu();
 
     // The window's layouts and displays during a quiz.
     void SetUpFillInWindow();
@@ -73,7 +79,7 @@ public:
     bool FillInWaiting() const { return m_fillInWaiting; }
     bool ChoiceWaiting() const { return m_choiceWaiting; }
 
-    // Built on first use; the review window owns them.
+    // Built on first use; the dialog parent owns them.
     QuizSetupDialog &quizSetupDialog();
     MultipleChoiceSetupDialog &multipleChoiceSetupDialog();
     ScoreDialog &scoreDialog();
@@ -83,7 +89,6 @@ private:
     // OK in the set-up dialogs.
     void startFillInOrSelectTerm();
     void startStatementQuiz();
-    void endQuizFromMenu();
     // The one place a judged answer goes to the study history.
     void keepAnswer(bool right, bool helped = false);
     // With "Only Terms Due for Review" on, the order keeps only the due terms and the quiz is
@@ -114,8 +119,10 @@ private:
 
     TermDatabase &m_database;
     Session &m_session;
-    ReviewWindow &m_window;
+    ReviewPresenter &m_review;
     QuizView &m_view;
+    ClassCombinationChooser &m_combination;
+    QWidget *m_dialogParent = nullptr;
     Dialogs &m_dialogs;
     Random &m_random;
     QuizSetupDialog *m_quizSetup = nullptr;

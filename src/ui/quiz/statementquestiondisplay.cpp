@@ -4,8 +4,8 @@
 #include "core/quiz/statementquestion.h"
 
 #include "core/platform/dialogs.h"
+#include "core/review/reviewpresenter.h"
 #include "ui/review/quizview.h"
-#include "ui/review/reviewwindow.h"
 
 namespace StatementQuestionDisplay {
 
@@ -18,14 +18,13 @@ void showNotices(Dialogs &dialogs, const StatementQuestion &question)
         dialogs.notice(QuizMessages::questionType(question.QuestionType), QString(), MessageIcon::None);
 }
 
-void show(ReviewWindow &window, const StatementQuestion &question, int questionNumber)
+void show(QuizView &view, ReviewPresenter &review, const StatementQuestion &question, int questionNumber)
 {
-    QuizView &view = window.quizView();
     view.showQuestionLine(question.questionLine);
-    window.clearDefinitionText();
+    review.clearDefinitionText();
     for (int k = 0; k < question.statements.size(); ++k)
-        window.AppendDefinitionLine(statementLetterLabel(k) + question.statements[k].Text);
-    window.writeDefinitionText();
+        review.AppendDefinitionLine(statementLetterLabel(k) + question.statements[k].Text);
+    review.writeDefinitionText();
     view.showQuestionNumber(questionNumber);
     for (int i = 0; i < QuizView::ChoiceCount; ++i)
         view.showChoice(i + 1, question.choices[std::size_t(i)], true);

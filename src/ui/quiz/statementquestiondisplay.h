@@ -1,7 +1,8 @@
 #pragma once
 
 class Dialogs;
-class ReviewWindow;
+class QuizView;
+class ReviewPresenter;
 struct StatementQuestion;
 
 // How the statement quiz and the test file put a statement question before the user.
@@ -12,6 +13,6 @@ void showNotices(Dialogs &dialogs, const StatementQuestion &question);
 
 // The question line in the caption, the lettered statements in the definition box, the
 // question number and the five answers.
-void show(ReviewWindow &window, const StatementQuestion &question, int questionNumber);
+void show(QuizView &view, ReviewPresenter &review, const StatementQuestion &question, int questionNumber);
 
 }

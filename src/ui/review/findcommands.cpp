@@ -4,6 +4,8 @@
 #include "core/review/findtext.h"
 #include "ui/review/reviewwindow.h"
 
+#include "core/review/reviewpresenter.h"
+
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "ui/platform/busycursor.h"
@@ -15,16 +17,15 @@ using namespace Qt::StringLiterals;
 
 const QColor FindCommands::NameHitColour(255, 192, 128);
 
-FindCommands::FindCommands(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
-                           QObject *parent)
+FindCommands::FindCommands(TermDatabase &database, Session &session, ReviewPresenter &review, ReviewWindow &window,
+                           Dialogs &dialogs, QObject *parent)
     : QObject(parent)
     , m_database(database)
     , m_session(session)
+    , m_review(review)
     , m_window(window)
     , m_dialogs(dialogs)
 {
-    connect(&m_window, &ReviewWindow::findChosen, this, &FindCommands::Find);
-    connect(&m_window, &ReviewWindow::findNextChosen, this, &FindCommands::FindNext);
 }
 
 FindDialog &FindCommands::findDialog()
@@ -83,13 +84,13 @@ void FindCommands::FindText(const QString &text)
     FindText::Hit hit;
     {
         const BusyCursor busy;
-        m_window.clearFiltersForSearch();
+        m_review.clearFiltersForSearch();
         m_window.setCaptionColour(Qt::black);
         hit = FindText::search(m_database, m_session.CurrentTerm, text, findDialog().caseSensitive(),
-                               m_window.displayOptions(), m_session.QuizMode, m_state);
+                               m_review.displayOptions(), m_session.QuizMode, m_state);
         if (hit.found()) {
             m_session.CurrentTerm = hit.term;
-            m_window.goToCurrentTerm();
+            m_review.goToCurrentTerm();
             showHit(m_state.FindPhase, text);
             return;
         }

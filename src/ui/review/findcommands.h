@@ -8,6 +8,7 @@
 
 class Dialogs;
 class FindDialog;
+class ReviewPresenter;
 class ReviewWindow;
 class TermDatabase;
 struct Session;
@@ -24,8 +25,9 @@ public:
     // The caption's colour while it shows a hit in the term name.
     static const QColor NameHitColour;
 
-    FindCommands(TermDatabase &database, Session &session, ReviewWindow &window, Dialogs &dialogs,
-                 QObject *parent = nullptr);
+    // The search changes the review's filters and shows its hit in `window`.
+    FindCommands(TermDatabase &database, Session &session, ReviewPresenter &review, ReviewWindow &window,
+                 Dialogs &dialogs, QObject *parent = nullptr);
 
     // "&Find...": shows the dialog without blocking the review window.
     void Find();
@@ -47,6 +49,7 @@ private:
 
     TermDatabase &m_database;
     Session &m_session;
+    ReviewPresenter &m_review;
     ReviewWindow &m_window;
     Dialogs &m_dialogs;
     FindDialog *m_dialog = nullptr;

@@ -1,7 +1,5 @@
 #include "ui/review/quizview.h"
 
-#include "ui/review/reviewwindow.h"
-
 #include "core/platform/screentext.h"
 #include "core/quiz/answercorrection.h"
 
@@ -71,14 +69,14 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 }
 
-QuizView::QuizView(ReviewWindow &window)
-    : QObject(&window)
-    , m_window(window)
+QuizView::QuizView(const QuizControls &controls, QObject *parent)
+    : QObject(parent)
+    , m_controls(controls)
 {
     setObjectName(QStringLiteral("quizView"));
-    connect(m_window.Text1, &QLineEdit::returnPressed, this, &QuizView::answerEntered);
-    connect(m_window.Command4, &QPushButton::clicked, this, &QuizView::enterPressed);
-    m_window.Command4->installEventFilter(this);
+    connect(m_controls.answer, &QLineEdit::returnPressed, this, &QuizView::answerEntered);
+    connect(m_controls.enter, &QPushButton::clicked, this, &QuizView::enterPressed);
+    m_controls.enter->installEventFilter(this);
     for (int choice = 1; choice <= ChoiceCount; ++choice) {
         QRadioButton *button = choiceButton(choice);
         connect(button, &QRadioButton::clicked, this, [this, choice] {
@@ -91,78 +89,77 @@ QuizView::QuizView(ReviewWindow &window)
 
 QRadioButton *QuizView::choiceButton(int choice) const
 {
-    const std::array<QRadioButton *, ChoiceCount> buttons = {
-        m_window.Option4, m_window.Option5, m_window.Option6, m_window.Option7, m_window.Option8};
-    return buttons[std::size_t(choice - 1)];
+    return m_controls.choices[std::size_t(choice - 1)];
 }
 
 QLabel *QuizView::choiceNumber(int choice) const
 {
-    const std::array<QLabel *, ChoiceCount> numbers = {
-        m_window.Label7, m_window.Label8, m_window.Label9, m_window.Label10, m_window.Label11};
-    return numbers[std::size_t(choice - 1)];
+    return m_controls.choiceNumbers[std::size_t(choice - 1)];
 }
 
 void QuizView::showPrompt(const QString &prompt)
 {
-    m_window.setCaptionColour(Qt::black);
-    m_window.Label1->setText(ScreenText::cut(prompt));
-    m_window.Label1->show();
+    QPalette palette = m_controls.caption->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    m_controls.caption->setPalette(palette);
+    m_controls.caption->setText(ScreenText::cut(prompt));
+    m_controls.caption->show();
 }
 
 void QuizView::showFillInLayout(const QString &prompt)
 {
-    ReviewWindow &w = m_window;
+    const QuizControls &c = m_controls;
     showPrompt(prompt);
-    w.Text2->clear();
-    w.Text2->show();
-    w.Line1->show();
+    c.definition->clear();
+    c.definition->show();
+    c.separator->show();
     // A typed answer left from an earlier quiz is gone.
-    w.Text1->clear();
-    w.Text1->show();
+    c.answer->clear();
+    c.answer->show();
     clearCorrection();
-    w.Label2->show();
-    w.Label5->show();
+    c.correction->show();
+    c.continuePrompt->show();
 }
 
 void QuizView::showChoiceLayout(const QString &prompt, bool moreInfo)
 {
-    ReviewWindow &w = m_window;
-    w.Text2->show();
-    w.Line1->show();
+    const QuizControls &c = m_controls;
+    c.definition->show();
+    c.separator->show();
     showPrompt(prompt);
-    w.Frame2->show();
-    w.Command4->show();
-    w.Command4->setFocus();
+    c.choicesFrame->show();
+    c.enter->show();
+    c.enter->setFocus();
     if (moreInfo)
-        w.Command5->show();
+        c.moreInfo->show();
 }
 
 void QuizView::showStatus(bool withScore, const QString &modeLabel)
 {
-    ReviewWindow &w = m_window;
+    const QuizControls &c = m_controls;
     if (withScore) {
-        for (QWidget *control : {w.Label3, w.Label4, w.Label15, w.Label18, w.Label19, w.Label20})
+        for (QWidget *control : {c.rightCaption, c.wrongCaption, c.scoreCaption, c.rightCount, c.wrongCount,
+                                 c.runningScore})
             control->show();
-        w.Label20->clear();
+        c.runningScore->clear();
     }
-    w.Label6->show();
-    w.Label14->setText(modeLabel);
-    w.Label14->show();
-    for (QWidget *control : {static_cast<QWidget *>(w.Label16), static_cast<QWidget *>(w.Label17),
-                             static_cast<QWidget *>(w.Label21), static_cast<QWidget *>(w.Shape2),
-                             static_cast<QWidget *>(w.Shape1)})
+    c.questionNumber->show();
+    c.modeLabel->setText(modeLabel);
+    c.modeLabel->show();
+    for (QWidget *control : {static_cast<QWidget *>(c.done), static_cast<QWidget *>(c.toGo),
+                             static_cast<QWidget *>(c.progressCaption), static_cast<QWidget *>(c.progressTrough),
+                             static_cast<QWidget *>(c.progressFill)})
         control->show();
 }
 
 void QuizView::showQuestionNumber(int number)
 {
-    m_window.Label6->setText(QString::number(number) + u'.');
+    m_controls.questionNumber->setText(QString::number(number) + u'.');
 }
 
 void QuizView::showQuestionLine(const QString &line)
 {
-    m_window.Label1->setText(ScreenText::cut(line));
+    m_controls.caption->setText(ScreenText::cut(line));
 }
 
 void QuizView::showChoice(int choice, const QString &caption, bool available)
@@ -181,33 +178,33 @@ QString QuizView::choiceCaption(int choice) const
 
 QString QuizView::typedAnswer() const
 {
-    return m_window.Text1->text();
+    return m_controls.answer->text();
 }
 
 void QuizView::clearAnswer()
 {
-    m_window.Text1->clear();
+    m_controls.answer->clear();
 }
 
 void QuizView::focusAnswer()
 {
-    m_window.Text1->setFocus();
+    m_controls.answer->setFocus();
 }
 
 void QuizView::showCorrection(const QString &correction, const QString &continuePrompt)
 {
-    m_window.Label2->setTextFormat(Qt::AutoText);
-    m_window.Label2->setText(ScreenText::cut(correction));
-    m_window.Label5->setText(continuePrompt);
+    m_controls.correction->setTextFormat(Qt::AutoText);
+    m_controls.correction->setText(ScreenText::cut(correction));
+    m_controls.continuePrompt->setText(continuePrompt);
 }
 
 void QuizView::clearCorrection()
 {
-    m_window.Label2->clear();
-    m_window.Label2->setTextFormat(Qt::AutoText);
-    m_window.Label2->setAccessibleName(QString());
-    m_window.Text1->setAccessibleDescription(QString());
-    m_window.Label5->clear();
+    m_controls.correction->clear();
+    m_controls.correction->setTextFormat(Qt::AutoText);
+    m_controls.correction->setAccessibleName(QString());
+    m_controls.answer->setAccessibleDescription(QString());
+    m_controls.continuePrompt->clear();
 }
 
 void QuizView::showMarkedCorrection(const AnswerCorrection &correction, const QString &continuePrompt)
@@ -215,24 +212,24 @@ void QuizView::showMarkedCorrection(const AnswerCorrection &correction, const QS
     if (correction.marks.isEmpty()) {
         showCorrection(correction.line(), continuePrompt);
     } else {
-        m_window.Label2->setTextFormat(Qt::RichText);
-        m_window.Label2->setText(markedLine(correction));
-        m_window.Label5->setText(continuePrompt);
+        m_controls.correction->setTextFormat(Qt::RichText);
+        m_controls.correction->setText(markedLine(correction));
+        m_controls.continuePrompt->setText(continuePrompt);
     }
-    m_window.Label2->setAccessibleName(correction.spoken);
-    m_window.Text1->setAccessibleDescription(correction.spoken);
+    m_controls.correction->setAccessibleName(correction.spoken);
+    m_controls.answer->setAccessibleDescription(correction.spoken);
 }
 
 void QuizView::focusEnterButton()
 {
-    m_window.Command4->setFocus();
+    m_controls.enter->setFocus();
 }
 
 void QuizView::showChoiceCorrection(int chosen, int correct, const QString &markedCaption,
                                     const QString &frameTitle, const QString &buttonCaption)
 {
-    m_window.Command4->setText(buttonCaption);
-    m_window.Frame2->setTitle(frameTitle);
+    m_controls.enter->setText(buttonCaption);
+    m_controls.choicesFrame->setTitle(frameTitle);
     choiceButton(chosen)->setEnabled(false);
     choiceNumber(chosen)->setEnabled(false);
     if (correct < 1 || correct > ChoiceCount)
@@ -257,40 +254,40 @@ void QuizView::resetChoices(const QString &frameTitle, const QString &buttonCapt
     }
     for (int choice = 1; choice <= ChoiceCount; ++choice)
         choiceNumber(choice)->setEnabled(true);
-    m_window.Frame2->setTitle(frameTitle);
-    m_window.Command4->setText(buttonCaption);
+    m_controls.choicesFrame->setTitle(frameTitle);
+    m_controls.enter->setText(buttonCaption);
 }
 
 void QuizView::showScore(int right, int wrong, const QString &runningScore)
 {
-    m_window.Label18->setText(QString::number(right));
-    m_window.Label19->setText(QString::number(wrong));
-    m_window.Label20->setText(runningScore);
+    m_controls.rightCount->setText(QString::number(right));
+    m_controls.wrongCount->setText(QString::number(wrong));
+    m_controls.runningScore->setText(runningScore);
 }
 
 int QuizView::progressBarWidth() const
 {
-    return m_window.Shape2->width();
+    return m_controls.progressTrough->width();
 }
 
 void QuizView::showProgress(const QString &done, const QString &toGo, int filledWidth)
 {
-    ReviewWindow &w = m_window;
-    w.Label16->setText(done);
-    w.Label17->setText(toGo);
-    w.Shape1->resize(filledWidth, w.Shape2->height());
+    const QuizControls &c = m_controls;
+    c.done->setText(done);
+    c.toGo->setText(toGo);
+    c.progressFill->resize(filledWidth, c.progressTrough->height());
     // At once, so the display moves while a long loop runs.
-    w.Shape1->repaint();
-    w.Label16->repaint();
-    w.Label17->repaint();
+    c.progressFill->repaint();
+    c.done->repaint();
+    c.toGo->repaint();
 }
 
 bool QuizView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window.Command4 && event->type() == QEvent::KeyPress) {
+    if (watched == m_controls.enter && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            m_window.Command4->click();
+            m_controls.enter->click();
             return true;
         }
         const QString typed = key->text();

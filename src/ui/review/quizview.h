@@ -3,11 +3,52 @@
 #include <QObject>
 #include <QString>
 
-class ReviewWindow;
+#include <array>
+
 struct AnswerCorrection;
 
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
+
+// The controls of the review window that a quiz works; the window makes them and lays them
+// out.
+struct QuizControls
+{
+    static constexpr int ChoiceCount = 5;
+
+    // Shared with the review.
+    QLabel *caption = nullptr;
+    QPlainTextEdit *definition = nullptr;
+    QFrame *separator = nullptr;
+    QLabel *modeLabel = nullptr;
+
+    QLabel *questionNumber = nullptr;
+    QLineEdit *answer = nullptr;
+    QLabel *correction = nullptr;
+    QLabel *continuePrompt = nullptr;
+    QGroupBox *choicesFrame = nullptr;
+    std::array<QRadioButton *, ChoiceCount> choices{};
+    std::array<QLabel *, ChoiceCount> choiceNumbers{};
+    QPushButton *enter = nullptr;
+    QPushButton *moreInfo = nullptr;
+
+    QLabel *rightCaption = nullptr;
+    QLabel *wrongCaption = nullptr;
+    QLabel *scoreCaption = nullptr;
+    QLabel *rightCount = nullptr;
+    QLabel *wrongCount = nullptr;
+    QLabel *runningScore = nullptr;
+    QLabel *progressCaption = nullptr;
+    QLabel *done = nullptr;
+    QLabel *toGo = nullptr;
+    QFrame *progressTrough = nullptr;
+    QFrame *progressFill = nullptr;
+};
 
 // The quiz's part of the main window: the prompt and question number, the fill-in answer box
 // with its correction lines, the five choices with "Enter" and "More Info", the running score
@@ -18,9 +59,9 @@ class QuizView : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int ChoiceCount = 5;
+    static constexpr int ChoiceCount = QuizControls::ChoiceCount;
 
-    explicit QuizView(ReviewWindow &window);
+    QuizView(const QuizControls &controls, QObject *parent);
 
     // The fill-in layout: `prompt` as the caption, an empty definition box, the answer box
     // and its two correction lines emptied.
@@ -85,5 +126,5 @@ private:
     // The caption of a quiz layout in black.
     void showPrompt(const QString &prompt);
 
-    ReviewWindow &m_window;
+    QuizControls m_controls;
 };

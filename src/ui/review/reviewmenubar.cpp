@@ -262,7 +262,7 @@ void ReviewMenuBar::connectCommands()
         connect(option, &QAction::triggered, this, [this] { emit displayOptionsChosen(checkedDisplayOptions()); });
 }
 
-void ReviewMenuBar::applyCommandState(const CommandState &state)
+void ReviewMenuBar::showCommandState(const CommandState &state)
 {
     const std::pair<QAction *, Command> items[] = {
         {m_loadAction, Command::LoadDatabase},
@@ -391,7 +391,7 @@ void ReviewMenuBar::showSubcategoryFilter(const SubcategoryFilter &filter)
     m_otherFactsAction->setChecked(filter.Other);
 }
 
-void ReviewMenuBar::showMissedTermsReview(bool on)
+void ReviewMenuBar::showMissedTermsMark(bool on)
 {
     m_missedTermsAction->setChecked(on);
 }

@@ -2,6 +2,7 @@
 
 #include "core/review/commandstate.h"
 #include "core/review/displayoptions.h"
+#include "core/review/reviewmenus.h"
 #include "core/review/subcategoryfilter.h"
 
 #include <QColor>
@@ -18,7 +19,7 @@ class QMenu;
 // chosen, the check marks, the recent files and the subcategories) and tells every choice as a
 // signal; a check mark that follows a rule (the missed-terms review, the subcategory filter)
 // moves only when it is shown.
-class ReviewMenuBar : public QMenuBar
+class ReviewMenuBar : public QMenuBar, public ReviewMenus
 {
     Q_OBJECT
 
@@ -27,22 +28,17 @@ public:
 
     explicit ReviewMenuBar(QWidget *parent = nullptr);
 
-    void applyCommandState(const CommandState &state);
-    // No database: the Subcategories menu off, its items and the two label options hidden.
-    void hideSubcategoryItems();
-    // A new database is coming: the Subcategories menu off, its subcategory items hidden and
-    // unchecked.
-    void clearSubcategoryItems();
-    // The Subcategories menu for `names` (at most ten, as stored: an ampersand marks the access
-    // key); without names the menu is off and the label options hidden.
-    void showSubcategoryItems(const QStringList &names);
+    void showCommandState(const CommandState &state) override;
+    void hideSubcategoryItems() override;
+    void clearSubcategoryItems() override;
+    void showSubcategoryItems(const QStringList &names) override;
 
     // Four captions, most recent first; an empty caption hides its item.
     void setRecentFileItems(const QStringList &captions);
 
-    void showDisplayOptions(const DisplayOptions &options);
-    void showSubcategoryFilter(const SubcategoryFilter &filter);
-    void showMissedTermsReview(bool on);
+    void showDisplayOptions(const DisplayOptions &options) override;
+    void showSubcategoryFilter(const SubcategoryFilter &filter) override;
+    void showMissedTermsMark(bool on) override;
     // "&Lt Gray" checked, the colour the program starts with; returns it.
     QColor chooseStartingBackground();
     // The Learn menu's study history items, hidden while the program keeps no history.

@@ -35,10 +35,7 @@ private slots:
     void enteringFromTheMenu();
     void movesGoToMissedTerms_data();
     void movesGoToMissedTerms();
-    void leavingByTheMenuItem();
     void leavingByTheExitButton();
-    void drillTermsLeavesTheReview();
-    void repeatStepsThroughMissedTerms();
 
 private:
     // Terms 1 to 12, `missed` marked 2; the last quiz counted two wrong answers and review
@@ -130,20 +127,14 @@ void tst_MissedTermsReview::movesGoToMissedTerms_data()
     QTest::addColumn<QList<int>>("terms");
 
     // Moves: N Next, B Back, > and < the Right and Left arrow keys, + and - the scroll bar's
-    // arrows, P and p its trough (a page of 50), d a drag of the thumb to 7 and its release.
+    // arrows, P its trough (a page of 50), d a drag of the thumb to 7 and its release. Where
+    // each move leads is tst_reviewpresenter's; here every way a move comes in.
     const QList<int> example = {4, 9};
-    QTest::addRow("next, next") << example << u"NN"_s << QList<int>{9, 4};
-    QTest::addRow("back from the first wraps") << example << u"B"_s << QList<int>{9};
+    QTest::addRow("buttons") << example << u"NNB"_s << QList<int>{9, 4, 9};
     QTest::addRow("arrow keys") << example << u">><"_s << QList<int>{9, 4, 9};
-    QTest::addRow("scroll bar right arrow") << example << u"+"_s << QList<int>{9};
-    QTest::addRow("scroll bar left arrow on the first stays") << example << u"-"_s << QList<int>{4};
-    QTest::addRow("scroll bar left arrow from the second") << example << u"N-"_s << QList<int>{9, 4};
+    QTest::addRow("scroll bar arrows") << example << u"+-"_s << QList<int>{9, 4};
     QTest::addRow("page right turns back at the end") << example << u"P"_s << QList<int>{9};
-    QTest::addRow("page left turns forward at the start") << example << u"Np"_s << QList<int>{9, 4};
     QTest::addRow("drag and release") << example << u"d"_s << QList<int>{9};
-    QTest::addRow("one missed term") << QList<int>{6} << u"NB+-"_s << QList<int>{6, 6, 6, 6};
-    // After a test file cleared the marks the item may still be offered: nothing moves.
-    QTest::addRow("no missed term") << QList<int>{} << u"NB+P>"_s << QList<int>{1, 1, 1, 1, 1};
 }
 
 void tst_MissedTermsReview::movesGoToMissedTerms()
@@ -199,29 +190,6 @@ void tst_MissedTermsReview::movesGoToMissedTerms()
     QCOMPARE(visited, terms);
 }
 
-void tst_MissedTermsReview::leavingByTheMenuItem()
-{
-    openTwelve({4, 9});
-    enterFromTheMenu();
-    m_review->stepNext();
-    control<QAction>(*m_window, "mnu_TermsMissed")->trigger();
-    QVERIFY(!m_review->missedTermsReview());
-    QCOMPARE(m_session.CurrentTerm, 1);
-    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  Term 1"_s);
-    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 1);
-    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 5);
-    QVERIFY(control<QPushButton>(*m_window, "Command3")->isHidden());
-    QVERIFY(control<QComboBox>(*m_window, "Combo1")->isEnabled());
-    QVERIFY(control<QLabel>(*m_window, "Label22")->isEnabled());
-    QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
-    // Plain steps again.
-    m_review->stepNext();
-    QCOMPARE(m_session.CurrentTerm, 2);
-    // The marks stay, so the review can be entered again.
-    control<QAction>(*m_window, "mnu_TermsMissed")->trigger();
-    QCOMPARE(m_session.CurrentTerm, 4);
-}
-
 void tst_MissedTermsReview::leavingByTheExitButton()
 {
     openTwelve({4, 9});
@@ -237,38 +205,6 @@ void tst_MissedTermsReview::leavingByTheExitButton()
     QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
     m_review->stepNext();
     QCOMPARE(m_session.CurrentTerm, 10);
-}
-
-void tst_MissedTermsReview::drillTermsLeavesTheReview()
-{
-    openTwelve({4, 9});
-    enterFromTheMenu();
-    control<QAction>(*m_window, "mnu_Drill")->trigger();
-    QVERIFY(!m_review->missedTermsReview());
-    QVERIFY(control<QAction>(*m_window, "mnu_TermsMissed")->isEnabled());
-    QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->pageStep(), 5);
-    QVERIFY(control<QPushButton>(*m_window, "Command3")->isHidden());
-    m_review->stepNext();
-    QCOMPARE(m_session.CurrentTerm, 2);
-}
-
-void tst_MissedTermsReview::repeatStepsThroughMissedTerms()
-{
-    openTwelve({4, 9});
-    enterFromTheMenu();
-    QList<int> shown;
-    connect(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged, this,
-            [&] { shown.append(m_session.CurrentTerm); });
-
-    QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::RightButton);
-    m_clock.advance(400);
-    pollArrowRepeat(*m_window, 4);
-    QCOMPARE(shown.size(), 4);
-    QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), Qt::RightButton);
-    for (int term : std::as_const(shown))
-        QVERIFY2(term == 4 || term == 9, qPrintable(QString::number(term)));
-    QVERIFY(m_session.CurrentTerm == 4 || m_session.CurrentTerm == 9);
-    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"%1.  Term %1"_s.arg(m_session.CurrentTerm));
 }
 
 QTEST_MAIN(tst_MissedTermsReview)

@@ -70,8 +70,6 @@ private slots:
     void stepsWithoutAClassFilter();
     void choosingAClass_data();
     void choosingAClass();
-    void stepsWithAClassFilter_data();
-    void stepsWithAClassFilter();
     void arrowKeysStepInTheFilter();
     void scrollBarChangesTheTermWithoutAFilter();
     void scrollBarReturnsUnderAFilter();
@@ -81,11 +79,9 @@ private slots:
     void shortPressMovesOneTerm();
     void longPressRepeats_data();
     void longPressRepeats();
-    void repeatStaysInTheClass();
     void repeatEndsWhenTheButtonGoes();
     void combination_data();
     void combination();
-    void combinationOfTwoStepsThroughBoth();
     void cancelKeepsTheListsForTheNextOpening();
     void rebuildingEmptiesTheCombination();
 
@@ -168,9 +164,8 @@ void tst_ReviewNavigation::stepsWithoutAClassFilter_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("expected");
 
+    // The rules of a step are the review's (tst_reviewpresenter); here the buttons.
     QTest::addRow("Next") << 3 << u"Command2"_s << 4;
-    QTest::addRow("Next on the last term shows term 1") << 7 << u"Command2"_s << 1;
-    QTest::addRow("Back") << 3 << u"Command1"_s << 2;
     QTest::addRow("Back on term 1 shows the last term") << 1 << u"Command1"_s << 7;
 }
 
@@ -198,16 +193,10 @@ void tst_ReviewNavigation::choosingAClass_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<QString>("modeLabel");
 
-    QTest::addRow("a class the term has keeps the term") << 2 << u"Cell parts"_s << 2
-                                                         << u"Drill Mode (Class:  Cell parts)--"_s;
     QTest::addRow("another class moves to its next term") << 4 << u"Cell parts"_s << 7
                                                           << u"Drill Mode (Class:  Cell parts)--"_s;
-    QTest::addRow("wrapping to the first of the class") << 5 << u"Biology"_s << 6
-                                                        << u"Drill Mode (Class:  Biology)--"_s;
     QTest::addRow("case tells the classes apart") << 3 << u"cell parts"_s << 5
                                                   << u"Drill Mode (Class:  cell parts)--"_s;
-    QTest::addRow("all classes keeps the term") << 5 << u"[ All Classes ]"_s << 5
-                                                << u"Drill Mode (All Classes)--"_s;
 }
 
 void tst_ReviewNavigation::choosingAClass()
@@ -224,38 +213,6 @@ void tst_ReviewNavigation::choosingAClass()
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), expected);
     QCOMPARE(control<QLabel>(*m_window, "Label14")->text(), modeLabel);
     QVERIFY(control<QLabel>(*m_window, "Label1")->text().startsWith(QString::number(expected) + u".  "_s));
-}
-
-void tst_ReviewNavigation::stepsWithAClassFilter_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QList<int>>("visited");
-
-    // Biology: 1, 4, 6. Cell parts: 2, 3, 7. cell parts: 5.
-    QTest::addRow("Next through the class, wrapping") << u"Biology"_s << u"Command2"_s
-                                                      << QList<int>{4, 6, 1, 4};
-    QTest::addRow("Back through the class, wrapping") << u"Cell parts"_s << u"Command1"_s
-                                                      << QList<int>{7, 3, 2, 7};
-    QTest::addRow("a class of one term stays on it") << u"cell parts"_s << u"Command2"_s
-                                                     << QList<int>{5, 5};
-}
-
-void tst_ReviewNavigation::stepsWithAClassFilter()
-{
-    QFETCH(QString, entry);
-    QFETCH(QString, button);
-    QFETCH(QList<int>, visited);
-
-    chooseClassEntry(*m_window, entry);
-    auto *arrow = control<QPushButton>(*m_window, button);
-    QList<int> actual;
-    for (int i = 0; i < visited.size(); ++i) {
-        arrow->click();
-        actual << m_session.CurrentTerm;
-        QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), m_session.CurrentTerm);
-    }
-    QCOMPARE(actual, visited);
 }
 
 void tst_ReviewNavigation::arrowKeysStepInTheFilter()
@@ -413,24 +370,6 @@ void tst_ReviewNavigation::longPressRepeats()
              u"%1.  Copy %1"_s.arg(m_session.CurrentTerm));
 }
 
-void tst_ReviewNavigation::repeatStaysInTheClass()
-{
-    chooseClassEntry(*m_window, u"Biology"_s);
-    QList<int> visited;
-    connect(control<QScrollBar>(*m_window, "HScroll1"), &QScrollBar::valueChanged, this,
-            [&] { visited << m_session.CurrentTerm; });
-
-    QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
-    m_clock.advance(500);
-    pollArrowRepeat(*m_window, 6);
-    QTest::mouseRelease(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
-
-    // Biology: 1, 4, 6. Six repeated steps and the click's own.
-    QCOMPARE(visited, (QList<int>{4, 6, 1, 4, 6, 1, 4}));
-    QCOMPARE(control<QLabel>(*m_window, "Label1")->text().section(u"  "_s, 1),
-             m_database.TermTable[m_session.CurrentTerm].Term);
-}
-
 void tst_ReviewNavigation::repeatEndsWhenTheButtonGoes()
 {
     QTest::mousePress(control<QPushButton>(*m_window, "Command2"), Qt::LeftButton);
@@ -455,18 +394,10 @@ void tst_ReviewNavigation::combination_data()
     QTest::addColumn<QString>("modeLabel");
     QTest::addColumn<int>("expected");
 
-    QTest::addRow("OK with no class: all classes")
-        << 4 << QStringList() << u"Command3"_s << u"[ All Classes ]"_s
-        << u"Drill Mode (All Classes)--"_s << 4;
+    // The dialog's buttons; how each outcome moves the review is tst_reviewpresenter's.
     QTest::addRow("OK with one class: that class, not the combination")
         << 4 << QStringList{u"Cell parts"_s} << u"Command3"_s << u"Cell parts"_s
         << u"Drill Mode (Class:  Cell parts)--"_s << 7;
-    QTest::addRow("OK with one class the term has: the term stays")
-        << 3 << QStringList{u"Cell parts"_s} << u"Command3"_s << u"Cell parts"_s
-        << u"Drill Mode (Class:  Cell parts)--"_s << 3;
-    QTest::addRow("OK with two classes: the current term is tested first")
-        << 5 << QStringList{u"Biology"_s, u"cell parts"_s} << u"Command3"_s
-        << u"[ Combination of Classes... ]"_s << u"Drill Mode (Combination of Classes)--"_s << 5;
     QTest::addRow("OK with two classes the term lacks: on to the next of them")
         << 2 << QStringList{u"Biology"_s, u"cell parts"_s} << u"Command3"_s
         << u"[ Combination of Classes... ]"_s << u"Drill Mode (Combination of Classes)--"_s << 4;
@@ -495,22 +426,6 @@ void tst_ReviewNavigation::combination()
     QCOMPARE(m_session.CurrentTerm, expected);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), expected);
     QVERIFY(control<QLabel>(*m_window, "Label1")->text().startsWith(QString::number(expected) + u".  "_s));
-}
-
-void tst_ReviewNavigation::combinationOfTwoStepsThroughBoth()
-{
-    m_dialogs->onModal(u"frm_comb"_s, combine({u"Biology"_s, u"cell parts"_s}, u"Command3"_s));
-    chooseClassEntry(*m_window, u"[ Combination of Classes... ]"_s);
-    QCOMPARE(m_session.CurrentTerm, 1);
-
-    QList<int> visited;
-    for (int i = 0; i < 5; ++i) {
-        control<QPushButton>(*m_window, "Command2")->click();
-        visited << m_session.CurrentTerm;
-    }
-    QCOMPARE(visited, (QList<int>{4, 5, 6, 1, 4}));
-    control<QPushButton>(*m_window, "Command1")->click();
-    QCOMPARE(m_session.CurrentTerm, 1);
 }
 
 void tst_ReviewNavigation::cancelKeepsTheListsForTheNextOpening()

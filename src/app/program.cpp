@@ -22,9 +22,9 @@ Program::Program(const Platform &platform)
     , m_helpFilePath(platform.helpFilePath)
     , m_startFolder(platform.startFolder)
     , m_settingsFilePath(platform.settingsFilePath)
-    , m_review(m_database, m_session, m_classLists)
+    , m_review(m_database, m_databaseEvents, m_session, m_classLists)
     , m_window(m_review, m_dialogs, m_clock)
-    , m_fileCommands(m_database, m_session, m_review, [this]() -> FileBrowserDialog & { return fileBrowser(); },
+    , m_fileCommands(m_database, m_databaseEvents, m_session, m_review, [this]() -> FileBrowserDialog & { return fileBrowser(); },
                      m_dialogs, platform.settingsFilePath)
     , m_quizzes(m_database, m_session, m_window.parts(), m_dialogs, m_random)
     , m_find(m_database, m_session, m_review, m_window, m_dialogs)
@@ -106,7 +106,7 @@ Program::~Program() = default;
 FileBrowserDialog &Program::fileBrowser()
 {
     if (!m_fileBrowser) {
-        m_fileBrowser = std::make_unique<FileBrowserDialog>(m_database, m_session, m_dialogs, &m_window);
+        m_fileBrowser = std::make_unique<FileBrowserDialog>(m_database, m_databaseEvents, m_session, m_dialogs, &m_window);
         m_fileBrowser->initialise(m_startFolder);
         connect(m_fileBrowser.get(), &FileBrowserDialog::openChosen, &m_fileCommands, &FileCommands::ReadDatabase);
         connect(m_fileBrowser.get(), &FileBrowserDialog::saveChosen, &m_fileCommands, &FileCommands::writeChosenFile);
@@ -159,7 +159,7 @@ HelpWindow &Program::helpWindow()
 EditorWindow &Program::editor()
 {
     if (!m_editor) {
-        m_editor = std::make_unique<EditorWindow>(m_database, m_session, m_dialogs, m_factBuffer, m_review,
+        m_editor = std::make_unique<EditorWindow>(m_database, m_session, m_dialogs, m_factBuffer, m_databaseEvents,
                                                   m_fileCommands, &m_window);
         m_editor->setHelpEngine(&helpEngine());
         if (m_studyMemory) {

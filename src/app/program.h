@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/databaseevents.h"
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "core/editor/factbuffer.h"
@@ -33,7 +34,7 @@ class StudyFileDialog;
 class TestFileRun;
 
 // The whole program, built and wired in the order of its members, which own what they hold:
-// the database and the session, the fact buffer, the class lists and the review over them, the
+// the database with its events and the session, the fact buffer, the class lists and the review over them, the
 // review window, and the commands and windows that answer its menus. The windows that start hidden are built the first time they
 // are needed, through one accessor each, and kept from then on, so they keep the user's
 // choices: the file browser, the study file dialog, the help window and the editor here, the
@@ -71,6 +72,7 @@ public:
     ~Program() override;
 
     TermDatabase &database() { return m_database; }
+    DatabaseEvents &databaseEvents() { return m_databaseEvents; }
     Session &session() { return m_session; }
     FactBuffer &factBuffer() { return m_factBuffer; }
     ClassListModel &classLists() { return m_classLists; }
@@ -116,6 +118,8 @@ private:
     QString m_settingsFilePath;
 
     TermDatabase m_database;
+    // Tells what happens to the database; the review and the other screens listen.
+    DatabaseEvents m_databaseEvents{m_database};
     Session m_session;
     std::unique_ptr<StudyMemory> m_studyMemory;
     // Outlives the editor and every database.

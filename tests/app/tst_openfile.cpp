@@ -151,7 +151,7 @@ void tst_OpenFile::dropsThatAreNoDatabaseAreRefused()
         data->setText(path(text));
     QVERIFY(!drop(data));
     QCOMPARE(m_program->database.TermCount, 0);
-    QVERIFY(!m_program->database.DatabaseLoaded);
+    QVERIFY(!m_program->database.isLoaded());
 }
 
 void tst_OpenFile::dropAsksAboutUnsavedWorkFirst()
@@ -160,7 +160,7 @@ void tst_OpenFile::dropAsksAboutUnsavedWorkFirst()
     QVERIFY(p.commands.openNamedFile(path(u"spanish.dtb"_s)));
     writeFile(u"french.dtb"_s, "French\r\nparler\r\n\tVerbs\r\n\tto speak\r\n");
     p.database.setTermName(1, u"hablar!"_s);
-    p.database.DatabaseSaved = false;
+    p.events.setSaved(false);
 
     p.dialogs.answer(MessageAnswer::Cancel);
     QVERIFY(drop(urls({QUrl::fromLocalFile(path(u"french.dtb"_s))})));
@@ -182,7 +182,7 @@ void tst_OpenFile::fileReadAheadOpensAsLoadDoes()
 
     QCOMPARE(p.window.windowTitle(), SpanishCaption);
     QCOMPARE(p.database.TermCount, 2);
-    QVERIFY(p.database.DatabaseSaved);
+    QVERIFY(p.database.isSaved());
     QCOMPARE(p.session.LastFilePath, path(u"spanish.dtb"_s));
     QCOMPARE(p.commands.recentFiles().entry(0).Path, path(u"spanish.dtb"_s));
     QVERIFY(control<QLabel>(p.window, "Label1")->text().contains(u"hablar"_s));
@@ -213,7 +213,7 @@ void tst_OpenFile::unreadableFileLeavesTheProgramOnNoDatabase()
     QCOMPARE(p.dialogs.boxes().size(), 1);
     QCOMPARE(p.dialogs.boxes().first().text, DatabaseMessages::loadFailed(missing) + u"\n\nThe file does not exist."_s);
     QCOMPARE(p.dialogs.boxes().first().title, DatabaseMessages::LoadFailedTitle);
-    QVERIFY(!p.database.DatabaseLoaded);
+    QVERIFY(!p.database.isLoaded());
     QCOMPARE(p.window.windowTitle(), caption);
     QVERIFY(p.window.isVisible());
 }

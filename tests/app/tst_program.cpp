@@ -47,8 +47,8 @@ void open(ScriptedProgram &p, const QStringList &classes)
     p.database.clearTables();
     for (const QString &className : classes)
         TermFixtures::addTerm(p.database, className.toLower() + u" term"_s, className, {u"a fact"_s});
-    p.database.DatabaseLoaded = true;
-    p.database.DatabaseSaved = true;
+    p.events.setLoaded(true);
+    p.events.setSaved(true);
     p.review.BuildClassLists();
     p.review.DrillTerms();
 }

@@ -72,7 +72,7 @@ void tst_DatabaseFile::loadReadsFile()
     QCOMPARE(loaded.database.Encoding, TextEncoding::Utf8WithBom);
     // The caller decides what the load means for the path and the flags.
     QVERIFY(loaded.database.DatabasePath.isEmpty());
-    QVERIFY(!loaded.database.DatabaseSaved);
+    QVERIFY(!loaded.database.isSaved());
 }
 
 void tst_DatabaseFile::loadFails_data()

@@ -1,3 +1,4 @@
+#include "core/database/databaseevents.h"
 #include "core/database/termdatabase.h"
 #include "support/termfixtures.h"
 
@@ -337,8 +338,9 @@ void tst_TermDatabase::resetToNewDatabase()
     db.Encoding = TextEncoding::Utf8WithBom;
     db.DatabasePath = QStringLiteral("/data/spanish.dtb");
     db.DatabaseFileName = QStringLiteral("spanish.dtb");
-    db.DatabaseSaved = true;
-    db.DatabaseLoaded = true;
+    DatabaseEvents events(db);
+    events.setSaved(true);
+    events.setLoaded(true);
 
     db.resetToNewDatabase();
     QCOMPARE(db.TermCount, 0);
@@ -349,8 +351,8 @@ void tst_TermDatabase::resetToNewDatabase()
     QCOMPARE(db.Encoding, TextEncoding::Windows1252);
     QVERIFY(db.DatabasePath.isEmpty());
     QVERIFY(db.DatabaseFileName.isEmpty());
-    QVERIFY(!db.DatabaseSaved);
-    QVERIFY(!db.DatabaseLoaded);
+    QVERIFY(!db.isSaved());
+    QVERIFY(!db.isLoaded());
 
     QCOMPARE(db.appendTerm(newTerm()), TableEdit::Done);
     QCOMPARE(terms(db), QStringList{described(newTerm())});

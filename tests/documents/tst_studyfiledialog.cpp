@@ -51,7 +51,7 @@ struct StudyProgram
     {
         scripted.clock.setNow(studyWordsTime());
         fillStudyWords(database);
-        openInReview(scripted.review, database, scripted.session);
+        openInReview(scripted.review, scripted.events, database, scripted.session);
     }
 
     // Built by the first "&Generate Study File...".

@@ -185,7 +185,7 @@ struct TestFileProgram
                 meanings.append(u"meaning %1 of %2"_s.arg(f).arg(wordName(t)));
             TermFixtures::addTerm(database, wordName(t), classOfWord(t), meanings);
         }
-        openInReview(review, database, session);
+        openInReview(review, screen.events, database, session);
     }
 
     // OK (or Enter in the size box) with the size typed and "Exhaustive Quizzing" as given; the
@@ -376,7 +376,7 @@ void tst_TestFileDialog::opensWithItsControlsAndCancelGoesBack()
     bool sizeSelected = false;
     program.dialogs.onModal(u"frm_tfil"_s, [&](QDialog &) {
         TestFileDialog &dialog = program.run.dialog();
-        modeWhileOpen = program.session.QuizMode;
+        modeWhileOpen = program.session.quizMode();
         sizeSelected = dialog.focusWidget() == dialog.Text1 && dialog.Text1->selectedText() == dialog.Text1->text();
         for (const QString &name : {u"Label1"_s, u"Label3"_s, u"Label5"_s, u"Label6"_s, u"Label7"_s, u"Label8"_s,
                                     u"Label9"_s, u"Label10"_s, u"Label11"_s})
@@ -399,7 +399,7 @@ void tst_TestFileDialog::opensWithItsControlsAndCancelGoesBack()
                                 u"Generate Test File..."_s, u"4"_s, u"Verbs"_s, u"Exhaustive Quizzing"_s, u"OK"_s,
                                 u"Cancel"_s, u"Help"_s, u"Negative:  35%"_s, u"Positive:  65%"_s}));
     // Cancel: back to the review as it was, no file.
-    QCOMPARE(program.session.QuizMode, QuizMode::Review);
+    QCOMPARE(program.session.quizMode(), QuizMode::Review);
     QCOMPARE(control<QLabel>(program.window, "Label14")->text(), modeLabel);
     QVERIFY(!control<QAction>(program.window, "mnu_EndQuiz")->isEnabled());
     QVERIFY(!QFile::exists(program.testPath()));
@@ -598,7 +598,7 @@ void tst_TestFileDialog::windowShowsEachQuestionAndReturnsToReview()
         question.testFileItemEnabled = control<QAction>(window, "mnu_FileTest")->isEnabled();
         question.choicesShown = control<QGroupBox>(window, "Frame2")->isVisible();
         question.moreInfoShown = control<QPushButton>(window, "Command5")->isVisible();
-        question.quizMode = program.session.QuizMode;
+        question.quizMode = program.session.quizMode();
         seen.append(question);
     });
     // Posted before the run: it is delivered once the window's events run after a question.
@@ -635,7 +635,7 @@ void tst_TestFileDialog::windowShowsEachQuestionAndReturnsToReview()
     }
 
     // Back in the review of all terms, no term marked missed.
-    QCOMPARE(program.session.QuizMode, QuizMode::Review);
+    QCOMPARE(program.session.quizMode(), QuizMode::Review);
     for (int t = 1; t <= program.database.TermCount; ++t)
         QCOMPARE(program.database.TermTable[t].QuizMark, 0);
     QVERIFY(!control<QAction>(window, "mnu_TermsMissed")->isEnabled());
@@ -659,7 +659,7 @@ void tst_TestFileDialog::tooFewDefinitionsAreReported()
     // One term: no other term gives a false statement.
     program.database.clearTables();
     TermFixtures::addTerm(program.database, u"alone"_s, u"Nouns"_s, {u"the only meaning"_s});
-    openInReview(program.review, program.database, program.session);
+    openInReview(program.review, program.screen.events, program.database, program.session);
     program.dialogs.answer(MessageAnswer::Ok);
     program.dialogs.answer(MessageAnswer::Ok);
     program.generate(u"1"_s, false);
@@ -721,7 +721,7 @@ void tst_TestFileDialog::fileThatCannotBeWritten()
     QVERIFY(!QFile::exists(program.testPath()));
     QCOMPARE(QDir(m_folder->path()).entryList({u"TEST_*"_s}, QDir::Files), QStringList());
     // Back in the review.
-    QCOMPARE(program.session.QuizMode, QuizMode::Review);
+    QCOMPARE(program.session.quizMode(), QuizMode::Review);
     QVERIFY(!control<QGroupBox>(program.window, "Frame2")->isVisible());
     QVERIFY(!control<QAction>(program.window, "mnu_EndQuiz")->isEnabled());
     QCOMPARE(control<QLabel>(program.window, "Label14")->text(), u"Drill Mode (All Terms)--"_s);

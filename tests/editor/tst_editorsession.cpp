@@ -1,3 +1,4 @@
+#include "core/database/databaseevents.h"
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "core/editor/editorguards.h"
@@ -176,6 +177,7 @@ private:
     void openFruit(int currentTerm = 2);
 
     TermDatabase m_db;
+    DatabaseEvents m_events{m_db};
     Session m_session;
     FactBuffer m_buffer;
     ScriptedEditorScreen m_screen;
@@ -185,10 +187,13 @@ private:
 void tst_EditorSession::init()
 {
     m_db = TermDatabase();
-    m_session = Session();
+    // The session of a new run.
+    m_session.CurrentTerm = 1;
+    m_session.setQuizMode(QuizMode::Review);
+    m_session.LastFilePath.clear();
     m_screen = ScriptedEditorScreen();
     m_buffer = FactBuffer();
-    m_editing = std::make_unique<EditorSession>(m_db, m_session, m_buffer, m_screen);
+    m_editing = std::make_unique<EditorSession>(m_db, m_events, m_session, m_buffer, m_screen);
     m_screen.session = m_editing.get();
 }
 
@@ -197,7 +202,7 @@ void tst_EditorSession::openFruit(int currentTerm)
     addTerm(m_db, u"zebra"_s, u"Animals"_s, {u"stripes"_s});
     addTerm(m_db, u"apple"_s, u"Fruit"_s, {u"red"_s, u"round"_s, u"sweet"_s});
     addTerm(m_db, u"Mango"_s, u"Fruit"_s, {u"yellow"_s, u"tropical"_s});
-    m_db.DatabaseSaved = true;
+    m_events.setSaved(true);
     m_session.CurrentTerm = currentTerm;
     m_editing->OpenEditor();
 }
@@ -236,7 +241,7 @@ void tst_EditorSession::opensOnTheTermTheReviewShows()
     QCOMPARE(m_screen.focus, u"term"_s);
     QVERIFY(m_screen.told.isEmpty());
     // Opening changes nothing.
-    QVERIFY(m_db.DatabaseSaved);
+    QVERIFY(m_db.isSaved());
 }
 
 void tst_EditorSession::opensAnEmptyDatabaseOnAnUnnamedTerm()
@@ -364,7 +369,7 @@ void tst_EditorSession::newTermIsNamedAndStored()
     QCOMPARE(m_screen.className, QString());
     QCOMPARE(m_screen.shownFacts(), QStringList());
     QVERIFY(!m_screen.termScrollEnabled);
-    QVERIFY(!m_db.DatabaseSaved);
+    QVERIFY(!m_db.isSaved());
 
     m_screen.term = u"kiwi"_s;
     m_editing->CommitTermName();
@@ -474,7 +479,7 @@ void tst_EditorSession::deleteShowsTheNextTerm()
     QCOMPARE(m_screen.term, u"Mango"_s);
     QCOMPARE(m_screen.shownFacts(), (QStringList{u"yellow"_s, u"tropical"_s}));
     QCOMPARE(m_screen.termScrollMaximum, 1);
-    QVERIFY(!m_db.DatabaseSaved);
+    QVERIFY(!m_db.isSaved());
 }
 
 void tst_EditorSession::deletingTheLastTermStartsOver()
@@ -557,7 +562,7 @@ void tst_EditorSession::removeFactClosesTheGap()
     QCOMPARE(m_screen.shownFacts(), shown);
     QCOMPARE(factsOf(m_db.TermTable[2]), shown);
     QCOMPARE(m_buffer.entry(0).Text, buffered);
-    QVERIFY(!m_db.DatabaseSaved);
+    QVERIFY(!m_db.isSaved());
 
     // Without a fact box in focus nothing goes, and the box says what to do.
     m_screen.focusedRow = -1;
@@ -623,7 +628,7 @@ void tst_EditorSession::description()
     if (refused)
         QCOMPARE(*told, EditorMessages::lineBreakRefused(u"description"_s));
     QCOMPARE(m_db.DatabaseDescription, description);
-    QCOMPARE(m_db.DatabaseSaved, saved);
+    QCOMPARE(m_db.isSaved(), saved);
     QCOMPARE(m_editing->descriptionMissing(), description == u"No Description"_s);
 }
 
@@ -666,12 +671,12 @@ void tst_EditorSession::writingLeavesTheUnnamedNewTermOut()
 void tst_EditorSession::changesCountOnlyWhileEditing()
 {
     addTerm(m_db, u"only"_s, u"One"_s, {u"fact"_s});
-    m_db.DatabaseSaved = true;
+    m_events.setSaved(true);
     m_editing->markChanged();
-    QVERIFY(m_db.DatabaseSaved);
+    QVERIFY(m_db.isSaved());
     m_editing->OpenEditor();
     m_editing->markChanged();
-    QVERIFY(!m_db.DatabaseSaved);
+    QVERIFY(!m_db.isSaved());
 }
 
 QTEST_GUILESS_MAIN(tst_EditorSession)

@@ -213,7 +213,7 @@ void tst_EditorWindow::createsADatabaseFromNothing()
     QCOMPARE(p.dialogs.boxes().at(1).title, QStringLiteral("Close Editor..."));
     QCOMPARE(p.dialogs.boxes().at(1).buttons, MessageButtons::YesNo);
     QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  No Description (verbs.dtb--2 terms)"));
-    QVERIFY(db().DatabaseLoaded);
+    QVERIFY(db().isLoaded());
     QVERIFY(control<QAction>(p.window, "mnu_Drill")->isEnabled());
     QVERIFY(control<QLabel>(p.window, "Label1")->isVisibleTo(&p.window));
     QVERIFY(control<QLabel>(p.window, "Label1")->text().endsWith(QLatin1String("hablar")));
@@ -869,7 +869,7 @@ void tst_EditorWindow::deletingTheOnlyTermLeavesNoDatabase()
         close();
     });
     QCOMPARE(db().TermCount, 0);
-    QVERIFY(!db().DatabaseLoaded);
+    QVERIFY(!db().isLoaded());
     QCOMPARE(program().window.windowTitle(), QStringLiteral("Vocabrix:  No Database Loaded"));
     QVERIFY(!control<QAction>(program().window, "mnu_EditDatabase")->isEnabled());
     QVERIFY(!control<QAction>(program().window, "mnu_Drill")->isEnabled());
@@ -952,7 +952,7 @@ void tst_EditorWindow::closeQuestion()
     QCOMPARE(factsOf(reread(path("fruit.dtb")).TermTable[1]).size(), written ? 2 : 1);
     if (closed) {
         QCOMPARE(program().window.windowTitle(), caption);
-        QVERIFY(db().DatabaseLoaded);
+        QVERIFY(db().isLoaded());
         QCOMPARE(session().CurrentTerm, 1);
         QVERIFY(control<QRadioButton>(program().window, "Option3")->isChecked());
         QVERIFY(control<QAction>(program().window, "mnu_Drill")->isEnabled());
@@ -1047,8 +1047,8 @@ void tst_EditorWindow::fileDescription()
         editorItem(editor(), "mnu_Description")->trigger();
         QCOMPARE(program().dialogs.inputPrompts().last(), QStringLiteral("Current Description: \n\n'Fruit'"));
         QCOMPARE(db().DatabaseDescription, description);
-        QCOMPARE(db().DatabaseSaved, description == QLatin1String("Fruit"));
-        if (!db().DatabaseSaved)
+        QCOMPARE(db().isSaved(), description == QLatin1String("Fruit"));
+        if (!db().isSaved())
             program().dialogs.answer(MessageAnswer::No);
         close();
     });
@@ -1173,7 +1173,7 @@ void tst_EditorWindow::saveLeavesAnUnnamedNewTermOut()
         editorItem(editor(), "mnu_CopyTerm")->trigger();
         editorItem(editor(), "mnu_Save")->trigger();
         QCOMPARE(db().TermCount, 4);
-        QVERIFY(db().DatabaseSaved);
+        QVERIFY(db().isSaved());
         QCOMPARE(reread(path("fruit.dtb")).TermCount, 3);
         QCOMPARE(terms(reread(path("fruit.dtb"))), terms(db()).mid(0, 3));
         close();
@@ -1221,7 +1221,7 @@ void tst_EditorWindow::saveOverAFileReadToTheLimitAsks()
             close();
         } else {
             editorItem(editor(), "mnu_Save")->trigger();
-            if (!db().DatabaseSaved)
+            if (!db().isSaved())
                 program().dialogs.answer(MessageAnswer::No);
             close();
         }
@@ -1234,7 +1234,7 @@ void tst_EditorWindow::saveOverAFileReadToTheLimitAsks()
     QCOMPARE(boxes[questionIndex].buttons, MessageButtons::SaveAsOverwriteCancel);
     const DatabaseFile::LoadOutcome back = DatabaseFile::load(path("big.dtb"));
     QCOMPARE(back.database.TermCount + back.termsLeftUnread, termsInFile);
-    QCOMPARE(db().DatabaseSaved, answer == MessageAnswer::Overwrite);
+    QCOMPARE(db().isSaved(), answer == MessageAnswer::Overwrite);
 }
 
 void tst_EditorWindow::resizeShowsTheRowsThatFit_data()
@@ -1340,7 +1340,7 @@ void tst_EditorWindow::doubleClickOnTheDefinitionBox()
 
     loadFruit();
     program().window.show();
-    session().QuizMode = quizMode;
+    session().setQuizMode(quizMode);
     const bool opens = quizMode == QuizMode::Review;
     if (opens)
         program().dialogs.onModal(QStringLiteral("frm_edit2"), [this](QDialog &dialog) {

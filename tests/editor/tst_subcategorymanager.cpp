@@ -51,6 +51,7 @@ private:
     const ScriptedDialogs::Box &lastBox() const { return m_dialogs->boxes().last(); }
 
     std::unique_ptr<TermDatabase> m_database;
+    std::unique_ptr<DatabaseEvents> m_events;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<SubcategoryManagerDialog> m_manager;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -64,8 +65,9 @@ void tst_SubcategoryManager::initTestCase()
 void tst_SubcategoryManager::init()
 {
     m_database = std::make_unique<TermDatabase>();
+    m_events = std::make_unique<DatabaseEvents>(*m_database);
     m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_manager = std::make_unique<SubcategoryManagerDialog>(*m_database, *m_dialogs);
+    m_manager = std::make_unique<SubcategoryManagerDialog>(*m_database, *m_events, *m_dialogs);
 }
 
 void tst_SubcategoryManager::cleanup()
@@ -73,6 +75,7 @@ void tst_SubcategoryManager::cleanup()
     verifyScriptPlayed(*m_dialogs);
     m_manager.reset();
     m_dialogs.reset();
+    m_events.reset();
     m_database.reset();
     m_dir.reset();
     verifyNoWindowLeftOpen();
@@ -330,13 +333,13 @@ void tst_SubcategoryManager::deleteRemovesTheTags()
     QCOMPARE(m_database->SubcategoryCount(), 2);
     manager().closeManager();
     QCOMPARE(m_database->SubcategoryTable, (QList<SubcategoryRecord>{{"Origin", 'O'}}));
-    QVERIFY(!m_database->DatabaseSaved);
+    QVERIFY(!m_database->isSaved());
 }
 
 void tst_SubcategoryManager::deleteCancelledChangesNothing()
 {
     *m_database = taggedDatabase();
-    m_database->DatabaseSaved = true;
+    m_events->setSaved(true);
     const QStringList before = terms(*m_database);
     prepareWith(m_database->SubcategoryTable);
     manager().List1->setCurrentRow(1);
@@ -346,7 +349,7 @@ void tst_SubcategoryManager::deleteCancelledChangesNothing()
     QCOMPARE(listed(), QStringList({"Anatomy", "Origin"}));
     QCOMPARE(terms(*m_database), before);
     manager().closeManager();
-    QVERIFY(m_database->DatabaseSaved);
+    QVERIFY(m_database->isSaved());
 }
 
 void tst_SubcategoryManager::deleteOfTenLetsNewAddAnother()

@@ -1,4 +1,5 @@
 #include "core/database/session.h"
+#include "core/database/databaseevents.h"
 #include "core/database/termdatabase.h"
 #include "ui/files/filebrowserdialog.h"
 #include "support/scripteddialogs.h"
@@ -95,6 +96,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<TermDatabase> m_database;
+    std::unique_ptr<DatabaseEvents> m_events;
     Session m_session;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<FileBrowserDialog> m_dialog;
@@ -116,9 +118,13 @@ void tst_FileBrowserDialog::init()
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     m_database = std::make_unique<TermDatabase>();
-    m_session = Session();
+    m_events = std::make_unique<DatabaseEvents>(*m_database);
+    // The session of a new run.
+    m_session.CurrentTerm = 1;
+    m_session.setQuizMode(QuizMode::Review);
+    m_session.LastFilePath.clear();
     m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_dialog = std::make_unique<FileBrowserDialog>(*m_database, m_session, *m_dialogs);
+    m_dialog = std::make_unique<FileBrowserDialog>(*m_database, *m_events, m_session, *m_dialogs);
     m_reads.clear();
     m_writes.clear();
     m_fileNameAtWrite.clear();
@@ -133,7 +139,7 @@ void tst_FileBrowserDialog::init()
         m_writes.append(fullName);
         m_fileNameAtWrite = m_database->DatabaseFileName;
         m_pathAtWrite = m_database->DatabasePath;
-        m_database->DatabaseSaved = m_writeSucceeds;
+        m_events->setSaved(m_writeSucceeds);
     });
 }
 
@@ -148,6 +154,7 @@ void tst_FileBrowserDialog::cleanup()
     const bool scriptUsedUp = m_dialogs->scriptUsedUp();
     m_dialog.reset();
     m_dialogs.reset();
+    m_events.reset();
     m_database.reset();
     m_folder.reset();
     QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(", ")));
@@ -353,7 +360,7 @@ void tst_FileBrowserDialog::enterActsOnlyWhereItShould()
     createFile("A.dtb");
     showForOpening();
     control<QLineEdit>("Text1")->setText("A.dtb");
-    m_session.QuizMode = QuizMode::FillIn;
+    m_session.setQuizMode(QuizMode::FillIn);
 
     auto *widget = m_dialog->findChild<QWidget *>(focused);
     QVERIFY(widget);
@@ -361,7 +368,7 @@ void tst_FileBrowserDialog::enterActsOnlyWhereItShould()
     QTest::keyClick(widget, Qt::Key_Return);
 
     QCOMPARE(m_reads, opens ? QStringList{path("A.dtb")} : QStringList{});
-    QCOMPARE(m_session.QuizMode, cancels ? QuizMode::Review : QuizMode::FillIn);
+    QCOMPARE(m_session.quizMode(), cancels ? QuizMode::Review : QuizMode::FillIn);
     QCOMPARE(m_dialog->isVisible(), !opens && !cancels);
     m_dialog->hide();
 }
@@ -644,7 +651,7 @@ void tst_FileBrowserDialog::failedWriteKeepsDialogAndOldName()
 {
     m_database->DatabaseFileName = "OLD.dtb";
     m_database->DatabasePath = "/somewhere/OLD.dtb";
-    m_database->DatabaseSaved = true;
+    m_events->setSaved(true);
     showForSaving(QString("NEW.dtb"));
 
     m_writeSucceeds = false;
@@ -655,7 +662,7 @@ void tst_FileBrowserDialog::failedWriteKeepsDialogAndOldName()
     // Nothing was written under the new name, so the database keeps its old one.
     QCOMPARE(m_database->DatabaseFileName, "OLD.dtb");
     QCOMPARE(m_database->DatabasePath, "/somewhere/OLD.dtb");
-    QVERIFY(!m_database->DatabaseSaved);
+    QVERIFY(!m_database->isSaved());
 
     // The user tries another name, and that one works.
     m_writeSucceeds = true;
@@ -681,7 +688,7 @@ void tst_FileBrowserDialog::cancelLeavesWithoutAction()
     QFETCH(bool, byEscape);
     createFile("A.dtb");
     showAs(mode, QString("A.dtb"));
-    m_session.QuizMode = QuizMode::TestFile;
+    m_session.setQuizMode(QuizMode::TestFile);
 
     if (byEscape)
         QTest::keyClick(control<QLineEdit>("Text1"), Qt::Key_Escape);
@@ -690,7 +697,7 @@ void tst_FileBrowserDialog::cancelLeavesWithoutAction()
 
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(m_session.QuizMode, QuizMode::Review);
+    QCOMPARE(m_session.quizMode(), QuizMode::Review);
     QVERIFY(m_reads.isEmpty());
     QVERIFY(m_writes.isEmpty());
     QVERIFY(m_dialogs->boxes().isEmpty());

@@ -151,8 +151,8 @@ void tst_FileCommands::loadThroughTheBrowser()
 
     QCOMPARE(p.window.windowTitle(), QStringLiteral("Vocabrix:  Spanish verbs (spanish.dtb--2 terms)"));
     QCOMPARE(p.database.TermCount, 2);
-    QVERIFY(p.database.DatabaseLoaded);
-    QVERIFY(p.database.DatabaseSaved);
+    QVERIFY(p.database.isLoaded());
+    QVERIFY(p.database.isSaved());
     QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
     QCOMPARE(p.session.LastFilePath, path(QStringLiteral("spanish.dtb")));
     QCOMPARE(control<QAction>(p.window, "mnu_FileRecent1")->text(), QStringLiteral("&1:  spanish.dtb"));
@@ -195,7 +195,7 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
 
     ScriptedProgram &p = *m_program;
     loadSpanish(p);
-    p.database.DatabaseSaved = false;
+    p.events.setSaved(false);
     const QString caption = p.window.windowTitle();
 
     p.dialogs.answer(MessageAnswer::Ok);
@@ -211,7 +211,7 @@ void tst_FileCommands::failedLoadKeepsTheOpenDatabase()
     QCOMPARE(p.database.TermCount, 2);
     QCOMPARE(p.database.TermTable[1].Term, QStringLiteral("hablar"));
     QCOMPARE(p.database.DatabasePath, path(QStringLiteral("spanish.dtb")));
-    QVERIFY(!p.database.DatabaseSaved);
+    QVERIFY(!p.database.isSaved());
     QVERIFY(p.window.printedLines().isEmpty());
 }
 
@@ -362,7 +362,7 @@ void tst_FileCommands::saveOverAFileReadToTheLimitAsks()
     if (ending) {
         // Something to save, or the program would end without a question.
         QVERIFY(p.database.setTermName(1, QStringLiteral("first term")));
-        p.database.DatabaseSaved = false;
+        p.events.setSaved(false);
         p.dialogs.answer(MessageAnswer::Yes);
     }
     p.dialogs.answer(answer);
@@ -395,7 +395,7 @@ void tst_FileCommands::saveOverAFileReadToTheLimitAsks()
     const bool saved = answer != MessageAnswer::Cancel;
     // A cancelled question keeps the program running with its database as it was.
     QCOMPARE(p.window.isVisible(), !(ending && saved));
-    QCOMPARE(p.database.DatabaseSaved, saved || !ending);
+    QCOMPARE(p.database.isSaved(), saved || !ending);
     QCOMPARE(p.database.DatabasePath, keptWritten ? path(QStringLiteral("kept.dtb")) : big);
     if (answer == MessageAnswer::Overwrite) {
         // The file holds what was read now: the next save has nothing to ask.
@@ -447,7 +447,7 @@ void tst_FileCommands::saveAsOntoAFileReadToTheLimitAsks()
     QCOMPARE(question.defaultButton, std::optional<MessageAnswer>(MessageAnswer::Cancel));
     QCOMPARE(stayedOpen, answer == MessageAnswer::Cancel);
     QCOMPARE(termsInFile(big), bigTerms);
-    QCOMPARE(p.database.DatabaseSaved, answer == MessageAnswer::Ok);
+    QCOMPARE(p.database.isSaved(), answer == MessageAnswer::Ok);
 }
 
 // Every caller of the save question, for a named database with unsaved changes: the answer,
@@ -485,7 +485,7 @@ void tst_FileCommands::saveQuestionDecidesWhetherCallersGoOn()
     p.window.show();
     loadSpanish(p);
     QVERIFY(p.database.setTermName(1, QStringLiteral("hablar!")));
-    p.database.DatabaseSaved = false;
+    p.events.setSaved(false);
     p.dialogs.answer(answer);
 
     bool wentOn = false;
@@ -497,7 +497,7 @@ void tst_FileCommands::saveQuestionDecidesWhetherCallersGoOn()
     } else if (caller == QLatin1String("recent")) {
         control<QAction>(p.window, "mnu_FileRecent1")->trigger();
         // Going on rereads the file from the disk.
-        wentOn = p.database.DatabaseSaved && p.database.TermTable[1].Term == (written ? u"hablar!"_qs : u"hablar"_qs);
+        wentOn = p.database.isSaved() && p.database.TermTable[1].Term == (written ? u"hablar!"_qs : u"hablar"_qs);
     } else if (caller == QLatin1String("exit")) {
         control<QAction>(p.window, "mnu_FileExit")->trigger();
         wentOn = !p.window.isVisible();
@@ -527,7 +527,7 @@ void tst_FileCommands::untitledSaveQuestionOffersYesAndNoOnly()
     loadSpanish(p);
     p.database.DatabasePath.clear();
     p.database.DatabaseFileName.clear();
-    p.database.DatabaseSaved = false;
+    p.events.setSaved(false);
 
     p.dialogs.answer(MessageAnswer::Yes);
     p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), pressCancel());
@@ -566,7 +566,7 @@ void tst_FileCommands::dismissedUntitledSaveQuestionChangesNothing()
     p.database.DatabasePath.clear();
     p.database.DatabaseFileName.clear();
     p.database.TermTable[1].Term = QStringLiteral("hablar!");
-    p.database.DatabaseSaved = false;
+    p.events.setSaved(false);
     const TermDatabase before = p.database;
 
     p.dialogs.dismiss();
@@ -581,7 +581,7 @@ void tst_FileCommands::dismissedUntitledSaveQuestionChangesNothing()
     QVERIFY(p.window.isVisible());
     QCOMPARE(p.database.TermTable, before.TermTable);
     QCOMPARE(p.database.TermCount, before.TermCount);
-    QVERIFY(!p.database.DatabaseSaved);
+    QVERIFY(!p.database.isSaved());
     QVERIFY(!contentsOf(path(QStringLiteral("spanish.dtb"))).contains("hablar!"));
     QVERIFY(!QFile::exists(path(QStringLiteral("vocabrx.ini"))));
     p.window.hide();
@@ -592,11 +592,11 @@ void tst_FileCommands::saveWritesTheOpenFile()
     ScriptedProgram &p = *m_program;
     loadSpanish(p);
     QVERIFY(p.database.setTermName(2, QStringLiteral("estar")));
-    p.database.DatabaseSaved = false;
+    p.events.setSaved(false);
 
     control<QAction>(p.window, "mnu_FileSave")->trigger();
 
-    QVERIFY(p.database.DatabaseSaved);
+    QVERIFY(p.database.isSaved());
     QCOMPARE(contentsOf(path(QStringLiteral("spanish.dtb"))),
              QByteArray("Spanish verbs\r\n'\r\n'    Created by Vocabrix for Win '95: v1.01\r\n'\r\n"
                         "hablar\r\n\tVerbs\r\n\tto speak\r\n\r\nestar\r\n\tVerbs\r\n\tto be\r\n"));
@@ -635,13 +635,13 @@ void tst_FileCommands::untitledSaveCancelledWritesNothing()
     loadSpanish(p);
     p.database.DatabasePath.clear();
     p.database.DatabaseFileName.clear();
-    p.database.DatabaseSaved = false;
+    p.events.setSaved(false);
     p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), pressCancel());
 
     control<QAction>(p.window, "mnu_FileSave")->trigger();
 
-    QVERIFY(!p.database.DatabaseSaved);
-    QCOMPARE(p.session.QuizMode, QuizMode::Review);
+    QVERIFY(!p.database.isSaved());
+    QCOMPARE(p.session.quizMode(), QuizMode::Review);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"spanish.dtb"});
 }
 
@@ -655,7 +655,7 @@ void tst_FileCommands::failedSaveReportsAndStaysUnsaved()
 
     p.commands.WriteDatabase(missingFolder);
 
-    QVERIFY(!p.database.DatabaseSaved);
+    QVERIFY(!p.database.isSaved());
     QCOMPARE(p.dialogs.boxes().last().text,
              QStringLiteral("There was a problem creating the File,\n'%1'\n\nPlease ensure the file name is valid."
                             "\n\nThe folder does not exist.").arg(missingFolder));
@@ -710,7 +710,7 @@ void tst_FileCommands::saveFaultsKeepTheOldFile()
     const QString caption = p.window.windowTitle();
     // Larger than the file, so a full disk cannot take it.
     p.database.TermTable[1].setFacts({QString(20000, QLatin1Char('f'))});
-    p.database.DatabaseSaved = false;
+    p.events.setSaved(false);
 
     if (fault == QLatin1String("full")) {
         QVERIFY(filesystem->fill(QStringLiteral("filler")));
@@ -732,7 +732,7 @@ void tst_FileCommands::saveFaultsKeepTheOldFile()
                            + QStringLiteral("\n\n") + cause);
     QCOMPARE(box.title, QStringLiteral("Error Saving File..."));
     QCOMPARE(box.icon, MessageIcon::Exclamation);
-    QVERIFY(!p.database.DatabaseSaved);
+    QVERIFY(!p.database.isSaved());
     QCOMPARE(p.window.windowTitle(), caption);
     QCOMPARE(p.database.TermTable[1].Fact1.size(), 20000);
 
@@ -799,7 +799,7 @@ void tst_FileCommands::createNewDatabase()
     p.database.HasSubcategories = true;
     if (unsaved) {
         QVERIFY(p.database.setTermName(1, QStringLiteral("hablar!")));
-        p.database.DatabaseSaved = false;
+        p.events.setSaved(false);
         p.dialogs.answer(answer);
     }
     p.review.printLines({QStringLiteral("printed")});
@@ -840,8 +840,8 @@ void tst_FileCommands::createNewDatabase()
     QCOMPARE(handedOver.DatabaseDescription, QStringLiteral("No Description"));
     QVERIFY(handedOver.DatabasePath.isEmpty());
     QVERIFY(handedOver.DatabaseFileName.isEmpty());
-    QVERIFY(!handedOver.DatabaseSaved);
-    QVERIFY(!handedOver.DatabaseLoaded);
+    QVERIFY(!handedOver.isSaved());
+    QVERIFY(!handedOver.isLoaded());
     QCOMPARE(p.review.classLists().DistinctClassCount(), 0);
     QVERIFY(p.window.printedLines().isEmpty());
     QVERIFY(!control<QLabel>(p.window, "Label14")->isVisibleTo(&p.window));
@@ -885,7 +885,7 @@ void tst_FileCommands::cancelledExitLeavesTheSettingsFileAlone()
     ScriptedProgram &p = *m_program;
     p.window.show();
     loadSpanish(p);
-    p.database.DatabaseSaved = false;
+    p.events.setSaved(false);
     p.dialogs.answer(MessageAnswer::Cancel);
     QVERIFY(!p.window.close());
     QVERIFY(p.window.isVisible());

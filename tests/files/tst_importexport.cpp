@@ -173,8 +173,8 @@ void tst_ImportExport::importReplacesTheDatabaseUntitledAndUnsaved()
     QCOMPARE(p.database.TermTable[1].Class, u"words"_s);
     QVERIFY(p.database.DatabasePath.isEmpty());
     QVERIFY(p.database.DatabaseFileName.isEmpty());
-    QVERIFY(p.database.DatabaseLoaded);
-    QVERIFY(!p.database.DatabaseSaved);
+    QVERIFY(p.database.isLoaded());
+    QVERIFY(!p.database.isSaved());
     QCOMPARE(p.window.windowTitle(), u"Vocabrix:  Untitled -- 2 facts"_s);
     // The review starts at the first imported term.
     QVERIFY(control<QLabel>(p.window, "Label1")->isVisible());
@@ -210,7 +210,7 @@ void tst_ImportExport::cancelledSaveQuestionImportsNothing()
 {
     ScriptedProgram &p = *m_program;
     loadSpanish();
-    p.database.DatabaseSaved = false;
+    p.events.setSaved(false);
     p.dialogs.answer(MessageAnswer::Cancel);
     control<QAction>(p.window, "mnu_FileImport")->trigger();
 
@@ -220,7 +220,7 @@ void tst_ImportExport::cancelledSaveQuestionImportsNothing()
     QCOMPARE(p.dialogs.modalsShown().size(), 1); // only the load's browser
     QCOMPARE(p.database.TermTable[1].Term, u"hablar"_s);
     QCOMPARE(p.database.DatabasePath, path(u"spanish.dtb"_s));
-    QVERIFY(!p.database.DatabaseSaved);
+    QVERIFY(!p.database.isSaved());
 }
 
 void tst_ImportExport::failedImportKeepsTheOpenDatabase_data()
@@ -273,7 +273,7 @@ void tst_ImportExport::failedImportKeepsTheOpenDatabase()
     QCOMPARE(p.window.windowTitle(), caption);
     QCOMPARE(p.database.TermTable[1].Term, u"hablar"_s);
     QCOMPARE(p.database.DatabasePath, path(u"spanish.dtb"_s));
-    QVERIFY(p.database.DatabaseSaved);
+    QVERIFY(p.database.isSaved());
 }
 
 void tst_ImportExport::exportWritesWhatTheExchangeGives_data()
@@ -310,7 +310,7 @@ void tst_ImportExport::exportWritesWhatTheExchangeGives()
     QCOMPARE(p.dialogs.boxes().first().title, u"Export Terms..."_s);
     QCOMPARE(p.dialogs.boxes().first().icon, MessageIcon::Information);
     QCOMPARE(p.database.DatabasePath, path(u"spanish.dtb"_s));
-    QVERIFY(p.database.DatabaseSaved);
+    QVERIFY(p.database.isSaved());
     QCOMPARE(p.window.windowTitle(), u"Vocabrix:  Spanish verbs (spanish.dtb--2 terms)"_s);
 }
 

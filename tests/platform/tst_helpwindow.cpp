@@ -94,8 +94,8 @@ void openFruit(ScriptedProgram &scripted)
     const QStringList names = {u"apple"_s, u"pear"_s};
     for (const QString &name : names)
         TermFixtures::addTerm(database, name, u"Fruit"_s, {u"grows on a tree"_s, u"fact of "_s + name});
-    database.DatabaseLoaded = true;
-    database.DatabaseSaved = true;
+    scripted.events.setLoaded(true);
+    scripted.events.setSaved(true);
     scripted.review.BuildClassLists();
     scripted.review.DrillTerms();
 }

@@ -54,9 +54,9 @@ public:
         database.clearTables();
         for (const Term &term : terms)
             TermFixtures::addTerm(database, term.name, term.className, term.facts);
-        database.DatabaseLoaded = true;
-        database.DatabaseSaved = true;
-        session.QuizMode = QuizMode::Review;
+        scripted.events.setLoaded(true);
+        scripted.events.setSaved(true);
+        session.setQuizMode(QuizMode::Review);
         review.clearPrintedText();
         review.BuildClassLists();
         review.DrillTerms();

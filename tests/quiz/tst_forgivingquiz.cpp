@@ -278,8 +278,8 @@ void tst_ForgivingQuiz::optionKeptForTheNextRun()
     ScriptedProgram program(folder.path());
     program.window.show();
     TermFixtures::addTerm(program.database, u"élève"_s, u"French"_s, {u"a pupil"_s});
-    program.database.DatabaseLoaded = true;
-    program.database.DatabaseSaved = true;
+    program.events.setLoaded(true);
+    program.events.setSaved(true);
     program.review.BuildClassLists();
     program.review.DrillTerms();
 

@@ -76,7 +76,7 @@ ScriptedDialogs::ModalHandler look(SetUpSeen *seen, QuizMode *mode, const Sessio
         seen->sizeSelected = setUp.Text1->selectedText() == setUp.Text1->text();
         seen->height = setUp.height();
         if (mode)
-            *mode = session->QuizMode;
+            *mode = session->quizMode();
         if (then)
             then(setUp);
         setUp.Command2->click();
@@ -175,7 +175,7 @@ void tst_QuizDialogs::enterInTheSizeBoxActsAsOk()
         return setUp.result();
     });
     control<QAction>(quiz.window, "mnu_FillIn")->trigger();
-    QCOMPARE(quiz.session.QuizMode, QuizMode::FillIn);
+    QCOMPARE(quiz.session.quizMode(), QuizMode::FillIn);
     QCOMPARE(quiz.state().QuizSize, 2);
 
     ScoreSeen score;
@@ -265,7 +265,7 @@ void tst_QuizDialogs::openingCopiesTheReviewClassChoice()
     QVERIFY(seen.sizeSelected);
     QCOMPARE(modeWhileOpen, quizMode);
     // Cancel: back to review.
-    QCOMPARE(quiz.session.QuizMode, QuizMode::Review);
+    QCOMPARE(quiz.session.quizMode(), QuizMode::Review);
 }
 
 void tst_QuizDialogs::choosingAnEntryReplacesTheTypedSize()

@@ -212,7 +212,7 @@ void tst_QuizPlay::fillInQuizWithCorrection()
     QCOMPARE(score.missed, QStringList{u"Boron"_s});
 
     // Back in review, on the missed term only.
-    QCOMPARE(quiz.session.QuizMode, QuizMode::Review);
+    QCOMPARE(quiz.session.quizMode(), QuizMode::Review);
     QVERIFY(!quiz.controller.FillInWaiting());
     QVERIFY(control<QAction>(w, "mnu_TermsMissed")->isEnabled());
     QVERIFY(control<QAction>(w, "mnu_TermsMissed")->isChecked());
@@ -370,7 +370,7 @@ void tst_QuizPlay::selectTermQuizByKeyAndDoubleClick()
     QCOMPARE(score.right, u"2"_s);
     QCOMPARE(score.wrong, u"1"_s);
     QCOMPARE(score.missed, QStringList{u"Boron"_s});
-    QCOMPARE(quiz.session.QuizMode, QuizMode::Review);
+    QCOMPARE(quiz.session.quizMode(), QuizMode::Review);
     // The release after the double-click selected nothing in review.
     QVERIFY(!anyChoiceChecked(quiz));
     QVERIFY(!quiz.random.exhausted());
@@ -591,7 +591,7 @@ void tst_QuizPlay::endQuizBeforeAnyAnswer()
     QCOMPARE(score.grade, u"N/A"_s);
     QVERIFY(score.missed.isEmpty());
 
-    QCOMPARE(quiz.session.QuizMode, QuizMode::Review);
+    QCOMPARE(quiz.session.quizMode(), QuizMode::Review);
     QCOMPARE(quiz.session.CurrentTerm, 1);
     QCOMPARE(control<QLabel>(w, "Label1")->text(), u"1.  Argon"_s);
     QVERIFY(!control<QAction>(w, "mnu_TermsMissed")->isEnabled());

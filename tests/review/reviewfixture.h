@@ -4,6 +4,7 @@
 
 #include "ui/review/reviewwindow.h"
 
+#include "core/database/databaseevents.h"
 #include "core/database/session.h"
 #include "core/review/classlistmodel.h"
 #include "core/review/reviewpresenter.h"
@@ -21,22 +22,24 @@
 struct ReviewWindowFixture
 {
     ReviewWindowFixture(TermDatabase &database, Session &session, Dialogs &dialogs, Clock &clock)
-        : review(database, session, classLists)
+        : events(database)
+        , review(database, events, session, classLists)
         , window(review, dialogs, clock)
     {
     }
 
+    DatabaseEvents events;
     ClassListModel classLists;
     ReviewPresenter review;
     ReviewWindow window;
 };
 
 // What the loader does after a successful read, then "&Drill Terms".
-inline void openInReview(ReviewPresenter &review, TermDatabase &database, Session &session)
+inline void openInReview(ReviewPresenter &review, DatabaseEvents &events, TermDatabase &database, Session &session)
 {
-    database.DatabaseLoaded = true;
-    database.DatabaseSaved = true;
-    session.QuizMode = QuizMode::Review;
+    events.setLoaded(true);
+    events.setSaved(true);
+    session.setQuizMode(QuizMode::Review);
     review.BuildClassLists();
     if (database.SubcategoryCount() > 0)
         review.BuildSubcategoryMenu();

@@ -73,7 +73,10 @@ void tst_FindDialog::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
-    m_session = Session();
+    // The session of a new run.
+    m_session.CurrentTerm = 1;
+    m_session.setQuizMode(QuizMode::Review);
+    m_session.LastFilePath.clear();
     m_fixture = std::make_unique<ReviewWindowFixture>(m_database, m_session, *m_dialogs, m_clock);
     m_window = &m_fixture->window;
     m_review = &m_fixture->review;
@@ -118,7 +121,7 @@ void tst_FindDialog::openPlain()
         term.LineCount = row.fact2.isEmpty() ? 2 : 3;
         m_database.appendTerm(term);
     }
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
 }
 
 void tst_FindDialog::findFromTheDialog(const QString &text)
@@ -337,7 +340,7 @@ void tst_FindDialog::searchShowsEverything()
     fillBiology(m_database);
     m_database.TermTable[4].QuizMark = 2;
     m_review->setFirstMissedTerm(4);
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
     chooseClassEntry(*m_window, u"Cell parts"_s);
     control<QRadioButton>(*m_window, "Option1")->setChecked(true);
     control<QAction>(*m_window, "mnu_sub1")->trigger();

@@ -61,7 +61,10 @@ void tst_MissedTermsReview::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
-    m_session = Session();
+    // The session of a new run.
+    m_session.CurrentTerm = 1;
+    m_session.setQuizMode(QuizMode::Review);
+    m_session.LastFilePath.clear();
     m_fixture = std::make_unique<ReviewWindowFixture>(m_database, m_session, *m_dialogs, m_clock);
     m_window = &m_fixture->window;
     m_review = &m_fixture->review;
@@ -90,7 +93,7 @@ void tst_MissedTermsReview::openTwelve(const QList<int> &missed)
         term.QuizMark = missed.contains(i) ? 2 : 1;
         m_database.appendTerm(term);
     }
-    m_database.DatabaseLoaded = true;
+    m_fixture->events.setLoaded(true);
     m_review->BuildClassLists();
     m_review->setLastQuizWrongCount(2);
     m_review->setFirstMissedTerm(missed.isEmpty() ? 1 : missed.first());

@@ -93,7 +93,10 @@ void tst_ReviewDisplay::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
-    m_session = Session();
+    // The session of a new run.
+    m_session.CurrentTerm = 1;
+    m_session.setQuizMode(QuizMode::Review);
+    m_session.LastFilePath.clear();
     m_fixture = std::make_unique<ReviewWindowFixture>(m_database, m_session, *m_dialogs, m_clock);
     m_window = &m_fixture->window;
     m_review = &m_fixture->review;
@@ -111,7 +114,7 @@ void tst_ReviewDisplay::cleanup()
 void tst_ReviewDisplay::drillTermsShowsTheFirstTerm()
 {
     m_session.CurrentTerm = 4;
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
 
     QCOMPARE(m_session.CurrentTerm, 1);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  Osmosis"_s);
@@ -136,7 +139,7 @@ void tst_ReviewDisplay::currentTermOutsideTheTableIsBroughtBack()
     QFETCH(int, current);
     QFETCH(int, shown);
 
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
     m_session.CurrentTerm = current;
     m_review->ShowCurrentTerm();
 
@@ -161,7 +164,7 @@ void tst_ReviewDisplay::showOptions()
     QFETCH(QString, caption);
     QFETCH(bool, definitionShown);
 
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     // From another option, so that the chosen one is clicked into place.
@@ -223,7 +226,7 @@ void tst_ReviewDisplay::optionsItems()
         m_database.HasSubcategories = false;
         m_database.SubcategoryTable.clear();
     }
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
     QAction *action = control<QAction>(*m_window, item);
     const bool before = action->isChecked();
     const QStringList original = boxLines(*m_window);
@@ -259,10 +262,10 @@ void tst_ReviewDisplay::optionsItemsDuringQuizzes()
     QFETCH(bool, redrawn);
     QFETCH(int, quizRedraws);
 
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
     int redraws = 0;
     connect(m_review, &ReviewPresenter::quizRedrawWanted, this, [&] { ++redraws; });
-    m_session.QuizMode = QuizMode(quizMode);
+    m_session.setQuizMode(QuizMode(quizMode));
     control<QLabel>(*m_window, "Label1")->setText(u"Question text"_s);
     control<QPlainTextEdit>(*m_window, "Text2")->setPlainText(u"quiz lines"_s);
 
@@ -278,7 +281,7 @@ void tst_ReviewDisplay::namesAndClassesArePlainText()
 {
     QVERIFY(m_database.setTermName(1, u"R&D <b>bold</b>"_s));
     QVERIFY(m_database.setTermClass(1, u"Q&A <i>x</i>"_s));
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
 
     QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), u"1.  R&D <b>bold</b>"_s);
     QCOMPARE(control<QLabel>(*m_window, "Label1")->textFormat(), Qt::PlainText);
@@ -290,7 +293,7 @@ void tst_ReviewDisplay::namesAndClassesArePlainText()
 
 void tst_ReviewDisplay::definitionBoxIsReadOnlyButSelectable()
 {
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     control<QPlainTextEdit>(*m_window, "Text2")->setFocus();
@@ -325,7 +328,7 @@ void tst_ReviewDisplay::subcategoryMenuFollowsTheTable()
     for (int k = 0; k < subcategoryCount; ++k)
         m_database.SubcategoryTable.append({u"Name &%1"_s.arg(k), QChar(u'a' + k)});
     m_database.HasSubcategories = subcategoryCount > 0;
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
 
     const bool used = subcategoryCount > 0;
     QCOMPARE(control<QMenu>(*m_window, "mnu_Subs")->menuAction()->isEnabled(), used);
@@ -378,7 +381,7 @@ void tst_ReviewDisplay::subcategoryFilterChoices()
     QFETCH(QString, checked);
     QFETCH(QStringList, shown);
 
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
     control<QPushButton>(*m_window, "Command2")->click();
 
     for (const QString &choice : choices)
@@ -390,7 +393,7 @@ void tst_ReviewDisplay::subcategoryFilterChoices()
 
 void tst_ReviewDisplay::subcategoryCheckMarksKeepTheirInvariant()
 {
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
     QList<QAction *> items = {
         control<QAction>(*m_window, "mnu_SubAll"), control<QAction>(*m_window, "mnu_SubClass"),
         control<QAction>(*m_window, "mnu_sub1"),   control<QAction>(*m_window, "mnu_sub2"),
@@ -443,10 +446,10 @@ void tst_ReviewDisplay::loadingResetsANarrowedFilter()
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file);
     }
-    FileBrowserDialog browser(m_database, m_session, *m_dialogs, m_window);
-    FileCommands commands(m_database, m_session, *m_review, [&]() -> FileBrowserDialog & { return browser; },
+    FileBrowserDialog browser(m_database, m_fixture->events, m_session, *m_dialogs, m_window);
+    FileCommands commands(m_database, m_fixture->events, m_session, *m_review, [&]() -> FileBrowserDialog & { return browser; },
                           *m_dialogs, dir.filePath(u"vocabrx.ini"_s));
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
     control<QAction>(*m_window, "mnu_SubClass")->trigger();
     QCOMPARE(checkedFilterItems(*m_window), u"mnu_SubClass"_s);
 
@@ -462,8 +465,8 @@ void tst_ReviewDisplay::loadingResetsANarrowedFilter()
 
 void tst_ReviewDisplay::moreInfoRevealsTheRest()
 {
-    openInReview(*m_review, m_database, m_session);
-    m_session.QuizMode = QuizMode::SelectTerm;
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
+    m_session.setQuizMode(QuizMode::SelectTerm);
     m_session.CurrentTerm = 2;
     // Mitochondrion: HintLines 2 to 4 are its three facts; draws keep their order.
     ScriptedRandom random({0.0, 0.34, 0.67});

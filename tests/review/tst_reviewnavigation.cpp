@@ -108,13 +108,16 @@ void tst_ReviewNavigation::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
-    m_session = Session();
+    // The session of a new run.
+    m_session.CurrentTerm = 1;
+    m_session.setQuizMode(QuizMode::Review);
+    m_session.LastFilePath.clear();
     m_fixture = std::make_unique<ReviewWindowFixture>(m_database, m_session, *m_dialogs, m_clock);
     m_window = &m_fixture->window;
     m_review = &m_fixture->review;
     m_window->startUp();
     fillBiology(m_database);
-    openInReview(*m_review, m_database, m_session);
+    openInReview(*m_review, m_fixture->events, m_database, m_session);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }

@@ -1,6 +1,7 @@
 #include "biologyterms.h"
 #include "fakereviewscreen.h"
 
+#include "core/database/databaseevents.h"
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "core/review/classlistmodel.h"
@@ -65,6 +66,14 @@ private slots:
     void returnFromTestFile();
     void searchStartsFromEveryTerm();
 
+    void replacedDatabaseStartsOver();
+    void newDatabaseKeepsTheCaptionUntilEdited();
+    void editedTermsAreDrilled();
+    void closedDatabaseShowsNothing();
+    void savedDatabaseShowsItsCaption();
+    void backInReviewRedrawsAMovedFilter_data();
+    void backInReviewRedrawsAMovedFilter();
+
 private:
     // The biology terms, loaded and drilled.
     void openBiology();
@@ -74,6 +83,7 @@ private:
     void chooseClass(const QString &entry);
 
     TermDatabase m_database;
+    std::unique_ptr<DatabaseEvents> m_events;
     std::unique_ptr<Session> m_session;
     std::unique_ptr<ClassListModel> m_classLists;
     std::unique_ptr<ReviewPresenter> m_review;
@@ -85,9 +95,10 @@ void tst_ReviewPresenter::init()
     m_screen.reset();
     m_review.reset();
     m_database = TermDatabase();
+    m_events = std::make_unique<DatabaseEvents>(m_database);
     m_session = std::make_unique<Session>();
     m_classLists = std::make_unique<ClassListModel>();
-    m_review = std::make_unique<ReviewPresenter>(m_database, *m_session, *m_classLists);
+    m_review = std::make_unique<ReviewPresenter>(m_database, *m_events, *m_session, *m_classLists);
     m_screen = std::make_unique<FakeReviewScreen>(*m_review);
     m_review->startUp();
 }
@@ -95,7 +106,7 @@ void tst_ReviewPresenter::init()
 void tst_ReviewPresenter::openBiology()
 {
     fillBiology(m_database);
-    m_database.DatabaseLoaded = true;
+    m_events->setLoaded(true);
     m_review->BuildClassLists();
     m_review->BuildSubcategoryMenu();
     m_review->DrillTerms();
@@ -109,7 +120,7 @@ void tst_ReviewPresenter::openTwelve(const QList<int> &missed)
         term.QuizMark = missed.contains(i) ? 2 : 1;
         m_database.appendTerm(term);
     }
-    m_database.DatabaseLoaded = true;
+    m_events->setLoaded(true);
     m_review->BuildClassLists();
     m_review->setLastQuizWrongCount(2);
     m_review->setFirstMissedTerm(missed.isEmpty() ? 1 : missed.first());
@@ -534,7 +545,7 @@ void tst_ReviewPresenter::returnFromQuiz()
     openTwelve(wrongCount > 0 ? QList<int>{4, 9} : QList<int>{});
     m_review->showChoiceChosen(ShowChoice::Term);
     m_review->withdrawMissedTermsReview();
-    m_session->QuizMode = QuizMode::FillIn;
+    m_session->setQuizMode(QuizMode::FillIn);
     m_review->setQuizMenuState();
     QVERIFY(!m_screen->commands.isEnabled(Command::MissedTerms));
     m_review->HideQuizControls();
@@ -544,7 +555,7 @@ void tst_ReviewPresenter::returnFromQuiz()
     m_review->returnFromQuiz(wrongCount);
 
     const bool missed = wrongCount > 0;
-    QCOMPARE(m_session->QuizMode, QuizMode::Review);
+    QCOMPARE(m_session->quizMode(), QuizMode::Review);
     QCOMPARE(m_review->missedTermsReview(), missed);
     QCOMPARE(m_screen->missedTermsControls, missed);
     QCOMPARE(m_screen->commands.state(), ProgramState::Review);
@@ -563,10 +574,10 @@ void tst_ReviewPresenter::returnFromTestFile()
 {
     openTwelve({4, 9});
     m_review->missedTermsItemChosen();
-    m_session->QuizMode = QuizMode::TestFile;
+    m_session->setQuizMode(QuizMode::TestFile);
     m_review->setTestFileMenuState();
     QCOMPARE(m_screen->commands.state(), ProgramState::TestFile);
-    m_session->QuizMode = QuizMode::Review;
+    m_session->setQuizMode(QuizMode::Review);
 
     m_review->returnFromTestFile();
 
@@ -601,6 +612,130 @@ void tst_ReviewPresenter::searchStartsFromEveryTerm()
     QVERIFY(!m_screen->displayOptions.LabelSubcategories);
     // Redrawn with every line, unlabelled.
     QCOMPARE(m_screen->definition, u" - Cell parts\n - Produces energy\n - Has its own DNA\n - Once a bacterium\n"_s);
+}
+
+void tst_ReviewPresenter::replacedDatabaseStartsOver()
+{
+    openTwelve({4, 9});
+    m_review->missedTermsItemChosen();
+    QVERIFY(m_screen->commands.isEnabled(Command::MissedTerms));
+
+    // What a load does: the biology terms from a file.
+    m_database.clearTables();
+    fillBiology(m_database);
+    m_database.DatabaseFileName = u"BIOLOGY.DTB"_s;
+    m_database.DatabaseDescription = u"Cells"_s;
+    m_events->announceReplaced();
+
+    QVERIFY(!m_review->missedTermsReview());
+    QVERIFY(!m_screen->missedTermsMark);
+    QCOMPARE(m_review->lastQuizWrongCount(), 0);
+    QVERIFY(!m_screen->commands.isEnabled(Command::MissedTerms));
+    QCOMPARE(m_session->quizMode(), QuizMode::Review);
+    QCOMPARE(m_classLists->rows().mid(2), (QStringList{u"Biology"_s, u"Cell parts"_s, u"cell parts"_s}));
+    QCOMPARE(m_screen->subcategoryItems, (QStringList{u"Function"_s, u"Origin"_s, u"Usage"_s}));
+    QCOMPARE(m_screen->subcategoryFilter, SubcategoryFilter());
+    QCOMPARE(m_screen->windowCaption, u"Vocabrix:  Cells (BIOLOGY.DTB--7 terms)"_s);
+}
+
+void tst_ReviewPresenter::newDatabaseKeepsTheCaptionUntilEdited()
+{
+    openTwelve({});
+    m_review->showDatabaseCaption();
+    const QString caption = m_screen->windowCaption;
+    m_database.resetToNewDatabase();
+
+    m_events->announceReplaced();
+
+    QCOMPARE(m_screen->windowCaption, caption);
+    QCOMPARE(m_classLists->rows().size(), 2);
+    TermFixtures::addTerm(m_database, u"Atom"_s, u"Physics"_s, {u"Small"_s});
+    m_events->announceTermsEdited();
+    QCOMPARE(m_screen->windowCaption, u"Vocabrix:  Untitled -- 1 facts"_s);
+}
+
+void tst_ReviewPresenter::editedTermsAreDrilled()
+{
+    openTwelve({4, 9});
+    m_review->missedTermsItemChosen();
+    m_screen->userMovesScrollBar(9);
+    // The editor renamed a term and added one.
+    m_database.TermTable[2].Term = u"Second"_s;
+    TermFixtures::addTerm(m_database, u"Term 13"_s, u"Prime"_s, {u"Fact of term 13"_s});
+    m_events->setLoaded(false);
+
+    m_events->announceTermsEdited();
+
+    QVERIFY(m_database.isLoaded());
+    QCOMPARE(m_session->CurrentTerm, 1);
+    QVERIFY(!m_review->missedTermsReview());
+    QCOMPARE(m_screen->caption, u"1.  Term 1"_s);
+    QCOMPARE(m_screen->scrollMaximum, 13);
+    QCOMPARE(m_classLists->rows().mid(2), (QStringList{u"Even"_s, u"Odd"_s, u"Prime"_s}));
+    // The misses of the last quiz can still be reviewed.
+    QVERIFY(m_screen->commands.isEnabled(Command::MissedTerms));
+    QCOMPARE(m_screen->windowCaption, u"Vocabrix:  Untitled -- 13 facts"_s);
+}
+
+void tst_ReviewPresenter::closedDatabaseShowsNothing()
+{
+    openBiology();
+    m_database.clearTables();
+
+    m_events->announceClosed();
+
+    QVERIFY(!m_database.isLoaded());
+    QVERIFY(!m_review->takesArrowKeys());
+    QVERIFY(!m_screen->reviewControlsShown);
+    QCOMPARE(m_screen->commands.state(), ProgramState::NoDatabase);
+    QVERIFY(m_screen->subcategoryItems.isEmpty());
+    QCOMPARE(m_screen->windowCaption, u"Vocabrix:  No Database Loaded"_s);
+}
+
+void tst_ReviewPresenter::savedDatabaseShowsItsCaption()
+{
+    openBiology();
+    m_database.DatabaseFileName = u"CELLS.DTB"_s;
+    m_database.DatabaseDescription = u"Cells"_s;
+
+    m_events->setSaved(false);
+    QCOMPARE(m_screen->windowCaption, u"Vocabrix:  no database loaded"_s);
+    m_events->setSaved(true);
+
+    QCOMPARE(m_screen->windowCaption, u"Vocabrix:  Cells (CELLS.DTB--7 terms)"_s);
+}
+
+void tst_ReviewPresenter::backInReviewRedrawsAMovedFilter_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("moved");
+
+    QTest::addRow("fill-in set-up, filter moved") << int(QuizMode::FillIn) << true;
+    QTest::addRow("statement set-up, filter moved") << int(QuizMode::SelectDefinition) << true;
+    QTest::addRow("test file, filter moved") << int(QuizMode::TestFile) << true;
+    QTest::addRow("fill-in set-up, filter kept") << int(QuizMode::FillIn) << false;
+}
+
+void tst_ReviewPresenter::backInReviewRedrawsAMovedFilter()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, moved);
+
+    openBiology();
+    m_session->setQuizMode(QuizMode(mode));
+    // A combination of one class chosen in the set-up's own list moves the filter too; the
+    // term is drawn for the quiz meanwhile.
+    if (moved) {
+        m_classLists->applyCombination(true, {m_classLists->classes()[1]}, ClassListModel::ChosenFrom::OtherList);
+        QCOMPARE(m_session->CurrentTerm, 2);
+    }
+    m_screen->caption.clear();
+    m_screen->definition.clear();
+
+    m_session->setQuizMode(QuizMode::Review);
+
+    QCOMPARE(m_screen->caption, moved ? u"2.  Mitochondrion"_s : QString());
+    QCOMPARE(m_screen->definition.isEmpty(), !moved);
 }
 
 QTEST_APPLESS_MAIN(tst_ReviewPresenter)

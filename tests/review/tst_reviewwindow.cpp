@@ -336,7 +336,10 @@ void tst_ReviewWindow::initTestCase()
 void tst_ReviewWindow::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_session = Session();
+    // The session of a new run.
+    m_session.CurrentTerm = 1;
+    m_session.setQuizMode(QuizMode::Review);
+    m_session.LastFilePath.clear();
 }
 
 void tst_ReviewWindow::cleanup()
@@ -489,14 +492,14 @@ void tst_ReviewWindow::commandItemsSignalTheirCommand()
 void tst_ReviewWindow::startUpPrintsWelcomeAndCaption()
 {
     TermDatabase database;
-    m_session.QuizMode = QuizMode::FillIn;
+    m_session.setQuizMode(QuizMode::FillIn);
     ReviewWindowFixture fixture(database, m_session, *m_dialogs, m_clock);
     ReviewWindow &window = fixture.window;
     window.startUp();
 
     QCOMPARE(window.objectName(), u"frm_drill1"_s);
     QCOMPARE(window.windowTitle(), u"Vocabrix:  no database loaded"_s);
-    QCOMPARE(m_session.QuizMode, QuizMode::Review);
+    QCOMPARE(m_session.quizMode(), QuizMode::Review);
     const QStringList welcome = {
         QString(), QString(), QString(), QString(),
         u"  Vocabrix Version 1.01 (1/97)"_s,
@@ -797,7 +800,7 @@ void tst_ReviewWindow::drillTermsFromTheMenu()
     ReviewPresenter &review = fixture.review;
     window.startUp();
     addTerms(database, 4);
-    database.DatabaseLoaded = true;
+    fixture.events.setLoaded(true);
     m_session.CurrentTerm = 3;
     review.EnterDrillMode();
     control<QLineEdit>(window, "Text1")->show();
@@ -811,7 +814,7 @@ void tst_ReviewWindow::drillTermsFromTheMenu()
     control<QAction>(window, "mnu_Drill")->trigger();
 
     QCOMPARE(control<QLabel>(window, "Label14")->text(), u"Drill Mode (All Classes)--"_s);
-    QCOMPARE(m_session.QuizMode, QuizMode::Review);
+    QCOMPARE(m_session.quizMode(), QuizMode::Review);
     QCOMPARE(m_session.CurrentTerm, 1);
     QVERIFY(control<QLineEdit>(window, "Text1")->isHidden());
     QVERIFY(control<QGroupBox>(window, "Frame2")->isHidden());
@@ -860,8 +863,8 @@ void tst_ReviewWindow::arrowKeys()
     window.startUp();
     addTerms(database, 5);
     review.EnterDrillMode();
-    database.DatabaseLoaded = loaded;
-    m_session.QuizMode = QuizMode(quizMode);
+    fixture.events.setLoaded(loaded);
+    m_session.setQuizMode(QuizMode(quizMode));
     QLineEdit otherWindow;
 
     QWidget *receiver = target == u"other window"_s ? &otherWindow : control<QWidget>(window, target);

@@ -56,8 +56,8 @@ inline void checkUntitled(const TermDatabase &db)
 {
     QCOMPARE(db.DatabasePath, QString());
     QCOMPARE(db.DatabaseFileName, QString());
-    QVERIFY(!db.DatabaseSaved);
-    QVERIFY(!db.DatabaseLoaded);
+    QVERIFY(!db.isSaved());
+    QVERIFY(!db.isLoaded());
     QCOMPARE(db.SubcategoryCount(), 0);
 }
 

@@ -41,6 +41,7 @@ struct ScriptedProgram
     ScriptedRandom random;
     Program program;
     TermDatabase &database = program.database();
+    DatabaseEvents &events = program.databaseEvents();
     Session &session = program.session();
     FactBuffer &buffer = program.factBuffer();
     ReviewPresenter &review = program.review();

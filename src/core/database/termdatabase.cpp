@@ -36,8 +36,8 @@ void TermDatabase::resetToNewDatabase()
     Encoding = TextEncoding::Windows1252;
     DatabasePath.clear();
     DatabaseFileName.clear();
-    DatabaseSaved = false;
-    DatabaseLoaded = false;
+    m_saved = false;
+    m_loaded = false;
     UnreadTermsPath.clear();
     UnreadTermCount = 0;
 }

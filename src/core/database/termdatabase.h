@@ -94,8 +94,10 @@ public:
     // State flags.
     QString DatabasePath;
     QString DatabaseFileName;
-    bool DatabaseSaved = false;
-    bool DatabaseLoaded = false;
+    // DatabaseSaved: the database is as its file holds it. DatabaseLoaded: it is open for
+    // review. Both change through DatabaseEvents, which tells the screens.
+    bool isSaved() const { return m_saved; }
+    bool isLoaded() const { return m_loaded; }
     // The file a read stopped in at the term limit, and how many term records of it the read
     // left unread: a write over that file loses them, so it is made only when the user chooses
     // it. Empty and 0 when no file would lose terms.
@@ -103,7 +105,12 @@ public:
     int UnreadTermCount = 0;
 
 private:
+    friend class DatabaseEvents;
+
     bool isTermPosition(int position) const { return position >= 1 && position <= TermCount; }
     // A term or the place beyond the last where the editor builds one.
     bool isTablePosition(int position) const { return position >= 1 && position < TermTable.size(); }
+
+    bool m_saved = false;
+    bool m_loaded = false;
 };

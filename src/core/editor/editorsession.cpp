@@ -1,5 +1,6 @@
 #include "core/editor/editorsession.h"
 
+#include "core/database/databaseevents.h"
 #include "core/database/dtbrules.h"
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
@@ -12,9 +13,10 @@
 
 #include <algorithm>
 
-EditorSession::EditorSession(TermDatabase &database, Session &session, FactBuffer &factBuffer,
-                             EditorScreen &screen)
+EditorSession::EditorSession(TermDatabase &database, DatabaseEvents &events, Session &session,
+                             FactBuffer &factBuffer, EditorScreen &screen)
     : m_database(database)
+    , m_events(events)
     , m_session(session)
     , m_buffer(factBuffer)
     , m_screen(screen)
@@ -542,7 +544,7 @@ std::optional<EditorMessage> EditorSession::enterDescription(const QString &answ
         return std::nullopt;
     m_database.DatabaseDescription = answer;
     // A new description is a change like any other: the close question offers to save it.
-    m_database.DatabaseSaved = false;
+    m_events.setSaved(false);
     return std::nullopt;
 }
 
@@ -591,7 +593,7 @@ void EditorSession::endEditing()
 void EditorSession::markChanged()
 {
     if (m_state.EditorActive)
-        m_database.DatabaseSaved = false;
+        m_events.setSaved(false);
 }
 
 bool EditorSession::tableEditDone(TableEdit edit)

@@ -14,7 +14,8 @@
 class EditorScreen;
 class FactBuffer;
 class TermDatabase;
-struct Session;
+class DatabaseEvents;
+class Session;
 enum class TableEdit;
 
 // One use of the editor, from opening to closing: which term is on screen and where the fact
@@ -28,7 +29,9 @@ class EditorSession : public QObject
 
 public:
     // `factBuffer` belongs to the program: it outlives the editor and every change of database.
-    EditorSession(TermDatabase &database, Session &session, FactBuffer &factBuffer, EditorScreen &screen);
+    // An edit leaves the database unsaved through `events`.
+    EditorSession(TermDatabase &database, DatabaseEvents &events, Session &session, FactBuffer &factBuffer,
+                  EditorScreen &screen);
 
     EditorState &state() { return m_state; }
     const EditorState &state() const { return m_state; }
@@ -119,6 +122,7 @@ private:
     void removeFact(bool cut);
 
     TermDatabase &m_database;
+    DatabaseEvents &m_events;
     Session &m_session;
     FactBuffer &m_buffer;
     EditorScreen &m_screen;

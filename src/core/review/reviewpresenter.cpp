@@ -5,9 +5,13 @@
 #include "core/review/missedterms.h"
 #include "core/review/termnavigation.h"
 
+#include "core/database/databaseevents.h"
+#include "core/database/databasemessages.h"
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "core/platform/screentext.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -19,22 +23,28 @@ constexpr int ReviewPageStep = 5;
 
 }
 
-ReviewPresenter::ReviewPresenter(TermDatabase &database, Session &session, ClassListModel &classLists,
-                                 QObject *parent)
+ReviewPresenter::ReviewPresenter(TermDatabase &database, DatabaseEvents &events, Session &session,
+                                 ClassListModel &classLists, QObject *parent)
     : QObject(parent)
     , m_database(database)
+    , m_events(events)
     , m_session(session)
     , m_classLists(classLists)
 {
     connect(&m_classLists, &ClassListModel::filterSelected, this, &ReviewPresenter::selectClassPosition);
+    connect(&m_events, &DatabaseEvents::replaced, this, &ReviewPresenter::showReplacedDatabase);
+    connect(&m_events, &DatabaseEvents::termsEdited, this, &ReviewPresenter::showEditedTerms);
+    connect(&m_events, &DatabaseEvents::closed, this, &ReviewPresenter::showNoDatabase);
+    connect(&m_events, &DatabaseEvents::saved, this, &ReviewPresenter::showDatabaseCaption);
+    connect(&m_session, &Session::quizModeChanged, this, &ReviewPresenter::quizModeChanged);
 }
 
 void ReviewPresenter::startUp()
 {
-    m_session.QuizMode = QuizMode::Review;
+    m_session.setQuizMode(QuizMode::Review);
     HideQuizControls();
     setNoDatabaseMenuState();
-    m_database.DatabaseLoaded = false;
+    m_events.setLoaded(false);
     printLines({QString(), QString(), QString(), QString(),
                 u"  Vocabrix Version 1.01 (1/97)"_s,
                 QString(),
@@ -48,6 +58,55 @@ void ReviewPresenter::startUp()
 void ReviewPresenter::showWindowCaption(const QString &caption)
 {
     m_screen->showWindowCaption(caption);
+}
+
+void ReviewPresenter::showDatabaseCaption()
+{
+    if (m_database.DatabaseFileName.isEmpty())
+        showWindowCaption(DatabaseMessages::untitledCaption(m_database.TermCount));
+    else
+        showWindowCaption(DatabaseMessages::windowCaption(m_database.DatabaseDescription, m_database.DatabaseFileName,
+                                                          m_database.TermCount));
+}
+
+void ReviewPresenter::showReplacedDatabase()
+{
+    resetSubcategoryMenu();
+    m_session.setQuizMode(QuizMode::Review);
+    BuildClassLists();
+    BuildSubcategoryMenu();
+    // A database being created gets its caption when the editor hands it back.
+    if (!m_database.DatabaseFileName.isEmpty() || m_database.TermCount > 0)
+        showDatabaseCaption();
+}
+
+void ReviewPresenter::showEditedTerms()
+{
+    showDatabaseCaption();
+    setReviewMenuState();
+    m_session.setQuizMode(QuizMode::Review);
+    BuildClassLists();
+    BuildSubcategoryMenu();
+    DrillTerms();
+}
+
+void ReviewPresenter::showNoDatabase()
+{
+    showWindowCaption(u"Vocabrix:  No Database Loaded"_s);
+    setNoDatabaseMenuState();
+    HideQuizControls();
+}
+
+void ReviewPresenter::quizModeChanged(QuizMode mode)
+{
+    if (mode != QuizMode::Review) {
+        if (!m_filterPositionOutOfReview)
+            m_filterPositionOutOfReview = m_classLists.filterPosition();
+        return;
+    }
+    const std::optional<int> before = std::exchange(m_filterPositionOutOfReview, std::nullopt);
+    if (before && *before != m_classLists.filterPosition())
+        ShowCurrentTerm();
 }
 
 void ReviewPresenter::printLines(const QStringList &lines)
@@ -112,7 +171,7 @@ void ReviewPresenter::showModeLabel(const QString &text)
 
 void ReviewPresenter::DrillTerms()
 {
-    m_session.QuizMode = QuizMode::Review;
+    m_session.setQuizMode(QuizMode::Review);
     m_session.CurrentTerm = 1;
     // Drilling leaves the missed-terms review, before the scroll bar is set back to term 1
     // (the review would turn that into a move to the first missed term).
@@ -182,13 +241,13 @@ void ReviewPresenter::ShowCurrentTerm()
     if (review && m_showChoice == ShowChoice::Term)
         return;
     m_definitionText = DefinitionText::termDefinition(m_database, current, m_displayOptions, m_subcategoryFilter,
-                                                      m_session.QuizMode);
+                                                      m_session.quizMode());
     writeDefinitionText();
 }
 
 void ReviewPresenter::AppendDefinitionLine(QStringView text)
 {
-    DefinitionText::AppendDefinitionLine(m_definitionText, text, m_displayOptions, m_session.QuizMode);
+    DefinitionText::AppendDefinitionLine(m_definitionText, text, m_displayOptions, m_session.quizMode());
 }
 
 void ReviewPresenter::writeDefinitionText()
@@ -200,13 +259,13 @@ void ReviewPresenter::writeDefinitionText()
 void ReviewPresenter::ShowPartialDefinition(int quizTerm, int hintFactCount, bool showClassFirst, Random &random)
 {
     m_partialDefinition.ShowPartialDefinition(m_definitionText, m_database, quizTerm, hintFactCount, showClassFirst,
-                                              m_displayOptions, m_session.QuizMode, random);
+                                              m_displayOptions, m_session.quizMode(), random);
     m_screen->setMoreInfoEnabled(m_partialDefinition.moreInfoEnabled());
 }
 
 void ReviewPresenter::RevealNextFact()
 {
-    m_partialDefinition.RevealNextFact(m_definitionText, m_database, m_displayOptions, m_session.QuizMode);
+    m_partialDefinition.RevealNextFact(m_definitionText, m_database, m_displayOptions, m_session.quizMode());
     m_screen->setMoreInfoEnabled(m_partialDefinition.moreInfoEnabled());
     writeDefinitionText();
 }
@@ -366,7 +425,7 @@ void ReviewPresenter::displayOptionsChosen(const DisplayOptions &options)
             ShowCurrentTerm();
         return;
     }
-    switch (m_session.QuizMode) {
+    switch (m_session.quizMode()) {
     case QuizMode::Review:
         ShowCurrentTerm();
         break;
@@ -381,7 +440,7 @@ void ReviewPresenter::displayOptionsChosen(const DisplayOptions &options)
 
 bool ReviewPresenter::redrawsOnFilterChange() const
 {
-    const QuizMode mode = m_session.QuizMode;
+    const QuizMode mode = m_session.quizMode();
     return mode == QuizMode::Review || mode == QuizMode::FillIn || mode == QuizMode::SelectTerm;
 }
 
@@ -507,7 +566,7 @@ void ReviewPresenter::returnFromQuiz(int wrongCount)
     const bool missed = wrongCount > 0;
     m_lastQuizWrongCount = wrongCount;
     showMissedTermsReview(missed);
-    m_session.QuizMode = QuizMode::Review;
+    m_session.setQuizMode(QuizMode::Review);
 
     if (!missed)
         m_session.CurrentTerm = 1;
@@ -556,7 +615,7 @@ void ReviewPresenter::goToCurrentTerm()
 
 bool ReviewPresenter::reviewing() const
 {
-    return m_session.QuizMode == QuizMode::Review;
+    return m_session.quizMode() == QuizMode::Review;
 }
 
 bool ReviewPresenter::hasTerms() const
@@ -566,5 +625,5 @@ bool ReviewPresenter::hasTerms() const
 
 bool ReviewPresenter::takesArrowKeys() const
 {
-    return m_database.DatabaseLoaded && reviewing();
+    return m_database.isLoaded() && reviewing();
 }

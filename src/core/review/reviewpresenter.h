@@ -13,17 +13,21 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 class ClassListModel;
+class DatabaseEvents;
 class Random;
 class TermDatabase;
-struct Session;
+class Session;
 
 // The review of the terms, apart from any window: the term shown (Session::CurrentTerm, kept in
 // 1 to TermCount), the "Show" choice, the Options menu's display options and the subcategory
 // filter, the missed-terms review with the mode label, how the arrows and the scroll bar move
 // through the terms, the menus each state of the program offers, and the ways into review:
 // drilling, coming back from a quiz and from a test file. It tells its screen what to show;
-// the screen passes on what the user does.
+// the screen passes on what the user does. When the database is replaced, edited, closed or
+// saved, or the quiz mode changes, it brings the screen up to date itself.
 class ReviewPresenter : public QObject
 {
     Q_OBJECT
@@ -31,7 +35,7 @@ class ReviewPresenter : public QObject
 public:
     enum class Direction { Back, Next };
 
-    ReviewPresenter(TermDatabase &database, Session &session, ClassListModel &classLists,
+    ReviewPresenter(TermDatabase &database, DatabaseEvents &events, Session &session, ClassListModel &classLists,
                     QObject *parent = nullptr);
 
     // Where the review shows, set before the review is first used.
@@ -47,7 +51,8 @@ public:
 
     // Program start: no database, every control hidden, the welcome text printed.
     void startUp();
-    void showWindowCaption(const QString &caption);
+    // The caption of the open database: its description, file name and term count.
+    void showDatabaseCaption();
     void printLines(const QStringList &lines);
     void clearPrintedText();
     void paintNow();
@@ -164,6 +169,17 @@ signals:
     void quizRedrawWanted();
 
 private:
+    void showWindowCaption(const QString &caption);
+    // The database was replaced: the review starts over, no misses of an earlier quiz to
+    // review, every list and menu built for the new one.
+    void showReplacedDatabase();
+    // The editor handed the terms back: term 1 in review with every term, "Both" shown.
+    void showEditedTerms();
+    // No database is left: nothing shown, and the arrow keys step through nothing.
+    void showNoDatabase();
+    // Back in review from a set-up dialog or a test file: a class combination chosen in a
+    // dialog may have moved the class filter meanwhile.
+    void quizModeChanged(QuizMode mode);
     // Where a step in that direction leads under the filters.
     int stepTarget(Direction direction) const;
     void step(Direction direction);
@@ -183,6 +199,7 @@ private:
     bool redrawsOnFilterChange() const;
 
     TermDatabase &m_database;
+    DatabaseEvents &m_events;
     Session &m_session;
     ClassListModel &m_classLists;
     ReviewScreen *m_screen = nullptr;
@@ -198,6 +215,8 @@ private:
     QString m_definitionText;
     PartialDefinition m_partialDefinition;
 
+    // The class filter's position when the session left review.
+    std::optional<int> m_filterPositionOutOfReview;
     ProgramState m_programState = ProgramState::NoDatabase;
     bool m_missedTermsOffered = false;
     bool m_displayItemsLocked = false;

@@ -9,7 +9,7 @@ class Clock;
 class Dialogs;
 class ClassListModel;
 class TermDatabase;
-struct Session;
+class Session;
 
 class QCheckBox;
 class QGroupBox;

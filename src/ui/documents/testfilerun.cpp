@@ -59,16 +59,12 @@ void TestFileRun::PrepareTestFile()
     m_location = TestFile::chooseLocation(m_session.LastFilePath, home);
     m_dialog->prepare(m_location);
 
-    const int filterPosition = m_review.classLists().filterPosition();
-    m_session.QuizMode = QuizMode::TestFile;
+    m_session.setQuizMode(QuizMode::TestFile);
     if (m_dialogs.runModal(*m_dialog) == QDialog::Accepted) {
         GenerateTestFile();
         return;
     }
-    m_session.QuizMode = QuizMode::Review;
-    // A class combination chosen in the dialog may have moved the class filter under it.
-    if (m_review.classLists().filterPosition() != filterPosition)
-        m_review.ShowCurrentTerm();
+    m_session.setQuizMode(QuizMode::Review);
 }
 
 void TestFileRun::GenerateTestFile()
@@ -135,7 +131,7 @@ void TestFileRun::GenerateTestFile()
                                                  writeResult.errorText),
                          DocumentMessages::ErrorTitle, MessageIcon::Exclamation);
 
-    m_session.QuizMode = QuizMode::Review;
+    m_session.setQuizMode(QuizMode::Review);
     ClearQuizMarks(m_database);
     m_review.returnFromTestFile();
 }

@@ -14,7 +14,7 @@ class QuizView;
 class ReviewPresenter;
 struct ReviewParts;
 class TermDatabase;
-struct Session;
+class Session;
 class TestFileDialog;
 class TestFileGenerator;
 

@@ -21,7 +21,7 @@
 #include "ui/platform/screenfit.h"
 #include "core/platform/screentext.h"
 #include "ui/platform/windowplacement.h"
-#include "core/review/reviewpresenter.h"
+#include "core/database/databaseevents.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -65,14 +65,14 @@ bool movesFocusInsideTheWindow(Qt::FocusReason reason)
 }
 
 EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &dialogs, FactBuffer &factBuffer,
-                           ReviewPresenter &review, FileCommands &fileCommands, QWidget *parent)
+                           DatabaseEvents &events, FileCommands &fileCommands, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_database(database)
     , m_session(session)
     , m_dialogs(dialogs)
     , m_buffer(factBuffer)
-    , m_review(review)
+    , m_events(events)
     , m_fileCommands(fileCommands)
 {
     setObjectName(u"frm_edit2"_s);
@@ -81,7 +81,7 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
     setSizeGripEnabled(true);
 
     createControls();
-    m_editing = std::make_unique<EditorSession>(database, session, factBuffer, *m_surface);
+    m_editing = std::make_unique<EditorSession>(database, events, session, factBuffer, *m_surface);
     m_surface->useState(m_editing->state());
     createMenus();
     connectControls();
@@ -93,7 +93,7 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
     layout->setMenuBar(m_menus->menuBar());
     layout->addWidget(m_surface, 1);
 
-    m_subcategoryManager = new SubcategoryManagerDialog(m_database, m_dialogs, this);
+    m_subcategoryManager = new SubcategoryManagerDialog(m_database, m_events, m_dialogs, this);
     setBackgroundColour(LightGray);
     m_surface->placeControls(DesignWidth, DesignHeight);
     resize(DesignWidth, DesignHeight + m_menus->menuBar()->sizeHint().height());
@@ -209,7 +209,7 @@ void EditorWindow::EditDatabase()
 
 void EditorWindow::definitionDoubleClicked()
 {
-    if (m_session.QuizMode != QuizMode::Review)
+    if (m_session.quizMode() != QuizMode::Review)
         tell(EditorMessages::quizRunning());
     else
         EditDatabase();
@@ -595,36 +595,9 @@ void EditorWindow::CloseEditWindow()
     done(QDialog::Accepted);
     BusyCursor busy;
     if (m_database.TermCount > 0)
-        bringReviewWindowUpToDate();
+        m_events.announceTermsEdited();
     else
-        showNoDatabase();
-}
-
-void EditorWindow::bringReviewWindowUpToDate()
-{
-    if (!m_database.DatabaseFileName.isEmpty())
-        m_review.showWindowCaption(DatabaseMessages::windowCaption(m_database.DatabaseDescription,
-                                                                   m_database.DatabaseFileName, m_database.TermCount));
-    else
-        m_review.showWindowCaption(DatabaseMessages::untitledCaption(m_database.TermCount));
-
-    m_review.setReviewMenuState();
-
-    m_database.DatabaseLoaded = true;
-    m_session.QuizMode = QuizMode::Review;
-    m_review.BuildClassLists();
-    m_review.BuildSubcategoryMenu();
-    // Term 1 in review with every term, "Both" shown and the class list focused.
-    m_review.DrillTerms();
-}
-
-void EditorWindow::showNoDatabase()
-{
-    m_review.showWindowCaption(u"Vocabrix:  No Database Loaded"_s);
-    m_review.setNoDatabaseMenuState();
-    // No term is left to review: the window shows none, and the arrow keys step through none.
-    m_review.HideQuizControls();
-    m_database.DatabaseLoaded = false;
+        m_events.announceClosed();
 }
 
 void EditorWindow::tell(const EditorMessage &message)

@@ -18,10 +18,10 @@ class EditorSurface;
 class FactBuffer;
 class FileCommands;
 class HelpEngine;
-class ReviewPresenter;
+class DatabaseEvents;
 class SubcategoryManagerDialog;
 class TermDatabase;
-struct Session;
+class Session;
 
 class QComboBox;
 class QScrollBar;
@@ -44,9 +44,9 @@ public:
     static constexpr int HelpContext = 410;
 
     // `factBuffer` belongs to the program: it outlives the editor and every change of database.
-    // The review shows the database again when the editor closes.
+    // Its edits and its close are told through `events`.
     EditorWindow(TermDatabase &database, Session &session, Dialogs &dialogs, FactBuffer &factBuffer,
-                 ReviewPresenter &review, FileCommands &fileCommands, QWidget *parent = nullptr);
+                 DatabaseEvents &events, FileCommands &fileCommands, QWidget *parent = nullptr);
     ~EditorWindow() override;
 
     // "&Edit Database": prepares the editor for the open database and shows it modally.
@@ -119,15 +119,13 @@ private:
     int focusedFactRow() const;
     void rebuildBufferItems();
     void askForDescription();
-    void bringReviewWindowUpToDate();
-    void showNoDatabase();
     void tell(const EditorMessage &message);
 
     TermDatabase &m_database;
     Session &m_session;
     Dialogs &m_dialogs;
     FactBuffer &m_buffer;
-    ReviewPresenter &m_review;
+    DatabaseEvents &m_events;
     FileCommands &m_fileCommands;
     HelpEngine *m_helpEngine = nullptr;
     SubcategoryManagerDialog *m_subcategoryManager = nullptr;

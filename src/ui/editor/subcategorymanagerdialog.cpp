@@ -3,6 +3,7 @@
 #include "core/editor/editormessages.h"
 #include "core/editor/removesubcategoryreferences.h"
 
+#include "core/database/databaseevents.h"
 #include "core/database/termdatabase.h"
 #include "ui/platform/accessiblenames.h"
 #include "ui/platform/busycursor.h"
@@ -28,9 +29,11 @@ constexpr int CodeRole = Qt::UserRole;
 
 }
 
-SubcategoryManagerDialog::SubcategoryManagerDialog(TermDatabase &database, Dialogs &dialogs, QWidget *parent)
+SubcategoryManagerDialog::SubcategoryManagerDialog(TermDatabase &database, DatabaseEvents &events, Dialogs &dialogs,
+                                                   QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_database(database)
+    , m_events(events)
     , m_dialogs(dialogs)
 {
     setObjectName(u"frm_subs"_s);
@@ -258,7 +261,7 @@ void SubcategoryManagerDialog::closeManager()
 {
     endEntry();
     if (m_referencesRemoved || m_list.entries() != m_database.SubcategoryTable)
-        m_database.DatabaseSaved = false;
+        m_events.setSaved(false);
     m_list.writeTo(m_database);
     done(QDialog::Accepted);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class DatabaseEvents;
 class Dialogs;
 class HelpEngine;
 class TermDatabase;
@@ -25,7 +26,9 @@ public:
     enum class EntryMode { New, Rename };
     static constexpr int HelpContext = 450;
 
-    SubcategoryManagerDialog(TermDatabase &database, Dialogs &dialogs, QWidget *parent = nullptr);
+    // A change of the table leaves the database unsaved, through `events`.
+    SubcategoryManagerDialog(TermDatabase &database, DatabaseEvents &events, Dialogs &dialogs,
+                             QWidget *parent = nullptr);
 
     // Before showing: the list from SubcategoryTable, the name box empty and off.
     void prepare();
@@ -70,6 +73,7 @@ private:
     int selectedRow() const;
 
     TermDatabase &m_database;
+    DatabaseEvents &m_events;
     Dialogs &m_dialogs;
     HelpEngine *m_helpEngine = nullptr;
     SubcategoryList m_list;

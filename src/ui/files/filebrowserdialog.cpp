@@ -1,5 +1,6 @@
 #include "ui/files/filebrowserdialog.h"
 
+#include "core/database/databaseevents.h"
 #include "core/database/filenamefrompath.h"
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
@@ -184,9 +185,11 @@ bool isEnterableFolder(const QString &path)
 
 }
 
-FileBrowserDialog::FileBrowserDialog(TermDatabase &database, Session &session, Dialogs &dialogs, QWidget *parent)
+FileBrowserDialog::FileBrowserDialog(TermDatabase &database, DatabaseEvents &events, Session &session,
+                                     Dialogs &dialogs, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_database(database)
+    , m_events(events)
     , m_session(session)
     , m_dialogs(dialogs)
     , m_pattern(DatabasePattern)
@@ -541,9 +544,9 @@ void FileBrowserDialog::saveDatabase(QString fullName)
     // The name as typed; for a typed path, the part after its last "/".
     m_database.DatabaseFileName = FileNameFromPath(fullName);
     m_database.DatabasePath = fullName;
-    m_database.DatabaseSaved = false;
+    m_events.setSaved(false);
     emit saveChosen(fullName);
-    if (m_database.DatabaseSaved) {
+    if (m_database.isSaved()) {
         if (!previousPath.isEmpty() && previousPath != fullName)
             emit savedUnderNewName(previousPath, fullName);
         done(QDialog::Accepted);
@@ -558,7 +561,7 @@ void FileBrowserDialog::saveDatabase(QString fullName)
 void FileBrowserDialog::cancel()
 {
     focusNameBox();
-    m_session.QuizMode = QuizMode::Review;
+    m_session.setQuizMode(QuizMode::Review);
     done(QDialog::Rejected);
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class DatabaseEvents;
 class Dialogs;
 class QComboBox;
 class QLabel;
@@ -16,7 +17,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class TermDatabase;
-struct Session;
+class Session;
 
 // The program's own dialog for choosing a database file to open or a name to save under, and
 // another program's file to import or export terms.
@@ -36,7 +37,9 @@ public:
     // The type lists: databases (open and save), the formats read, the formats written.
     enum class TypeKind { Database, Import, Export };
 
-    FileBrowserDialog(TermDatabase &database, Session &session, Dialogs &dialogs, QWidget *parent = nullptr);
+    // The save's outcome is read from the database's saved state, which `events` changes.
+    FileBrowserDialog(TermDatabase &database, DatabaseEvents &events, Session &session, Dialogs &dialogs,
+                      QWidget *parent = nullptr);
 
     // The start-up state: the type list's two entries, the first chosen ("*.dtb" in the name
     // box and as the pattern), the folder = `startFolder` (one that cannot be entered gives way
@@ -62,7 +65,7 @@ signals:
     // In open mode, after the dialog has hidden itself: the file to read.
     void openChosen(const QString &fullName);
     // In save mode, with DatabaseFileName and DatabasePath already set to the new name: the
-    // file to write. The dialog reads database.DatabaseSaved as soon as the signal returns
+    // file to write. The dialog reads whether the database is saved as soon as the signal returns
     // (the listener writes through a direct connection) and hides itself when it is true.
     void saveChosen(const QString &fullName);
     // The database was saved under another name than the file it came from.
@@ -113,6 +116,7 @@ private:
     QString fullNameFor(const QString &name) const;
 
     TermDatabase &m_database;
+    DatabaseEvents &m_events;
     Session &m_session;
     Dialogs &m_dialogs;
     Mode m_mode = Mode::Open;

@@ -1,5 +1,6 @@
 #include "ui/files/filecommands.h"
 
+#include "core/database/databaseevents.h"
 #include "core/database/databasefile.h"
 #include "core/database/databasemessages.h"
 #include "core/database/databasereadahead.h"
@@ -20,10 +21,11 @@
 #include <algorithm>
 #include <optional>
 
-FileCommands::FileCommands(TermDatabase &database, Session &session, ReviewPresenter &review, BrowserAccess browser,
-                           Dialogs &dialogs, QString settingsPath, QObject *parent)
+FileCommands::FileCommands(TermDatabase &database, DatabaseEvents &events, Session &session, ReviewPresenter &review,
+                           BrowserAccess browser, Dialogs &dialogs, QString settingsPath, QObject *parent)
     : QObject(parent)
     , m_database(database)
+    , m_events(events)
     , m_session(session)
     , m_review(review)
     , m_browser(std::move(browser))
@@ -69,7 +71,6 @@ bool FileCommands::readDatabaseWith(const QString &path, const Read &read, bool 
                          DatabaseMessages::LoadFailedTitle, MessageIcon::Exclamation);
         return false;
     }
-    m_review.resetSubcategoryMenu();
     m_database.adoptContent(std::move(outcome.database));
     m_database.DatabasePath = path;
     m_database.DatabaseFileName = FileNameFromPath(path);
@@ -81,16 +82,13 @@ bool FileCommands::readDatabaseWith(const QString &path, const Read &read, bool 
         m_dialogs.notice(DatabaseMessages::limitReached(m_database.TermCount),
                          DatabaseMessages::LimitReachedTitle, MessageIcon::Information);
     }
-    showCaption();
+    // A file without terms leaves the program as loaded as it was.
     if (m_database.TermCount > 0) {
-        m_database.DatabaseLoaded = true;
-        m_database.DatabaseSaved = true;
+        m_events.setLoaded(true);
+        m_events.setSaved(true);
         UpdateRecentFiles();
-        m_session.QuizMode = QuizMode::Review;
-        m_review.BuildClassLists();
-        if (m_database.SubcategoryCount() > 0)
-            m_review.BuildSubcategoryMenu();
     }
+    m_events.announceReplaced();
     m_review.clearPrintedText();
     return true;
 }
@@ -122,7 +120,7 @@ void FileCommands::writeChosenFile(const QString &path)
                               DatabaseMessages::WouldLoseTermsTitle, MessageIcon::Exclamation,
                               MessageButtons::OkCancel, MessageAnswer::Cancel);
         if (answer != MessageAnswer::Ok) {
-            m_database.DatabaseSaved = false;
+            m_events.setSaved(false);
             return;
         }
     }
@@ -131,7 +129,7 @@ void FileCommands::writeChosenFile(const QString &path)
 
 void FileCommands::writeFile(const QString &path)
 {
-    m_database.DatabaseSaved = false;
+    m_events.setSaved(false);
     TextEncoding used = m_database.Encoding;
     SafeWrite::Result written;
     {
@@ -142,7 +140,6 @@ void FileCommands::writeFile(const QString &path)
         showWriteFailure(path, written, DatabaseMessages::SaveFailedTitle);
         return;
     }
-    m_database.DatabaseSaved = true;
     // What is on disk now decides how later saves encode.
     m_database.Encoding = used;
     // The file holds what was read now; the terms it held beyond them are gone.
@@ -150,13 +147,13 @@ void FileCommands::writeFile(const QString &path)
         m_database.UnreadTermsPath.clear();
         m_database.UnreadTermCount = 0;
     }
+    m_events.setSaved(true);
     UpdateRecentFiles();
-    showCaption();
 }
 
 MessageAnswer FileCommands::SavePrompt(const QString &title)
 {
-    if (m_database.TermCount <= 0 || m_database.DatabaseSaved)
+    if (m_database.TermCount <= 0 || m_database.isSaved())
         return MessageAnswer::No;
     const bool titled = !m_database.DatabaseFileName.isEmpty();
     const MessageAnswer answer =
@@ -179,7 +176,7 @@ void FileCommands::LoadDatabase()
         return;
     m_review.clearPrintedText();
     m_browser().showFor(FileBrowserDialog::Mode::Open);
-    if (m_database.DatabaseLoaded)
+    if (m_database.isLoaded())
         m_review.DrillTerms();
 }
 
@@ -202,7 +199,7 @@ bool FileCommands::openFile(const QString &fullName, const Read &read, bool show
     m_session.LastFilePath = fullName;
     if (!readDatabaseWith(fullName, read, showWaitText))
         return false;
-    if (m_database.DatabaseLoaded)
+    if (m_database.isLoaded())
         m_review.DrillTerms();
     return true;
 }
@@ -214,9 +211,7 @@ void FileCommands::CreateNewDatabase()
     m_review.HideQuizControls();
     m_review.clearPrintedText();
     m_database.resetToNewDatabase();
-    m_review.setLastQuizWrongCount(0);
-    // The class lists start over empty.
-    m_review.BuildClassLists();
+    m_events.announceReplaced();
     emit newDatabaseCreated();
 }
 
@@ -239,7 +234,7 @@ void FileCommands::ImportFile()
         return;
     m_review.clearPrintedText();
     m_browser().showFor(FileBrowserDialog::Mode::Import);
-    if (m_database.DatabaseLoaded)
+    if (m_database.isLoaded())
         m_review.DrillTerms();
 }
 
@@ -270,19 +265,13 @@ bool FileCommands::ImportTerms(const QString &path, Exchange::Format format)
     }
     m_review.HideQuizControls();
     m_review.clearPrintedText();
-    m_review.resetSubcategoryMenu();
     m_database.adoptContent(std::move(imported.database));
     // No file holds these terms yet: the next save asks for a name.
     m_database.DatabasePath.clear();
     m_database.DatabaseFileName.clear();
-    m_database.DatabaseLoaded = true;
-    m_database.DatabaseSaved = false;
-    m_review.setLastQuizWrongCount(0);
-    showCaption();
-    m_session.QuizMode = QuizMode::Review;
-    m_review.BuildClassLists();
-    if (m_database.SubcategoryCount() > 0)
-        m_review.BuildSubcategoryMenu();
+    m_events.setLoaded(true);
+    m_events.setSaved(false);
+    m_events.announceReplaced();
     showReport(imported.report, QStringLiteral("Import File..."), imported.reportLeftOut);
     return true;
 }
@@ -346,8 +335,8 @@ void FileCommands::OpenRecentFile(int position)
         m_review.clearPrintedText();
         // A failed read leaves the open database as it was, unsaved changes included.
         if (ReadDatabase(chosen.Path))
-            m_database.DatabaseSaved = true;
-        if (m_database.DatabaseLoaded)
+            m_events.setSaved(true);
+        if (m_database.isLoaded())
             m_review.DrillTerms();
     } else {
         m_dialogs.notice(QStringLiteral("Cannot Find File:\n") + chosen.Path, QStringLiteral("Error..."),
@@ -379,7 +368,7 @@ bool FileCommands::exitMayGoOn(MessageAnswer answer) const
 {
     if (answer == MessageAnswer::Cancel)
         return false;
-    return answer != MessageAnswer::Yes || m_database.DatabaseSaved;
+    return answer != MessageAnswer::Yes || m_database.isSaved();
 }
 
 void FileCommands::UpdateRecentFiles()
@@ -392,14 +381,4 @@ void FileCommands::showSaveBrowser(bool withFileName)
 {
     m_browser().showFor(FileBrowserDialog::Mode::SaveAs,
                       withFileName ? std::optional<QString>(m_database.DatabaseFileName) : std::nullopt);
-}
-
-void FileCommands::showCaption()
-{
-    if (m_database.DatabaseFileName.isEmpty()) {
-        m_review.showWindowCaption(DatabaseMessages::untitledCaption(m_database.TermCount));
-        return;
-    }
-    m_review.showWindowCaption(DatabaseMessages::windowCaption(m_database.DatabaseDescription,
-                                                               m_database.DatabaseFileName, m_database.TermCount));
 }

@@ -11,11 +11,12 @@
 
 #include <functional>
 
+class DatabaseEvents;
 class DatabaseReadAhead;
 class FileBrowserDialog;
 class ReviewPresenter;
 class TermDatabase;
-struct Session;
+class Session;
 
 // The commands that open, save and replace the database: loading and writing the file with
 // their boxes and caption, the question about unsaved changes, the File menu's load, save,
@@ -30,8 +31,8 @@ public:
 
     // Shows the database through `review`. Whoever builds the browser connects its openChosen
     // and saveChosen to ReadDatabase and WriteDatabase.
-    FileCommands(TermDatabase &database, Session &session, ReviewPresenter &review, BrowserAccess browser,
-                 Dialogs &dialogs, QString settingsPath, QObject *parent = nullptr);
+    FileCommands(TermDatabase &database, DatabaseEvents &events, Session &session, ReviewPresenter &review,
+                 BrowserAccess browser, Dialogs &dialogs, QString settingsPath, QObject *parent = nullptr);
 
     // Reads the recent-files list into the File menu.
     void startUp();
@@ -42,7 +43,7 @@ public:
     // first, saying how many terms would be lost, and offers "Save As..." instead.
     void WriteDatabase(const QString &path);
     // The file browser's save: `path` was chosen there, so over such a file it asks only
-    // whether to overwrite; DatabaseSaved says whether it was written.
+    // whether to overwrite; the database's saved state says whether it was written.
     void writeChosenFile(const QString &path);
     // Asks about unsaved changes and saves on Yes. The answer given, or No when there was
     // nothing to ask about.
@@ -96,7 +97,6 @@ private:
     // The write itself, with its failure boxes, the caption and the recent files.
     void writeFile(const QString &path);
     void UpdateRecentFiles();
-    void showCaption();
     // What an import changed or left out, when it did.
     // `leftOut`: lines the report counted but did not keep.
     void showReport(const QStringList &report, const QString &title, qsizetype leftOut = 0);
@@ -107,6 +107,7 @@ private:
     bool exitMayGoOn(MessageAnswer answer) const;
 
     TermDatabase &m_database;
+    DatabaseEvents &m_events;
     Session &m_session;
     ReviewPresenter &m_review;
     BrowserAccess m_browser;

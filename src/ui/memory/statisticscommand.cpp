@@ -43,7 +43,7 @@ StatisticsWindow &StatisticsCommand::window()
 
 void StatisticsCommand::ShowStatistics()
 {
-    if (!m_database.DatabaseLoaded || m_database.TermCount < 1)
+    if (!m_database.isLoaded() || m_database.TermCount < 1)
         return;
     if (!m_schedule) {
         m_dialogs.notice(u"No study history is kept, so there are no statistics to show."_s, MemoryMessages::Title,

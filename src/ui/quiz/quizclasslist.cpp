@@ -82,7 +82,7 @@ QStringList QuizClassList::classCombination() const
 
 void QuizClassList::classChosen(int position)
 {
-    if (position == ClassListModel::CombinationPosition && m_servedModes.contains(m_session.QuizMode))
+    if (position == ClassListModel::CombinationPosition && m_servedModes.contains(m_session.quizMode()))
         m_combination.choose(ClassListModel::ChosenFrom::OtherList);
     // After the combination dialog too: two or more classes leave this list on the
     // combination, whose count is written here.

@@ -10,7 +10,7 @@ class ClassCombinationChooser;
 class ClassListModel;
 class Dialogs;
 class TermDatabase;
-struct Session;
+class Session;
 enum class QuizMode;
 
 class QComboBox;

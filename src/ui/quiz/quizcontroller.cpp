@@ -86,14 +86,14 @@ bool QuizController::subcategoryFilterActive() const
 
 bool QuizController::correctWrongAnswers()
 {
-    if (m_session.QuizMode == QuizMode::SelectDefinition)
+    if (m_session.quizMode() == QuizMode::SelectDefinition)
         return multipleChoiceSetupDialog().correctWrongAnswers();
     return quizSetupDialog().correctWrongAnswers();
 }
 
 bool QuizController::exhaustiveStatementQuiz()
 {
-    return m_session.QuizMode == QuizMode::SelectDefinition && multipleChoiceSetupDialog().exhaustive();
+    return m_session.quizMode() == QuizMode::SelectDefinition && multipleChoiceSetupDialog().exhaustive();
 }
 
 StatementOptions QuizController::statementOptions()
@@ -119,41 +119,34 @@ void QuizController::openQuizSetup(QuizMode quizMode)
 {
     if (m_database.TermCount < 1)
         return;
-    const int filterPosition = m_review.classLists().filterPosition();
     quizSetupDialog().prepare(quizMode, subcategoryFilterActive());
-    m_session.QuizMode = quizMode;
+    m_session.setQuizMode(quizMode);
     if (m_dialogs.runModal(quizSetupDialog()) == QDialog::Accepted) {
         startFillInOrSelectTerm();
         return;
     }
-    m_session.QuizMode = QuizMode::Review;
+    m_session.setQuizMode(QuizMode::Review);
     if (m_review.lastQuizWrongCount() > 0)
         m_review.setMissedTermsReviewOffered(true);
-    // A class combination chosen in the dialog may have moved the class filter under it.
-    if (m_review.classLists().filterPosition() != filterPosition)
-        m_review.ShowCurrentTerm();
 }
 
 void QuizController::SelectDefinitionQuiz()
 {
     if (m_database.TermCount < 1)
         return;
-    const int filterPosition = m_review.classLists().filterPosition();
     multipleChoiceSetupDialog().prepare();
-    m_session.QuizMode = QuizMode::SelectDefinition;
+    m_session.setQuizMode(QuizMode::SelectDefinition);
     if (m_dialogs.runModal(multipleChoiceSetupDialog()) == QDialog::Accepted) {
         startStatementQuiz();
         return;
     }
-    m_session.QuizMode = QuizMode::Review;
-    if (m_review.classLists().filterPosition() != filterPosition)
-        m_review.ShowCurrentTerm();
+    m_session.setQuizMode(QuizMode::Review);
 }
 
 void QuizController::startFillInOrSelectTerm()
 {
     QuizSetupDialog &setUp = quizSetupDialog();
-    const bool fillIn = m_session.QuizMode == QuizMode::FillIn;
+    const bool fillIn = m_session.quizMode() == QuizMode::FillIn;
     if (!setUp.showEntireDefinition())
         m_review.setDisplayItemsEnabled(false);
     m_random.reseed();
@@ -233,7 +226,7 @@ void QuizController::SetUpFillInWindow()
 
 void QuizController::SetUpChoiceWindow()
 {
-    const bool statements = m_session.QuizMode == QuizMode::SelectDefinition;
+    const bool statements = m_session.quizMode() == QuizMode::SelectDefinition;
     // A statement question has no partial definition to reveal more of.
     m_view.showChoiceLayout(QuizMessages::ChoicePrompt, !statements && !quizSetupDialog().showEntireDefinition());
     m_view.showStatus(correctWrongAnswers(),
@@ -259,7 +252,7 @@ void QuizController::PresentQuestion()
         m_review.writeDefinitionText();
     }
     m_selectedChoice = 0;
-    if (m_session.QuizMode == QuizMode::SelectTerm) {
+    if (m_session.quizMode() == QuizMode::SelectTerm) {
         const TermChoices choices =
             BuildTermChoices(m_database, m_state.QuizTerm, m_state.SameClassAnswers, m_random);
         for (int i = 0; i < QuizView::ChoiceCount; ++i)
@@ -324,7 +317,7 @@ void QuizController::keepToDueTerms(const SetupDialog &setUp)
 
 void QuizController::keepAnswer(bool right, bool helped)
 {
-    m_answers.judged(m_database, m_state.QuizTerm, m_session.QuizMode,
+    m_answers.judged(m_database, m_state.QuizTerm, m_session.quizMode(),
                      !right   ? QuizAnswerRecorder::Outcome::Wrong
                      : helped ? QuizAnswerRecorder::Outcome::RightWithHelp
                               : QuizAnswerRecorder::Outcome::Right);
@@ -338,7 +331,7 @@ void QuizController::showScore()
 
 void QuizController::answerEntered()
 {
-    if (m_session.QuizMode != QuizMode::FillIn)
+    if (m_session.quizMode() != QuizMode::FillIn)
         return;
     if (m_fillInWaiting) {
         m_view.clearCorrection();
@@ -401,7 +394,7 @@ void QuizController::continueFillIn()
 
 void QuizController::enterPressed()
 {
-    const QuizMode mode = m_session.QuizMode;
+    const QuizMode mode = m_session.quizMode();
     if (mode != QuizMode::SelectTerm && mode != QuizMode::SelectDefinition)
         return;
     if (m_choiceWaiting) {
@@ -441,7 +434,7 @@ void QuizController::nextChoiceQuestionOrEnd()
         return;
     }
     m_selectedChoice = 0;
-    if (m_session.QuizMode == QuizMode::SelectDefinition)
+    if (m_session.quizMode() == QuizMode::SelectDefinition)
         NextStatementQuestion();
     else
         PresentQuestion();
@@ -465,7 +458,7 @@ void QuizController::ResetChoices()
 void QuizController::UpdateProgress()
 {
     ProgressKind kind = ProgressKind::Questions;
-    if (m_session.QuizMode == QuizMode::TestFile)
+    if (m_session.quizMode() == QuizMode::TestFile)
         kind = ProgressKind::TestFile;
     else if (exhaustiveStatementQuiz())
         kind = ProgressKind::ExhaustiveTerms;
@@ -478,7 +471,7 @@ void QuizController::UpdateProgress()
 
 void QuizController::endQuizFromMenu()
 {
-    const QuizMode mode = m_session.QuizMode;
+    const QuizMode mode = m_session.quizMode();
     if (mode != QuizMode::FillIn && mode != QuizMode::SelectTerm
         && mode != QuizMode::SelectDefinition)
         return;

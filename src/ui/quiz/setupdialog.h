@@ -13,7 +13,7 @@ class ClassListModel;
 class QuizClassList;
 class QuizSizeBox;
 class TermDatabase;
-struct Session;
+class Session;
 
 class QCheckBox;
 class QComboBox;

@@ -87,7 +87,7 @@ void FindCommands::FindText(const QString &text)
         m_review.clearFiltersForSearch();
         m_window.setCaptionColour(Qt::black);
         hit = FindText::search(m_database, m_session.CurrentTerm, text, findDialog().caseSensitive(),
-                               m_review.displayOptions(), m_session.QuizMode, m_state);
+                               m_review.displayOptions(), m_session.quizMode(), m_state);
         if (hit.found()) {
             m_session.CurrentTerm = hit.term;
             m_review.goToCurrentTerm();

@@ -11,7 +11,7 @@ class FindDialog;
 class ReviewPresenter;
 class ReviewWindow;
 class TermDatabase;
-struct Session;
+class Session;
 
 // "&Find..." and "Find &Next" of the review window's Edit menu: the search dialog, the search
 // through the terms, and the hit shown in the window (a coloured caption for a hit in the name,

@@ -90,7 +90,7 @@ void run(const Shape &shape)
 
     timer.restart();
     p.window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    p.program.find().findDialog().Text1->setText(QStringLiteral("needle"));
+    p.program.find().findDialog().findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("needle"));
     p.program.find().FindText(QStringLiteral("needle"));
     settle(p.window);
     const double find = since(timer);

@@ -128,8 +128,8 @@ void tst_FindDialog::findFromTheDialog(const QString &text)
 {
     control<QAction>(*m_window, "mnu_EditFind")->trigger();
     QVERIFY(dialog().isVisible());
-    dialog().Text1->setText(text);
-    dialog().Command1->click();
+    control<QLineEdit>(dialog(), "Text1")->setText(text);
+    control<QPushButton>(dialog(), "Command1")->click();
 }
 
 QColor tst_FindDialog::captionColour() const
@@ -147,7 +147,7 @@ void tst_FindDialog::dialogControls()
     QVERIFY(!dialog().isModal());
     QCOMPARE(dialog().findChild<QLabel *>(u"Label1"_s)->text(), u"Enter Text To Find:"_s);
     QCOMPARE(dialog().findChild<QCheckBox *>(u"Check1"_s)->text(), u"Make Search Case Sensitive"_s);
-    QVERIFY(!dialog().Check1->isChecked());
+    QVERIFY(!control<QCheckBox>(dialog(), "Check1")->isChecked());
     QCOMPARE(dialog().findChild<QPushButton *>(u"Command1"_s)->text(), u"OK"_s);
     QCOMPARE(dialog().findChild<QPushButton *>(u"Command2"_s)->text(), u"Cancel"_s);
     // Not blocking: the review window still steps while the dialog is up.
@@ -187,9 +187,9 @@ void tst_FindDialog::nameHitThenDefinitionHitsThenRoundAgain()
     QCOMPARE(m_find->state().FindPhase, FindState::FoundInName);
 
     // A hit in a later term moves the review and the scroll bar there.
-    dialog().Text1->setText(u"enzyme"_s);
+    control<QLineEdit>(dialog(), "Text1")->setText(u"enzyme"_s);
     control<QAction>(*m_window, "mnu_EditFind")->trigger();
-    dialog().Command1->click();
+    control<QPushButton>(dialog(), "Command1")->click();
     QCOMPARE(m_session.CurrentTerm, 2);
     QCOMPARE(control<QScrollBar>(*m_window, "HScroll1")->value(), 2);
     control<QAction>(*m_window, "mnu_EditFindNext")->trigger();
@@ -204,9 +204,9 @@ void tst_FindDialog::nameHitThenDefinitionHitsThenRoundAgain()
     QCOMPARE(captionColour(), QColor(Qt::black));
 
     // An unmatched text leaves the term where it is.
-    dialog().Text1->setText(u"zebra"_s);
+    control<QLineEdit>(dialog(), "Text1")->setText(u"zebra"_s);
     control<QAction>(*m_window, "mnu_EditFind")->trigger();
-    dialog().Command1->click();
+    control<QPushButton>(dialog(), "Command1")->click();
     QCOMPARE(m_session.CurrentTerm, 3);
     QCOMPARE(m_dialogs->boxes().size(), 1);
     dialog().hide();
@@ -216,9 +216,9 @@ void tst_FindDialog::enterInTheBoxSearches()
 {
     openPlain();
     control<QAction>(*m_window, "mnu_EditFind")->trigger();
-    dialog().Text1->setText(u"catalyst"_s);
+    control<QLineEdit>(dialog(), "Text1")->setText(u"catalyst"_s);
 
-    QTest::keyClick(dialog().Text1, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(dialog(), "Text1"), Qt::Key_Return);
 
     QVERIFY(!dialog().isVisible());
     QCOMPARE(m_session.CurrentTerm, 3);
@@ -232,7 +232,7 @@ void tst_FindDialog::caseCheckAndTheFailureBox()
     QCOMPARE(m_session.CurrentTerm, 2);
     m_dialogs->answer(MessageAnswer::Ok);
     control<QAction>(*m_window, "mnu_EditFind")->trigger();
-    dialog().Check1->setChecked(true);
+    control<QCheckBox>(dialog(), "Check1")->setChecked(true);
 
     findFromTheDialog(u"osmosis"_s);
 
@@ -247,10 +247,10 @@ void tst_FindDialog::caseCheckAndTheFailureBox()
     QCOMPARE(control<QPlainTextEdit>(*m_window, "Text2")->textCursor().position(), 0);
     // Shown again, without blocking, for another try.
     QVERIFY(dialog().isVisible());
-    QCOMPARE(dialog().Text1->text(), u"osmosis"_s);
+    QCOMPARE(control<QLineEdit>(dialog(), "Text1")->text(), u"osmosis"_s);
 
-    dialog().Text1->setText(u"Osmosis"_s);
-    dialog().Command1->click();
+    control<QLineEdit>(dialog(), "Text1")->setText(u"Osmosis"_s);
+    control<QPushButton>(dialog(), "Command1")->click();
     QCOMPARE(m_session.CurrentTerm, 1);
     QVERIFY(!dialog().isVisible());
 }
@@ -260,10 +260,10 @@ void tst_FindDialog::okWithAnEmptyBoxKeepsTheDialog()
     openPlain();
     control<QAction>(*m_window, "mnu_EditFind")->trigger();
 
-    dialog().Command1->click();
+    control<QPushButton>(dialog(), "Command1")->click();
 
     QVERIFY(dialog().isVisible());
-    QCOMPARE(dialog().focusWidget(), dialog().Text1);
+    QCOMPARE(dialog().focusWidget(), control<QLineEdit>(dialog(), "Text1"));
     QCOMPARE(m_session.CurrentTerm, 1);
     dialog().hide();
 }
@@ -273,12 +273,12 @@ void tst_FindDialog::findNextWithoutTextAsksFirst()
     openPlain();
     m_dialogs->onModal(u"frm_find"_s, [](QDialog &shown) {
         auto &find = static_cast<FindDialog &>(shown);
-        find.Command1->click();
+        control<QPushButton>(find, "Command1")->click();
         // Still asking: OK without a text does nothing.
         if (!find.isVisible())
             return int(QDialog::Rejected);
-        find.Text1->setText(u"speeds"_s);
-        find.Command1->click();
+        control<QLineEdit>(find, "Text1")->setText(u"speeds"_s);
+        control<QPushButton>(find, "Command1")->click();
         return find.result();
     });
 
@@ -295,9 +295,9 @@ void tst_FindDialog::cancelHidesTheDialog()
     openPlain();
     control<QPlainTextEdit>(*m_window, "Text2")->setFocus();
     control<QAction>(*m_window, "mnu_EditFind")->trigger();
-    dialog().Text1->setText(u"enzyme"_s);
+    control<QLineEdit>(dialog(), "Text1")->setText(u"enzyme"_s);
 
-    dialog().Command2->click();
+    control<QPushButton>(dialog(), "Command2")->click();
 
     QVERIFY(!dialog().isVisible());
     QCOMPARE(m_session.CurrentTerm, 1);

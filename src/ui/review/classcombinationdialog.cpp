@@ -76,46 +76,46 @@ ClassCombinationDialog::ClassCombinationDialog(QWidget *parent)
         return list;
     };
 
-    Label1 = FormControls::label(this, "Label1", u"Classes Available:"_s);
-    List1 = makeList(u"List1"_s);
-    Label2 = FormControls::label(this, "Label2", u"Classes To Use:"_s);
-    List2 = makeList(u"List2"_s);
-    AccessibleNames::labelField(Label1, List1);
-    AccessibleNames::labelField(Label2, List2);
+    m_availableLabel = FormControls::label(this, "Label1", u"Classes Available:"_s);
+    m_availableList = makeList(u"List1"_s);
+    m_toUseLabel = FormControls::label(this, "Label2", u"Classes To Use:"_s);
+    m_toUseList = makeList(u"List2"_s);
+    AccessibleNames::labelField(m_availableLabel, m_availableList);
+    AccessibleNames::labelField(m_toUseLabel, m_toUseList);
     // No button is the default one, so Enter in a list presses nothing; Enter on a button
     // presses that button (see keyPressEvent).
-    Command1 = FormControls::button(this, "Command1", u"Add --->"_s);
-    Command2 = FormControls::button(this, "Command2", u"<--- Remove"_s);
-    Label3 = FormControls::label(this, "Label3", u"Total Terms Available:"_s);
-    Label4 = FormControls::label(this, "Label4", u"0"_s);
-    Label5 = FormControls::label(this, "Label5", u"Terms in Selected Classes:"_s);
-    Label6 = FormControls::label(this, "Label6", u"0"_s);
-    Command3 = FormControls::button(this, "Command3", u"OK"_s);
-    Command4 = FormControls::button(this, "Command4", u"Cancel"_s);
+    m_addButton = FormControls::button(this, "Command1", u"Add --->"_s);
+    m_removeButton = FormControls::button(this, "Command2", u"<--- Remove"_s);
+    m_totalCaption = FormControls::label(this, "Label3", u"Total Terms Available:"_s);
+    m_totalCount = FormControls::label(this, "Label4", u"0"_s);
+    m_combinationCaption = FormControls::label(this, "Label5", u"Terms in Selected Classes:"_s);
+    m_combinationCount = FormControls::label(this, "Label6", u"0"_s);
+    m_okButton = FormControls::button(this, "Command3", u"OK"_s);
+    m_cancelButton = FormControls::button(this, "Command4", u"Cancel"_s);
 
     auto *moveButtons = new QVBoxLayout;
     moveButtons->addStretch(1);
-    moveButtons->addWidget(Command1);
-    moveButtons->addWidget(Command2);
+    moveButtons->addWidget(m_addButton);
+    moveButtons->addWidget(m_removeButton);
     moveButtons->addStretch(1);
 
     auto *counts = new QGridLayout;
-    counts->addWidget(Label3, 0, 0);
-    counts->addWidget(Label4, 0, 1);
-    counts->addWidget(Label5, 1, 0);
-    counts->addWidget(Label6, 1, 1);
+    counts->addWidget(m_totalCaption, 0, 0);
+    counts->addWidget(m_totalCount, 0, 1);
+    counts->addWidget(m_combinationCaption, 1, 0);
+    counts->addWidget(m_combinationCount, 1, 1);
     counts->setColumnStretch(2, 1);
 
     auto *closeButtons = new QVBoxLayout;
-    closeButtons->addWidget(Command3);
-    closeButtons->addWidget(Command4);
+    closeButtons->addWidget(m_okButton);
+    closeButtons->addWidget(m_cancelButton);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0);
-    layout->addWidget(Label2, 0, 2);
-    layout->addWidget(List1, 1, 0);
+    layout->addWidget(m_availableLabel, 0, 0);
+    layout->addWidget(m_toUseLabel, 0, 2);
+    layout->addWidget(m_availableList, 1, 0);
     layout->addLayout(moveButtons, 1, 1);
-    layout->addWidget(List2, 1, 2);
+    layout->addWidget(m_toUseList, 1, 2);
     layout->addLayout(counts, 2, 0, 1, 2);
     layout->addLayout(closeButtons, 2, 2, Qt::AlignRight | Qt::AlignBottom);
     layout->setColumnStretch(0, 1);
@@ -125,23 +125,23 @@ ClassCombinationDialog::ClassCombinationDialog(QWidget *parent)
     const QSize needed = layout->minimumSize();
     setFixedSize(std::max(DialogWidth, needed.width()), std::max(DialogHeight, needed.height()));
 
-    connect(Command1, &QPushButton::clicked, this, &ClassCombinationDialog::addClass);
-    connect(Command2, &QPushButton::clicked, this, &ClassCombinationDialog::removeClass);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &ClassCombinationDialog::addDoubleClicked);
-    connect(List2, &QListWidget::itemDoubleClicked, this,
+    connect(m_addButton, &QPushButton::clicked, this, &ClassCombinationDialog::addClass);
+    connect(m_removeButton, &QPushButton::clicked, this, &ClassCombinationDialog::removeClass);
+    connect(m_availableList, &QListWidget::itemDoubleClicked, this, &ClassCombinationDialog::addDoubleClicked);
+    connect(m_toUseList, &QListWidget::itemDoubleClicked, this,
             &ClassCombinationDialog::removeDoubleClicked);
-    connect(Command3, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(Command4, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(m_okButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 }
 
 void ClassCombinationDialog::setClasses(const QList<ClassEntry> &classes, int totalTermCount)
 {
-    List1->clear();
-    List2->clear();
+    m_availableList->clear();
+    m_toUseList->clear();
     for (const ClassEntry &entry : classes)
-        insertSorted(List1, entry.Class, entry.TermCount);
-    clearSelection(List1);
-    Label4->setText(QString::number(totalTermCount));
+        insertSorted(m_availableList, entry.Class, entry.TermCount);
+    clearSelection(m_availableList);
+    m_totalCount->setText(QString::number(totalTermCount));
     m_combinationTermCount = 0;
     showCombinationTermCount();
 }
@@ -149,9 +149,9 @@ void ClassCombinationDialog::setClasses(const QList<ClassEntry> &classes, int to
 QList<ClassEntry> ClassCombinationDialog::ClassCombination() const
 {
     QList<ClassEntry> combination;
-    combination.reserve(List2->count());
-    for (int row = 0; row < List2->count(); ++row) {
-        const QListWidgetItem *item = List2->item(row);
+    combination.reserve(m_toUseList->count());
+    for (int row = 0; row < m_toUseList->count(); ++row) {
+        const QListWidgetItem *item = m_toUseList->item(row);
         combination.append({classOf(item), item->data(TermCountRole).toInt()});
     }
     return combination;
@@ -185,13 +185,13 @@ void ClassCombinationDialog::keyPressEvent(QKeyEvent *event)
 
 void ClassCombinationDialog::addClass()
 {
-    m_combinationTermCount += moveEntry(List1, List2);
+    m_combinationTermCount += moveEntry(m_availableList, m_toUseList);
     showCombinationTermCount();
 }
 
 void ClassCombinationDialog::removeClass()
 {
-    m_combinationTermCount -= moveEntry(List2, List1);
+    m_combinationTermCount -= moveEntry(m_toUseList, m_availableList);
     showCombinationTermCount();
 }
 
@@ -225,5 +225,5 @@ int ClassCombinationDialog::moveEntry(QListWidget *from, QListWidget *to)
 
 void ClassCombinationDialog::showCombinationTermCount()
 {
-    Label6->setText(QString::number(m_combinationTermCount));
+    m_combinationCount->setText(QString::number(m_combinationTermCount));
 }

@@ -48,16 +48,16 @@ private:
     int m_combinationTermCount = 0;
     bool m_shownBefore = false;
 
-    QLabel *Label1 = nullptr;
-    QListWidget *List1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QListWidget *List2 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    QPushButton *Command3 = nullptr;
-    QPushButton *Command4 = nullptr;
+    QLabel *m_availableLabel = nullptr;
+    QListWidget *m_availableList = nullptr;
+    QLabel *m_toUseLabel = nullptr;
+    QListWidget *m_toUseList = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_removeButton = nullptr;
+    QLabel *m_totalCaption = nullptr;
+    QLabel *m_totalCount = nullptr;
+    QLabel *m_combinationCaption = nullptr;
+    QLabel *m_combinationCount = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };

@@ -23,42 +23,42 @@ FindDialog::FindDialog(QWidget *parent)
     ContextHelp::setContextNumber(this, HelpContext);
     setModal(false);
 
-    Label1 = FormControls::label(this, "Label1", u"Enter Text To Find:"_s);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(u"Text1"_s);
-    AccessibleNames::labelField(Label1, Text1);
-    Check1 = new QCheckBox(u"Make Search Case Sensitive"_s, this);
-    Check1->setObjectName(u"Check1"_s);
+    m_promptLabel = FormControls::label(this, "Label1", u"Enter Text To Find:"_s);
+    m_searchBox = new QLineEdit(this);
+    m_searchBox->setObjectName(u"Text1"_s);
+    AccessibleNames::labelField(m_promptLabel, m_searchBox);
+    m_caseSensitiveBox = new QCheckBox(u"Make Search Case Sensitive"_s, this);
+    m_caseSensitiveBox->setObjectName(u"Check1"_s);
     // Enter belongs to the text box alone; the buttons are pressed by click or space.
-    Command1 = FormControls::button(this, "Command1", u"OK"_s);
-    Command2 = FormControls::button(this, "Command2", u"Cancel"_s);
+    m_okButton = FormControls::button(this, "Command1", u"OK"_s);
+    m_cancelButton = FormControls::button(this, "Command2", u"Cancel"_s);
 
-    Label1->setGeometry(12, 12, 276, 17);
-    Text1->setGeometry(12, 32, 276, 24);
-    Check1->setGeometry(12, 64, 276, 20);
-    Command1->setGeometry(64, 96, 80, 27);
-    Command2->setGeometry(156, 96, 80, 27);
+    m_promptLabel->setGeometry(12, 12, 276, 17);
+    m_searchBox->setGeometry(12, 32, 276, 24);
+    m_caseSensitiveBox->setGeometry(12, 64, 276, 20);
+    m_okButton->setGeometry(64, 96, 80, 27);
+    m_cancelButton->setGeometry(156, 96, 80, 27);
     setFixedSize(300, 135);
 
-    Text1->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, &FindDialog::okPressed);
-    connect(Command2, &QPushButton::clicked, this, &FindDialog::reject);
+    m_searchBox->installEventFilter(this);
+    connect(m_okButton, &QPushButton::clicked, this, &FindDialog::okPressed);
+    connect(m_cancelButton, &QPushButton::clicked, this, &FindDialog::reject);
 }
 
 QString FindDialog::searchText() const
 {
-    return Text1->text();
+    return m_searchBox->text();
 }
 
 bool FindDialog::caseSensitive() const
 {
-    return Check1->isChecked();
+    return m_caseSensitiveBox->isChecked();
 }
 
 void FindDialog::okPressed()
 {
-    if (Text1->text().isEmpty()) {
-        Text1->setFocus();
+    if (m_searchBox->text().isEmpty()) {
+        m_searchBox->setFocus();
         return;
     }
     accept();
@@ -66,7 +66,7 @@ void FindDialog::okPressed()
 
 bool FindDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Text1) {
+    if (watched == m_searchBox) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -75,11 +75,11 @@ bool FindDialog::eventFilter(QObject *watched, QEvent *event)
             }
         } else if (event->type() == QEvent::FocusIn) {
             // After the box's own focus handling, which may place the cursor.
-            QTimer::singleShot(0, Text1, [box = Text1] {
+            QTimer::singleShot(0, m_searchBox, [box = m_searchBox] {
                 if (box->hasFocus())
                     box->selectAll();
             });
-            Text1->selectAll();
+            m_searchBox->selectAll();
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -92,6 +92,6 @@ void FindDialog::showEvent(QShowEvent *event)
         m_placed = true;
     }
     QDialog::showEvent(event);
-    Text1->setFocus();
-    Text1->selectAll();
+    m_searchBox->setFocus();
+    m_searchBox->selectAll();
 }

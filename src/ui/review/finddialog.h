@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The search dialog of "&Find..." (objectName frm_find). OK with a text accepts the dialog,
+// The search dialog of "&Find..." (objectName frm_find; its controls carry their form names). OK with a text accepts the dialog,
 // Cancel rejects it; the caller runs the search. It is created once and only hidden, so the
 // text and the case check stay from one search to the next.
 class FindDialog : public QDialog
@@ -25,16 +25,15 @@ public:
     // OK: with an empty box the focus returns to the box and the dialog stays.
     void okPressed();
 
-    QLabel *Label1 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QCheckBox *Check1 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    QLabel *m_promptLabel = nullptr;
+    QLineEdit *m_searchBox = nullptr;
+    QCheckBox *m_caseSensitiveBox = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
     bool m_placed = false;
 };

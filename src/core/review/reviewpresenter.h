@@ -45,8 +45,6 @@ public:
         m_menus = menus;
     }
 
-    TermDatabase &database() { return m_database; }
-    Session &session() { return m_session; }
     ClassListModel &classLists() { return m_classLists; }
 
     // Program start: no database, every control hidden, the welcome text printed.

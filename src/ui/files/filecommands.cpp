@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 FileCommands::FileCommands(TermDatabase &database, Session &session, ReviewWindow &window, BrowserAccess browser,
                            Dialogs &dialogs, QString settingsPath, QObject *parent)
@@ -80,6 +81,7 @@ bool FileCommands::readDatabaseWith(const QString &path, const Read &read, bool 
     }
     m_window.resetSubcategoryMenu();
     m_database.adoptContent(std::move(outcome.database));
+    m_importedReviews.clear();
     m_database.DatabasePath = path;
     m_database.DatabaseFileName = FileNameFromPath(path);
     if (outcome.termsLeftUnread > 0) {
@@ -161,6 +163,8 @@ void FileCommands::writeFile(const QString &path)
     }
     UpdateRecentFiles();
     showCaption();
+    if (!m_importedReviews.isEmpty())
+        emit importedReviewsSaved(std::exchange(m_importedReviews, {}));
 }
 
 MessageAnswer FileCommands::SavePrompt(const QString &title)
@@ -223,6 +227,7 @@ void FileCommands::CreateNewDatabase()
     m_window.HideQuizControls();
     m_window.clearPrintedText();
     m_database.resetToNewDatabase();
+    m_importedReviews.clear();
     m_window.setLastQuizWrongCount(0);
     // The class lists start over empty.
     m_window.BuildClassLists();
@@ -281,6 +286,7 @@ bool FileCommands::ImportTerms(const QString &path, Exchange::Format format)
     m_window.clearPrintedText();
     m_window.resetSubcategoryMenu();
     m_database.adoptContent(std::move(imported.database));
+    m_importedReviews = std::move(imported.reviews);
     // No file holds these terms yet: the next save asks for a name.
     m_database.DatabasePath.clear();
     m_database.DatabaseFileName.clear();
@@ -298,12 +304,21 @@ bool FileCommands::ImportTerms(const QString &path, Exchange::Format format)
 
 void FileCommands::ExportTerms(const QString &path, Exchange::Format format)
 {
+    if (const std::optional<QString> refused = Exchange::exportRefused(path, format)) {
+        m_dialogs.notice(*refused, QStringLiteral("Error Exporting File..."), MessageIcon::Exclamation);
+        return;
+    }
     SafeWrite::Result written;
     ExportResult exported;
     {
         BusyCursor busy;
         exported = Exchange::exportDatabase(m_database, format);
-        written = SafeWrite::writeFile(path, exported.bytes);
+        if (!exported.error)
+            written = SafeWrite::writeFile(path, exported.bytes);
+    }
+    if (exported.error) {
+        m_dialogs.notice(*exported.error, QStringLiteral("Error Exporting File..."), MessageIcon::Exclamation);
+        return;
     }
     if (!written.ok()) {
         showWriteFailure(path, written, QStringLiteral("Error Exporting File..."));

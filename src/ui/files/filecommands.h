@@ -85,6 +85,9 @@ public:
 signals:
     // "&Create New Database" emptied the open database: the editor takes it from here.
     void newDatabaseCreated();
+    // The terms of an import that brought a review history (an Anki package) were saved for the
+    // first time, so the database has the name the history knows it by now.
+    void importedReviewsSaved(const QList<ImportedReview> &reviews);
 
 private:
     using Read = std::function<DatabaseFile::LoadOutcome()>;
@@ -110,4 +113,6 @@ private:
     Dialogs &m_dialogs;
     QString m_settingsPath;
     RecentFiles m_recentFiles;
+    // The review history of the last import, kept until the imported terms are first saved.
+    QList<ImportedReview> m_importedReviews;
 };

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 shift $(( $# > 0 ? 1 : 0 ))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_database_reader fuzz_import fuzz_settings_file fuzz_statement_question fuzz_study_log)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_anki_package fuzz_database_reader fuzz_import fuzz_settings_file fuzz_statement_question fuzz_study_log)
 
 ./scripts/install-deps.sh clang-14 libclang-rt-14-dev
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -71,6 +71,8 @@ Program::Program(const Platform &platform)
             if (const std::optional<QString> notice = m_studyMemory->takeLoadNotice())
                 m_dialogs.notice(*notice, MemoryMessages::Title, MessageIcon::Exclamation);
         });
+        connect(&m_fileCommands, &FileCommands::importedReviewsSaved, m_studyMemory.get(),
+                [this](const QList<ImportedReview> &reviews) { m_studyMemory->recordImported(m_database, reviews); });
         // Read while the windows are built and the first database is opened.
         m_studyMemory->startLoading();
     }

@@ -6,7 +6,18 @@
 #include "core/database/databasemessages.h"
 #include "core/exchange/exchange.h"
 #include "core/exchange/exchangemessages.h"
+#include "core/files/settingsfile.h"
+#include "core/memory/databasekey.h"
+#include "core/memory/deviceid.h"
+#include "core/memory/importedhistory.h"
+#include "core/memory/memorymessages.h"
+#include "core/memory/studylog.h"
+#include "core/memory/studylogreader.h"
+#include "core/platform/appfolders.h"
 #include "core/platform/safewrite.h"
+#include "core/platform/systemclock.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 #include <optional>
@@ -18,8 +29,9 @@ namespace {
 enum ExitCode { Success = 0, Failure = 1, WrongArguments = 2 };
 
 const char ImportUsage[] =
-    "Usage: vocabrix-cli import IN OUT.dtb [--format csv|tsv|anki|kvtml] [--class NAME]\n";
-const char ExportUsage[] = "Usage: vocabrix-cli export IN.dtb OUT [--format csv|tsv|anki|kvtml]\n";
+    "Usage: vocabrix-cli import IN OUT.dtb [--format csv|tsv|anki|apkg|kvtml] [--class NAME] [--tags]\n"
+    "                                      [--history DIR]\n";
+const char ExportUsage[] = "Usage: vocabrix-cli export IN.dtb OUT [--format csv|tsv|anki|apkg|kvtml]\n";
 
 void print(const QString &text)
 {
@@ -31,6 +43,8 @@ struct Arguments
     QStringList files;
     std::optional<QString> format;
     std::optional<QString> className;
+    std::optional<QString> history;
+    bool tags = false;
 };
 
 // Two file names and the options, "--name value" or "--name=value", in any order; nothing when
@@ -46,11 +60,19 @@ std::optional<Arguments> parse(const QStringList &args, bool withClass)
         }
         const qsizetype equals = arg.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? arg : arg.first(equals);
+        if (withClass && arg == QLatin1String("--tags")) {
+            if (parsed.tags)
+                return std::nullopt;
+            parsed.tags = true;
+            continue;
+        }
         std::optional<QString> *option = nullptr;
         if (name == QLatin1String("--format"))
             option = &parsed.format;
         else if (withClass && name == QLatin1String("--class"))
             option = &parsed.className;
+        else if (withClass && name == QLatin1String("--history"))
+            option = &parsed.history;
         if (!option || option->has_value())
             return std::nullopt;
         if (equals >= 0)
@@ -68,8 +90,8 @@ std::optional<Arguments> parse(const QStringList &args, bool withClass)
 QString unknownFormat(const Arguments &arguments, const QString &otherFile)
 {
     if (arguments.format)
-        return QStringLiteral("Unknown format \"%1\": use csv, tsv, anki or kvtml.").arg(*arguments.format);
-    return QStringLiteral("The format of \"%1\" is not known by its name: use --format csv, tsv, anki or kvtml.")
+        return QStringLiteral("Unknown format \"%1\": use csv, tsv, anki, apkg or kvtml.").arg(*arguments.format);
+    return QStringLiteral("The format of \"%1\" is not known by its name: use --format csv, tsv, anki, apkg or kvtml.")
         .arg(otherFile);
 }
 
@@ -79,6 +101,8 @@ struct Command
     QString out;
     Exchange::Format format;
     std::optional<QString> className;
+    std::optional<QString> history;
+    bool tags = false;
 };
 
 // The files, the format (named by the option, else by the other program's file name) and the
@@ -97,7 +121,8 @@ std::optional<Command> command(const QStringList &args, bool import)
         print(unknownFormat(*arguments, otherFile));
         return std::nullopt;
     }
-    return Command{arguments->files[0], arguments->files[1], *format, arguments->className};
+    return Command{arguments->files[0], arguments->files[1], *format, arguments->className, arguments->history,
+                   arguments->tags};
 }
 
 QString counted(int count, const char *one, const char *many)
@@ -112,11 +137,46 @@ QString countedRecords(int count, Exchange::Format format)
     case Exchange::Format::Tsv:
         return counted(count, "row", "rows");
     case Exchange::Format::Anki:
+    case Exchange::Format::AnkiPackage:
         return counted(count, "note", "notes");
     case Exchange::Format::Kvtml:
         return counted(count, "entry", "entries");
     }
     return {};
+}
+
+// The reviews of an imported package appended to the study history, under the key of the
+// database written to `databasePath`, each once however often the package is imported; false,
+// with the reason printed, when they could not be kept.
+bool keepReviews(const ImportResult &imported, const QString &databasePath, const std::optional<QString> &historyOption)
+{
+    QString folder = historyOption.value_or(SettingsFile::readStudySettings(AppFolders::settingsFilePath()).historyFolder);
+    if (folder.isEmpty())
+        folder = AppFolders::defaultStudyHistoryFolder();
+    StudyLogReader::Result read = StudyLogReader::read(folder);
+    switch (read.status) {
+    case StudyLogReader::Status::FolderUnreadable:
+        print(MemoryMessages::reviewsNotKept(folder, MemoryMessages::folderUnreadable(folder)));
+        return false;
+    case StudyLogReader::Status::TooLarge:
+        print(MemoryMessages::reviewsNotKept(folder, MemoryMessages::tooLarge(folder)));
+        return false;
+    case StudyLogReader::Status::Read:
+    case StudyLogReader::Status::NoFolder:
+    case StudyLogReader::Status::Stopped:
+        break;
+    }
+    const SystemClock clock;
+    StudyLog log(folder, DeviceId::loadOrCreate(AppFolders::settingsFolder()), clock);
+    const ImportedHistory::Outcome outcome =
+        ImportedHistory::record(log, read.history, DatabaseKey::ofPath(QFileInfo(databasePath).absoluteFilePath()),
+                                imported.database, imported.reviews);
+    if (!outcome.kept) {
+        print(MemoryMessages::reviewsNotKept(folder, log.errorText()));
+        return false;
+    }
+    print(MemoryMessages::reviewsKept(qsizetype(outcome.added.size()), outcome.known));
+    return true;
 }
 
 // False, with the reason printed, when the file was not written.
@@ -138,7 +198,7 @@ int runImport(const QStringList &args)
     if (!import)
         return WrongArguments;
 
-    const ImportResult imported = Exchange::importFile(import->in, import->format, {import->className});
+    const ImportResult imported = Exchange::importFile(import->in, import->format, {import->className, import->tags});
     if (imported.error) {
         // A read failure names the file and says why; what the file holds names no file.
         CliOutput::fileError(*imported.error, import->in, FileProblem::None);
@@ -153,6 +213,8 @@ int runImport(const QStringList &args)
     print(QStringLiteral("Imported %1 from %2 into %3; %4 skipped.")
               .arg(counted(imported.database.TermCount, "term", "terms"), import->in, import->out,
                    countedRecords(imported.skipped, import->format)));
+    if (!imported.reviews.isEmpty() && !keepReviews(imported, import->out, import->history))
+        return Failure;
     return Success;
 }
 
@@ -161,6 +223,10 @@ int runExport(const QStringList &args)
     const std::optional<Command> exportTo = command(args, false);
     if (!exportTo)
         return WrongArguments;
+    if (const std::optional<QString> refused = Exchange::exportRefused(exportTo->out, exportTo->format)) {
+        print(*refused);
+        return Failure;
+    }
 
     const DatabaseFile::LoadOutcome loaded = DatabaseFile::load(exportTo->in);
     if (!loaded.ok) {
@@ -171,6 +237,10 @@ int runExport(const QStringList &args)
     if (loaded.limitReached)
         print(DatabaseMessages::limitReached(TermDatabase::TermLimit));
     const ExportResult exported = Exchange::exportDatabase(loaded.database, exportTo->format);
+    if (exported.error) {
+        print(*exported.error);
+        return Failure;
+    }
     for (const QString &line : exported.report)
         print(line);
     if (!reportSave(SafeWrite::writeFile(exportTo->out, exported.bytes), exportTo->out))

@@ -7,9 +7,9 @@
 // written, 2 wrong arguments or an unknown format.
 namespace ExchangeCommands {
 
-// import IN OUT.dtb [--format csv|tsv|anki|kvtml] [--class NAME]
+// import IN OUT.dtb [--format csv|tsv|anki|apkg|kvtml] [--class NAME] [--tags] [--history DIR]
 int runImport(const QStringList &args);
-// export IN.dtb OUT [--format csv|tsv|anki|kvtml]
+// export IN.dtb OUT [--format csv|tsv|anki|apkg|kvtml]
 int runExport(const QStringList &args);
 
 }

@@ -161,8 +161,9 @@ void tst_CliExchange::exitCodes_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("error");
 
-    const QString importUsage = "Usage: vocabrix-cli import IN OUT.dtb [--format csv|tsv|anki|kvtml] [--class NAME]\n";
-    const QString exportUsage = "Usage: vocabrix-cli export IN.dtb OUT [--format csv|tsv|anki|kvtml]\n";
+    const QString importUsage = "Usage: vocabrix-cli import IN OUT.dtb [--format csv|tsv|anki|apkg|kvtml] [--class NAME] [--tags]\n"
+                                "                                      [--history DIR]\n";
+    const QString exportUsage = "Usage: vocabrix-cli export IN.dtb OUT [--format csv|tsv|anki|apkg|kvtml]\n";
     QTest::addRow("import without files") << QStringList{"import"} << 2 << importUsage;
     QTest::addRow("import of one file") << QStringList{"import", "@/in.csv"} << 2 << importUsage;
     QTest::addRow("import of three files") << QStringList{"import", "@/in.csv", "@/a.dtb", "@/b.dtb"} << 2
@@ -175,10 +176,10 @@ void tst_CliExchange::exitCodes_data()
                                                         << 2 << importUsage;
     QTest::addRow("import of an unknown format")
         << QStringList{"import", "@/in.csv", "@/o.dtb", "--format", "xls"} << 2
-        << "Unknown format \"xls\": use csv, tsv, anki or kvtml.\n";
+        << "Unknown format \"xls\": use csv, tsv, anki, apkg or kvtml.\n";
     QTest::addRow("import of a file whose name tells no format")
         << QStringList{"import", "@/in.dat", "@/o.dtb"} << 2
-        << "The format of \"@/in.dat\" is not known by its name: use --format csv, tsv, anki or kvtml.\n";
+        << "The format of \"@/in.dat\" is not known by its name: use --format csv, tsv, anki, apkg or kvtml.\n";
     // Every error about a file names it and says why.
     QTest::addRow("import of a missing file") << QStringList{"import", "@/missing.csv", "@/o.dtb"} << 1
                                               << ExchangeMessages::readFailed("@/missing.csv")
@@ -196,7 +197,7 @@ void tst_CliExchange::exitCodes_data()
     QTest::addRow("export of one file") << QStringList{"export", "@/good.dtb"} << 2 << exportUsage;
     QTest::addRow("export to a name that tells no format")
         << QStringList{"export", "@/good.dtb", "@/o.doc"} << 2
-        << "The format of \"@/o.doc\" is not known by its name: use --format csv, tsv, anki or kvtml.\n";
+        << "The format of \"@/o.doc\" is not known by its name: use --format csv, tsv, anki, apkg or kvtml.\n";
     QTest::addRow("export of a missing database") << QStringList{"export", "@/missing.dtb", "@/o.csv"} << 1
                                                   << DatabaseMessages::loadFailed("@/missing.dtb")
                                                          + "\n\nThe file does not exist.\n";

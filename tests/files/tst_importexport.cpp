@@ -79,10 +79,18 @@ QByteArray contentsOf(const QString &path)
 }
 
 const QStringList ExportTypes = {u"CSV Files (*.csv)"_s, u"TSV Files (*.tsv)"_s, u"Anki Notes (*.txt)"_s,
-                                 u"KVTML Files (*.kvtml)"_s, u"All Files (*.*)"_s};
-// The import starts on every format it reads, so no file of one is hidden.
-const QStringList ImportTypes = QStringList{u"All Supported Files"_s} + ExportTypes;
-constexpr int ImportAllFiles = 5;
+                                 u"KVTML Files (*.kvtml)"_s, u"Anki Decks (*.apkg)"_s, u"All Files (*.*)"_s};
+// The import starts on every format it reads, so no file of one is hidden; it reads a whole
+// Anki collection too, which the export does not write.
+const QStringList ImportTypes = {u"All Supported Files"_s,
+                                 u"CSV Files (*.csv)"_s,
+                                 u"TSV Files (*.tsv)"_s,
+                                 u"Anki Notes (*.txt)"_s,
+                                 u"KVTML Files (*.kvtml)"_s,
+                                 u"Anki Decks (*.apkg)"_s,
+                                 u"Anki Collections (*.colpkg)"_s,
+                                 u"All Files (*.*)"_s};
+constexpr int ImportAllFiles = 7;
 
 }
 
@@ -165,7 +173,7 @@ void tst_ImportExport::importReplacesTheDatabaseUntitledAndUnsaved()
     QCOMPARE(seen.title, u"Import Terms..."_s);
     QCOMPARE(seen.button, u"Import"_s);
     QCOMPARE(seen.types, ImportTypes);
-    QCOMPARE(seen.nameText, u"*.csv;*.tsv;*.txt;*.kvtml"_s);
+    QCOMPARE(seen.nameText, u"*.csv;*.tsv;*.txt;*.kvtml;*.apkg;*.colpkg"_s);
     QCOMPARE(seen.helpContext, FileBrowserDialog::ExchangeHelpContext);
 
     QCOMPARE(p.database.TermCount, 2);
@@ -233,7 +241,7 @@ void tst_ImportExport::failedImportKeepsTheOpenDatabase_data()
     QTest::addRow("no terms") << u"empty.csv"_s << u"No terms were found in '%1'."_s;
     QTest::addRow("unknown format") << u"spanish.dtb"_s
                                     << u"The format of 'spanish.dtb' is not known by its extension.\n\n"
-                                       "Choose CSV, TSV, Anki notes or KVTML in the list of types."_s;
+                                       "Choose CSV, TSV, Anki notes, KVTML or an Anki package in the list of types."_s;
 }
 
 void tst_ImportExport::failedImportKeepsTheOpenDatabase()

@@ -1,6 +1,9 @@
 #include "core/exchange/exchange.h"
 
 #include "core/exchange/ankinotes.h"
+#include "core/exchange/ankipackage.h"
+#include "core/exchange/ankipackagemessages.h"
+#include "core/exchange/ankipackagewriter.h"
 #include "core/exchange/delimitedterms.h"
 #include "core/exchange/exchangemessages.h"
 #include "core/exchange/kvtmldocument.h"
@@ -27,7 +30,33 @@ constexpr FormatName Formats[] = {
     {Format::Tsv, QLatin1String("tsv"), QLatin1String("tsv")},
     {Format::Anki, QLatin1String("anki"), QLatin1String("txt")},
     {Format::Kvtml, QLatin1String("kvtml"), QLatin1String("kvtml")},
+    {Format::AnkiPackage, QLatin1String("apkg"), QLatin1String("apkg")},
+    {Format::AnkiPackage, QLatin1String("colpkg"), QLatin1String("colpkg")},
 };
+
+// The description of the terms a file gives and the class of those that name none.
+struct FileNames
+{
+    QString description;
+    QString fallbackClass;
+};
+
+FileNames namesFor(const QString &fileName, Format format, const ImportOptions &options)
+{
+    const QFileInfo file(fileName);
+    QString name = file.completeBaseName().trimmed();
+    if (name.isEmpty())
+        name = file.fileName().trimmed();
+    if (name.isEmpty())
+        name = formatName(format);
+    const QString chosenClass = options.className.value_or(QString()).trimmed();
+    return {name, chosenClass.isEmpty() ? name : chosenClass};
+}
+
+AnkiPackage::Options packageOptions(const FileNames &names, const ImportOptions &options)
+{
+    return {names.fallbackClass, names.description, options.tagsAsFact};
+}
 
 }
 
@@ -63,14 +92,9 @@ namespace {
 
 ImportResult importPieces(DevicePieces &pieces, Format format, const QString &fileName, const ImportOptions &options)
 {
-    const QFileInfo file(fileName);
-    QString name = file.completeBaseName().trimmed();
-    if (name.isEmpty())
-        name = file.fileName().trimmed();
-    if (name.isEmpty())
-        name = formatName(format);
-    const QString chosenClass = options.className.value_or(QString()).trimmed();
-    const QString fallbackClass = chosenClass.isEmpty() ? name : chosenClass;
+    const FileNames names = namesFor(fileName, format, options);
+    const QString &name = names.description;
+    const QString &fallbackClass = names.fallbackClass;
 
     switch (format) {
     case Format::Csv:
@@ -81,6 +105,9 @@ ImportResult importPieces(DevicePieces &pieces, Format format, const QString &fi
         return AnkiNotes::read(pieces, fallbackClass, name);
     case Format::Kvtml:
         return KvtmlDocument::read(pieces, fallbackClass, name);
+    case Format::AnkiPackage:
+        // A zip is no stream of text: importData() and importFile() read packages themselves.
+        break;
     }
     return {};
 }
@@ -90,6 +117,8 @@ ImportResult importPieces(DevicePieces &pieces, Format format, const QString &fi
 ImportResult importData(const QByteArray &bytes, Format format, const QString &fileName,
                         const ImportOptions &options)
 {
+    if (format == Format::AnkiPackage)
+        return AnkiPackage::readBytes(bytes, fileName, packageOptions(namesFor(fileName, format, options), options));
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -99,6 +128,9 @@ ImportResult importData(const QByteArray &bytes, Format format, const QString &f
 
 ImportResult importFile(const QString &path, Format format, const ImportOptions &options)
 {
+    // A package is read member by member, so its media are never loaded.
+    if (format == Format::AnkiPackage)
+        return AnkiPackage::readFile(path, packageOptions(namesFor(path, format, options), options));
     ImportResult imported;
     // The file is read a piece at a time: what an import holds is the terms it keeps.
     if (const std::unique_ptr<QFile> file = SafeRead::openFile(path)) {
@@ -112,7 +144,14 @@ ImportResult importFile(const QString &path, Format format, const ImportOptions 
     return failed;
 }
 
-ExportResult exportDatabase(const TermDatabase &db, Format format)
+std::optional<QString> exportRefused(const QString &path, Format format)
+{
+    if (format == Format::AnkiPackage && QFileInfo(path).suffix().compare(QLatin1String("colpkg"), Qt::CaseInsensitive) == 0)
+        return AnkiPackageMessages::collectionRefused(path);
+    return std::nullopt;
+}
+
+ExportResult exportDatabase(const TermDatabase &db, Format format, const QDateTime &exportTime)
 {
     switch (format) {
     case Format::Csv:
@@ -123,6 +162,8 @@ ExportResult exportDatabase(const TermDatabase &db, Format format)
         return AnkiNotes::write(db);
     case Format::Kvtml:
         return KvtmlDocument::write(db);
+    case Format::AnkiPackage:
+        return AnkiPackageWriter::write(db, exportTime);
     }
     return {};
 }

@@ -54,6 +54,8 @@ QString ImportedTerms::where(int number) const
         return QStringLiteral("Line %1").arg(number);
     case Records::Entries:
         return QStringLiteral("Entry %1").arg(number);
+    case Records::Notes:
+        return QStringLiteral("Note %1").arg(number);
     }
     return QString::number(number);
 }
@@ -220,7 +222,8 @@ ImportResult ImportedTerms::take(const QString &description, TextEncoding encodi
     if (m_firstLeftOut) {
         static const QString Nouns[][2] = {{QStringLiteral("row"), QStringLiteral("rows")},
                                            {QStringLiteral("note"), QStringLiteral("notes")},
-                                           {QStringLiteral("entry"), QStringLiteral("entries")}};
+                                           {QStringLiteral("entry"), QStringLiteral("entries")},
+                                           {QStringLiteral("note"), QStringLiteral("notes")}};
         const QString(&noun)[2] = Nouns[int(m_records)];
         report(ExchangeMessages::termLimitReached(where(*m_firstLeftOut), TermDatabase::TermLimit,
                                                   m_leftOutAfter, noun[0], noun[1]));

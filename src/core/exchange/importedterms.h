@@ -20,7 +20,7 @@ class ImportedTerms
 {
 public:
     // How the file's records are named in the report.
-    enum class Records { Rows, Lines, Entries };
+    enum class Records { Rows, Lines, Entries, Notes };
     // Stored: facts as a database stores them, a leading ";...;" being their subcategory prefix.
     // Plain: facts as text, shown whole; one that would read as having a prefix gets an empty
     // one in front.
@@ -53,6 +53,8 @@ public:
     // A line about the file as a whole; such lines are always kept.
     void report(const QString &line);
     QString where(int number) const;
+    // The terms taken so far.
+    const TermDatabase &database() const { return m_result.database; }
 
     ImportResult take(const QString &description, TextEncoding encoding);
 

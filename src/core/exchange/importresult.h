@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/database/termdatabase.h"
+#include "core/exchange/importedreview.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,8 @@ struct ImportResult
     int skipped = 0;
     // TermLimit terms were taken and the file held more.
     bool limitReached = false;
+    // The review history the file holds for the terms taken (an Anki package's), oldest first.
+    QList<ImportedReview> reviews;
     // Set when the file could not be read at all; nothing was imported then.
     std::optional<QString> error;
 };

@@ -92,4 +92,16 @@ inline QString dueReviewItem(std::optional<int> dueCount)
     return QStringLiteral("Review &Due Terms (%1)").arg(*dueCount);
 }
 
+// The reviews of an imported Anki package.
+inline QString reviewsKept(qsizetype added, qsizetype known)
+{
+    return QStringLiteral("Study history: %1 of the package's reviews added, %2 there already.").arg(added).arg(known);
+}
+
+inline QString reviewsNotKept(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("The package's reviews were not kept: the study history cannot be written in\n%1\n(%2).")
+        .arg(folder, reason);
+}
+
 }

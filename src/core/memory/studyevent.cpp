@@ -2,6 +2,9 @@
 
 #include "core/memory/logtime.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
 void appendJsonString(QByteArray &line, const QString &text)
@@ -9,6 +12,15 @@ void appendJsonString(QByteArray &line, const QString &text)
     static constexpr char Hex[] = "0123456789abcdef";
     line += '"';
     const QByteArray utf8 = text.toUtf8();
+    // Most texts need no escape: one append, not one a byte.
+    const bool plain = std::none_of(utf8.cbegin(), utf8.cend(), [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
+    if (plain) {
+        line += utf8;
+        line += '"';
+        return;
+    }
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
@@ -33,12 +45,21 @@ void appendField(QByteArray &line, const char *name, const QString &text)
     appendJsonString(line, text);
 }
 
+// Without a QByteArray of its own for each number: a log of imported reviews writes thousands.
+template<typename Integer>
+void appendDigits(QByteArray &line, Integer value)
+{
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    line.append(digits, qsizetype(end.ptr - digits));
+}
+
 void appendNumber(QByteArray &line, const char *name, qint64 value)
 {
     line += ",\"";
     line += name;
     line += "\":";
-    line += QByteArray::number(value);
+    appendDigits(line, value);
 }
 
 }
@@ -48,9 +69,14 @@ QByteArray StudyEvent::toLogLine() const
     QByteArray line;
     line.reserve(256);
     line += "{\"v\":";
-    line += QByteArray::number(Version);
+    appendDigits(line, Version);
     line += ",\"id\":";
-    appendJsonString(line, id());
+    // The id's JSON string, "device:counter", built in place.
+    appendJsonString(line, device);
+    line.chop(1);
+    line += ':';
+    appendDigits(line, counter);
+    line += '"';
     line += ",\"time\":\"";
     line += LogTime::format(timeMs);
     line += '"';

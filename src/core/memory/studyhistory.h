@@ -68,6 +68,8 @@ public:
     std::optional<quint32> findKey(const QString &database, const TermKey &term) const;
     // The keys of the database's terms that have answers or aliases.
     QList<quint32> keysOf(const QString &database) const { return m_keysByDatabase.value(database); }
+    // The name of the device an answer or alias (their `device`) came from.
+    const QString &deviceName(quint32 device) const { return m_devices[device]; }
     // The key's answers, in the order they happened.
     std::span<const Answer> answersOf(quint32 key) const { return m_answers[key]; }
     // Every alias, in the order they happened.

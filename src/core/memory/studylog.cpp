@@ -179,28 +179,52 @@ quint64 StudyLog::lastCounter(int fd, qint64 size) const
 
 std::optional<StudyEvent> StudyLog::append(StudyEvent event)
 {
-    if (!isDeviceName(m_device)) {
-        fail(QStringLiteral("the device id \"%1\" cannot name a file").arg(m_device));
+    const bool appended = appendLines([&](int fd, qint64 size, bool unchanged) {
+        if (!unchanged)
+            m_lastCounter = size > 0 ? lastCounter(fd, size) : 0;
+        event.device = m_device;
+        event.counter = m_lastCounter + 1;
+        event.timeMs = m_clock.now().toMSecsSinceEpoch();
+        return event.toLogLine();
+    });
+    if (!appended)
         return std::nullopt;
-    }
+    m_lastCounter = event.counter;
+    return event;
+}
+
+bool StudyLog::recordImported(std::span<const StudyEvent> events)
+{
+    if (events.empty())
+        return true;
+    return appendLines([&](int, qint64, bool) {
+        QByteArray lines;
+        // An answer's line is about 200 bytes.
+        lines.reserve(qsizetype(events.size()) * 256);
+        for (const StudyEvent &event : events)
+            lines += event.toLogLine();
+        return lines;
+    });
+}
+
+bool StudyLog::appendLines(const std::function<QByteArray(int fd, qint64 size, bool unchanged)> &lines)
+{
+    if (!isDeviceName(m_device))
+        return fail(QStringLiteral("the device id \"%1\" cannot name a file").arg(m_device));
     if (!makeFolder())
-        return std::nullopt;
+        return false;
     const QString path = filePath();
     FileDescriptor file;
     file.fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (file.fd < 0) {
-        fail(QStringLiteral("cannot open %1: %2").arg(path, systemError(errno)));
-        return std::nullopt;
-    }
+    if (file.fd < 0)
+        return fail(QStringLiteral("cannot open %1: %2").arg(path, systemError(errno)));
     // Another process of this device may be appending: the lock keeps the two counters apart.
     // A file system without locks still gets whole lines, through O_APPEND.
     while (::flock(file.fd, LOCK_EX) != 0 && errno == EINTR) {
     }
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        fail(QStringLiteral("%1 is not a file").arg(path));
-        return std::nullopt;
-    }
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return fail(QStringLiteral("%1 is not a file").arg(path));
     const qint64 size = info.st_size;
 
     QByteArray line;
@@ -209,35 +233,23 @@ std::optional<StudyEvent> StudyLog::append(StudyEvent event)
         char last = '\n';
         if (::pread(file.fd, &last, 1, off_t(size - 1)) == 1 && last != '\n')
             line += '\n';
-        m_lastCounter = lastCounter(file.fd, size);
-    } else if (!unchanged) {
-        m_lastCounter = 0;
     }
-
-    event.device = m_device;
-    event.counter = m_lastCounter + 1;
-    event.timeMs = m_clock.now().toMSecsSinceEpoch();
-    line += event.toLogLine();
+    line += lines(file.fd, size, unchanged);
 
     qsizetype written = 0;
     while (written < line.size()) {
         const ssize_t n = ::write(file.fd, line.constData() + written, size_t(line.size() - written));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            fail(QStringLiteral("cannot write %1: %2").arg(path, systemError(n < 0 ? errno : ENOSPC)));
-            return std::nullopt;
-        }
+        if (n <= 0)
+            return fail(QStringLiteral("cannot write %1: %2").arg(path, systemError(n < 0 ? errno : ENOSPC)));
         written += n;
     }
-    if (::fdatasync(file.fd) != 0) {
-        fail(QStringLiteral("cannot write %1 to disk: %2").arg(path, systemError(errno)));
-        return std::nullopt;
-    }
-    m_lastCounter = event.counter;
+    if (::fdatasync(file.fd) != 0)
+        return fail(QStringLiteral("cannot write %1 to disk: %2").arg(path, systemError(errno)));
     m_knownSize = size + written;
     m_knownInode = quint64(info.st_ino);
     m_keeping = true;
     m_errorText.clear();
-    return event;
+    return true;
 }

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <span>
 
 class Clock;
 
@@ -27,6 +29,10 @@ public:
                                           const TermKey &toKey);
     // The whole database was saved under a new name.
     std::optional<StudyEvent> recordDatabaseAlias(const QString &database, const QString &toDatabase);
+    // Events from another program's history (an imported Anki package's reviews), which carry
+    // ids and times of their own, appended in one write and made durable once; false when they
+    // could not be kept.
+    bool recordImported(std::span<const StudyEvent> events);
 
     // False while the last event could not be written; errorText() says why.
     bool isKeeping() const { return m_keeping; }
@@ -44,6 +50,9 @@ public:
 
 private:
     std::optional<StudyEvent> append(StudyEvent event);
+    // Appends, on a line of its own, what `lines` gives for the open file under the lock: its
+    // size, and whether no one wrote to it since our last append. False after fail().
+    bool appendLines(const std::function<QByteArray(int fd, qint64 size, bool unchanged)> &lines);
     bool fail(const QString &why);
     bool makeFolder();
     // The counter of the device's last event in the file `fd` of `size` bytes.

@@ -3,6 +3,7 @@
 #include "core/database/termdatabase.h"
 #include "core/memory/databasekey.h"
 #include "core/memory/factsfingerprint.h"
+#include "core/memory/importedhistory.h"
 #include "core/memory/memorymessages.h"
 #include "core/memory/studyreplay.h"
 #include "core/memory/termkey.h"
@@ -81,6 +82,29 @@ void StudyMemory::recordSaveAs(const QString &oldPath, const QString &newPath)
     if (from.isEmpty() || to.isEmpty() || from == to)
         return;
     if (keep(m_log.recordDatabaseAlias(from, to)))
+        emit historyChanged();
+}
+
+void StudyMemory::recordImported(const TermDatabase &database, const QList<ImportedReview> &reviews)
+{
+    const QString databaseKey = DatabaseKey::ofPath(database.DatabasePath);
+    if (databaseKey.isEmpty() || reviews.isEmpty())
+        return;
+    // Until the history is in, the log's folder says which reviews it holds.
+    const StudyHistory read = m_loaded ? StudyHistory() : StudyLogReader::read(m_folder).history;
+    const ImportedHistory::Outcome outcome =
+        ImportedHistory::record(m_log, m_loaded ? m_history : read, databaseKey, database, reviews);
+    if (!outcome.kept) {
+        if (m_log.takeNotKeptNotice())
+            emit notKept(MemoryMessages::notKept(m_folder, m_log.errorText()));
+        return;
+    }
+    for (const StudyEvent &event : outcome.added) {
+        m_history.add(event);
+        if (!m_loaded)
+            m_recordedWhileLoading.push_back(event);
+    }
+    if (!outcome.added.empty())
         emit historyChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exchange/importedreview.h"
 #include "core/memory/fsrsscheduler.h"
 #include "core/memory/studyevent.h"
 #include "core/memory/studyhistory.h"
@@ -54,6 +55,9 @@ public:
     void recordRename(const TermDatabase &database, const TermRecord &before, const TermRecord &after);
     // The database was saved under a new file name: its history follows it there too.
     void recordSaveAs(const QString &oldPath, const QString &newPath);
+    // The review history of an import (an Anki package's) for the terms of `database`, now that
+    // it has a file: each review joins the history once, however often the package is imported.
+    void recordImported(const TermDatabase &database, const QList<ImportedReview> &reviews);
 
     // Where every term of the database stands now, replayed from the history.
     StudySchedule schedule(const TermDatabase &database) const;

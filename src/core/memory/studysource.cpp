@@ -7,12 +7,13 @@ namespace StudySources {
 
 namespace {
 
-constexpr std::array<std::pair<StudySource, const char *>, 5> Names{{
+constexpr std::array<std::pair<StudySource, const char *>, 6> Names{{
     {StudySource::Review, "review"},
     {StudySource::FillIn, "fill-in"},
     {StudySource::PickTheTerm, "pick-the-term"},
     {StudySource::PickTheDefinition, "pick-the-definition"},
     {StudySource::Statement, "statement"},
+    {StudySource::Anki, "anki"},
 }};
 
 }

@@ -65,6 +65,10 @@ const QList<ExchangeType> &exchangeFormats()
         {{QStringLiteral("TSV Files (*.tsv)"), QStringLiteral("*.tsv"), Exchange::Format::Tsv}},
         {{QStringLiteral("Anki Notes (*.txt)"), QStringLiteral("*.txt"), Exchange::Format::Anki}},
         {{QStringLiteral("KVTML Files (*.kvtml)"), QStringLiteral("*.kvtml"), Exchange::Format::Kvtml}},
+        {{QStringLiteral("Anki Decks (*.apkg)"), QStringLiteral("*.apkg"), Exchange::Format::AnkiPackage}},
+        // A .colpkg is a whole collection, which Anki would put in place of the user's own.
+        {{QStringLiteral("Anki Collections (*.colpkg)"), QStringLiteral("*.colpkg"), Exchange::Format::AnkiPackage},
+         false},
     };
     return formats;
 }
@@ -497,7 +501,7 @@ std::optional<Exchange::Format> FileBrowserDialog::chosenFormat(const QString &f
     if (!format) {
         m_dialogs.message(QStringLiteral("The format of '") + FileNameFromPath(fullName)
                               + QStringLiteral("' is not known by its extension.\n\n"
-                                               "Choose CSV, TSV, Anki notes or KVTML in the list of types."),
+                                               "Choose CSV, TSV, Anki notes, KVTML or an Anki package in the list of types."),
                           errorTitle, MessageIcon::Exclamation, MessageButtons::Ok);
         focusNameBox();
     }

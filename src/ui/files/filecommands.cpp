@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 FileCommands::FileCommands(TermDatabase &database, DatabaseEvents &events, Session &session, ReviewPresenter &review,
                            BrowserAccess browser, Dialogs &dialogs, QString settingsPath, QObject *parent)
@@ -72,6 +73,7 @@ bool FileCommands::readDatabaseWith(const QString &path, const Read &read, bool 
         return false;
     }
     m_database.adoptContent(std::move(outcome.database));
+    m_importedReviews.clear();
     m_database.DatabasePath = path;
     m_database.DatabaseFileName = FileNameFromPath(path);
     if (outcome.termsLeftUnread > 0) {
@@ -149,6 +151,8 @@ void FileCommands::writeFile(const QString &path)
     }
     m_events.setSaved(true);
     UpdateRecentFiles();
+    if (!m_importedReviews.isEmpty())
+        emit importedReviewsSaved(std::exchange(m_importedReviews, {}));
 }
 
 MessageAnswer FileCommands::SavePrompt(const QString &title)
@@ -211,6 +215,7 @@ void FileCommands::CreateNewDatabase()
     m_review.HideQuizControls();
     m_review.clearPrintedText();
     m_database.resetToNewDatabase();
+    m_importedReviews.clear();
     m_events.announceReplaced();
     emit newDatabaseCreated();
 }
@@ -266,6 +271,7 @@ bool FileCommands::ImportTerms(const QString &path, Exchange::Format format)
     m_review.HideQuizControls();
     m_review.clearPrintedText();
     m_database.adoptContent(std::move(imported.database));
+    m_importedReviews = std::move(imported.reviews);
     // No file holds these terms yet: the next save asks for a name.
     m_database.DatabasePath.clear();
     m_database.DatabaseFileName.clear();
@@ -278,12 +284,21 @@ bool FileCommands::ImportTerms(const QString &path, Exchange::Format format)
 
 void FileCommands::ExportTerms(const QString &path, Exchange::Format format)
 {
+    if (const std::optional<QString> refused = Exchange::exportRefused(path, format)) {
+        m_dialogs.notice(*refused, QStringLiteral("Error Exporting File..."), MessageIcon::Exclamation);
+        return;
+    }
     SafeWrite::Result written;
     ExportResult exported;
     {
         BusyCursor busy;
         exported = Exchange::exportDatabase(m_database, format);
-        written = SafeWrite::writeFile(path, exported.bytes);
+        if (!exported.error)
+            written = SafeWrite::writeFile(path, exported.bytes);
+    }
+    if (exported.error) {
+        m_dialogs.notice(*exported.error, QStringLiteral("Error Exporting File..."), MessageIcon::Exclamation);
+        return;
     }
     if (!written.ok()) {
         showWriteFailure(path, written, QStringLiteral("Error Exporting File..."));

@@ -89,6 +89,9 @@ signals:
     void recentFilesChanged(const QStringList &captions);
     // "E&xit" has asked its questions and written the recent files: the program ends.
     void exitConfirmed();
+    // The terms of an import that brought a review history (an Anki package) were saved for the
+    // first time, so the database has the name the history knows it by now.
+    void importedReviewsSaved(const QList<ImportedReview> &reviews);
 
 private:
     using Read = std::function<DatabaseFile::LoadOutcome()>;
@@ -114,4 +117,6 @@ private:
     Dialogs &m_dialogs;
     QString m_settingsPath;
     RecentFiles m_recentFiles;
+    // The review history of the last import, kept until the imported terms are first saved.
+    QList<ImportedReview> m_importedReviews;
 };

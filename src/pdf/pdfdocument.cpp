@@ -1,16 +1,14 @@
 #include "pdf/pdfdocument.h"
 
 #include "pdf/pdfpageflow.h"
+#include "pdf/pdfrendering.h"
 
 #include "core/documents/documentfile.h"
 #include "core/documents/documentlines.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cstdint>
 
@@ -68,28 +66,12 @@ QPageSize systemPageSize()
 
 QByteArray render(const DocumentLines &lines, const QPageSize &pageSize, const QString &title)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(u"Vocabrix"_s);
-        writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait,
-                                         QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres,
-                                                   MarginMillimetres),
-                                         QPageLayout::Millimeter));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return {};
-        const QFont font = documentFont();
-        painter.setPen(Qt::black);
-        PdfPageFlow pages(writer, painter, font);
+    return PdfRendering::render(pageSize, MarginMillimetres, title, [&lines](QPdfWriter &writer, QPainter &painter) {
+        PdfPageFlow pages(writer, painter, documentFont());
         for (const DocumentLines::Block &block : lines.blocks())
             pages.print(block);
-        if (!painter.end())
-            return {};
-    }
-    return buffer.data();
+        return true;
+    });
 }
 
 bool write(const QString &path, const DocumentLines &lines, const QPageSize &pageSize)

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPalette>
 
@@ -43,17 +44,6 @@ QColor hue(int degrees, const QColor &background)
     return colour;
 }
 
-// A chart's rectangle cut into its rows: title, figures line, plot, labels, legend.
-struct Frame
-{
-    QRectF titleRow;
-    QRectF subtitleRow;
-    QRectF plot;
-    QRectF labelRow;
-    QRectF legendRow;
-    qreal axisWidth = 0;
-};
-
 bool hasLegend(Chart chart)
 {
     return chart == Chart::AnswersPerDay;
@@ -62,24 +52,6 @@ bool hasLegend(Chart chart)
 bool hasAxis(Chart chart)
 {
     return chart == Chart::AnswersPerDay || chart == Chart::DueForecast;
-}
-
-Frame frameOf(Chart chart, const QRectF &area, const QFont &font)
-{
-    const QFontMetricsF metrics(font);
-    const qreal line = metrics.height();
-    Frame frame;
-    frame.titleRow = QRectF(area.left(), area.top(), area.width(), line * 1.2);
-    frame.subtitleRow = QRectF(area.left(), frame.titleRow.bottom(), area.width(), line);
-    const qreal legend = hasLegend(chart) ? line : 0;
-    frame.legendRow = QRectF(area.left(), area.bottom() - legend, area.width(), legend);
-    frame.labelRow = QRectF(area.left(), frame.legendRow.top() - line, area.width(), line);
-    frame.axisWidth = hasAxis(chart) ? metrics.horizontalAdvance(u"00000"_s) : 0;
-    // A line of room above the bars for the value labels.
-    const qreal top = frame.subtitleRow.bottom() + line;
-    frame.plot = QRectF(area.left() + frame.axisWidth, top, area.width() - frame.axisWidth,
-                        std::max<qreal>(0, frame.labelRow.top() - top));
-    return frame;
 }
 
 // Vertical bars in equal slots across the plot, each made of the parts of `stacks` bottom up.
@@ -113,15 +85,19 @@ QList<QList<double>> single(const QList<double> &values)
     return stacks;
 }
 
+double sumOf(const QList<double> &stack)
+{
+    double sum = 0;
+    for (double part : stack)
+        sum += part;
+    return sum;
+}
+
 double largest(const QList<QList<double>> &stacks)
 {
     double maximum = 0;
-    for (const QList<double> &stack : stacks) {
-        double sum = 0;
-        for (double part : stack)
-            sum += part;
-        maximum = std::max(maximum, sum);
-    }
+    for (const QList<double> &stack : stacks)
+        maximum = std::max(maximum, sumOf(stack));
     return maximum;
 }
 
@@ -134,6 +110,18 @@ struct Series
     QStringList labels;
     QStringList values;
 };
+
+QString retentionValue(const StatisticsFigures::Retention &retention)
+{
+    return retention.share() ? StatisticsText::percent(*retention.share()) + u" ("_s + QString::number(retention.passed)
+                                   + u'/' + QString::number(retention.total) + u')'
+                             : u"no answers"_s;
+}
+
+QString accuracyValue(const StatisticsFigures::ClassAccuracy &entry)
+{
+    return entry.answers > 0 ? StatisticsText::percent(entry.share()) : u"-"_s;
+}
 
 Series seriesOf(Chart chart, const StatisticsFigures &figures, const Colours &colours)
 {
@@ -155,21 +143,13 @@ Series seriesOf(Chart chart, const StatisticsFigures &figures, const Colours &co
         series.maximum = largest(series.stacks);
         break;
     }
-    case Chart::Retention: {
-        const auto add = [&series](const StatisticsFigures::Retention &retention, const QString &label) {
-            series.stacks.append(QList<double>{retention.share().value_or(0)});
-            series.labels.append(label);
-            series.values.append(retention.share() ? StatisticsText::percent(*retention.share()) + u" ("_s
-                                                         + QString::number(retention.passed) + u'/'
-                                                         + QString::number(retention.total) + u')'
-                                                   : u"no answers"_s);
-        };
-        add(figures.young, u"Young"_s);
-        add(figures.mature, u"Mature"_s);
+    case Chart::Retention:
+        series.stacks = single({figures.young.share().value_or(0), figures.mature.share().value_or(0)});
+        series.labels = {u"Young"_s, u"Mature"_s};
+        series.values = {retentionValue(figures.young), retentionValue(figures.mature)};
         series.colours = {colours.young};
         series.maximum = 1;
         break;
-    }
     case Chart::TermStates:
         series.stacks = single({double(figures.newTerms), double(figures.youngTerms), double(figures.matureTerms)});
         series.labels = {u"New"_s, u"Young"_s, u"Mature"_s};
@@ -182,13 +162,227 @@ Series seriesOf(Chart chart, const StatisticsFigures &figures, const Colours &co
         for (const StatisticsFigures::ClassAccuracy &entry : figures.classes) {
             series.stacks.append(QList<double>{entry.share()});
             series.labels.append(entry.className);
-            series.values.append(entry.answers > 0 ? StatisticsText::percent(entry.share()) : u"-"_s);
+            series.values.append(accuracyValue(entry));
         }
         series.colours = {colours.mature};
         series.maximum = 1;
         break;
     }
     return series;
+}
+
+struct Rule
+{
+    QLineF line;
+    QColor colour;
+    bool dashed = false;
+};
+
+// A text and whether the window's colour is laid under it first, so a rule it crosses stays
+// out of the way of its letters.
+struct Text
+{
+    Label label;
+    bool onBackground = false;
+};
+
+// All that one chart draws, in the order it is drawn.
+struct Drawing
+{
+    QList<Rule> rules;
+    QList<Bar> bars;
+    QList<Bar> swatches;
+    QList<Text> texts;
+};
+
+// Lays out texts in the rows and columns of a chart with one font's measures.
+class TextPlacer
+{
+public:
+    explicit TextPlacer(const QFont &font)
+        : m_metrics(font)
+        , m_boldMetrics(boldOf(font))
+    {
+    }
+
+    static QFont boldOf(const QFont &font)
+    {
+        QFont bold = font;
+        bold.setBold(true);
+        return bold;
+    }
+
+    qreal line() const { return m_metrics.height(); }
+    qreal width(const QString &text) const { return m_metrics.horizontalAdvance(text); }
+
+    // `text` elided to `room`, set in `box` as `alignment` says, its rect as tight as its letters.
+    Label place(const QString &text, const QRectF &box, Qt::Alignment alignment, bool bold = false,
+                qreal room = -1) const
+    {
+        const QFontMetricsF &metrics = bold ? m_boldMetrics : m_metrics;
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, room < 0 ? box.width() : room);
+        const qreal textWidth = std::min(metrics.horizontalAdvance(shown), room < 0 ? box.width() : room);
+        const qreal height = metrics.height();
+        qreal x = box.left();
+        if (alignment & Qt::AlignRight)
+            x = box.right() - textWidth;
+        else if (alignment & Qt::AlignHCenter)
+            x = box.center().x() - textWidth / 2;
+        qreal y = box.center().y() - height / 2;
+        if (alignment & Qt::AlignTop)
+            y = box.top();
+        else if (alignment & Qt::AlignBottom)
+            y = box.bottom() - height;
+        return {QRectF(x, y, textWidth, height), shown, bold};
+    }
+
+private:
+    QFontMetricsF m_metrics;
+    QFontMetricsF m_boldMetrics;
+};
+
+constexpr qreal TitleLines = 2.2;
+constexpr qreal ClassRowLines = 1.4;
+
+void addHeading(Drawing &drawing, Chart chart, const QRectF &area, const StatisticsFigures &figures,
+                const TextPlacer &placer)
+{
+    const qreal line = placer.line();
+    drawing.texts.append({placer.place(StatisticsText::title(chart), QRectF(area.left(), area.top(), area.width(), line),
+                                       Qt::AlignLeft | Qt::AlignTop, true)});
+    drawing.texts.append({placer.place(StatisticsText::subtitle(chart, figures),
+                                       QRectF(area.left(), area.top() + line * 1.2, area.width(), line),
+                                       Qt::AlignLeft | Qt::AlignTop)});
+}
+
+// Accuracy by class lies on its side: a row for each class, its name at the left, so long names
+// stay readable.
+void layOutClasses(Drawing &drawing, const QRectF &area, const StatisticsFigures &figures, const Colours &colours,
+                   const TextPlacer &placer)
+{
+    const qreal line = placer.line();
+    const qreal gap = line * 0.4;
+    const qreal rowHeight = line * ClassRowLines;
+    const qreal top = area.top() + line * (TitleLines + 0.4);
+    qreal widestName = 0;
+    for (const StatisticsFigures::ClassAccuracy &entry : figures.classes)
+        widestName = std::max(widestName, placer.width(entry.className));
+    const qreal nameWidth = std::min(widestName, area.width() * 0.45);
+    const qreal barLeft = area.left() + nameWidth + gap;
+    const qreal barRoom = std::max<qreal>(0, area.right() - barLeft - placer.width(u"100%"_s) - gap);
+    for (qsizetype i = 0; i < figures.classes.size(); ++i) {
+        const StatisticsFigures::ClassAccuracy &entry = figures.classes[i];
+        const qreal y = top + rowHeight * qreal(i);
+        if (y + rowHeight > area.bottom() + 0.5)
+            break;
+        drawing.texts.append({placer.place(entry.className, QRectF(area.left(), y, nameWidth, rowHeight),
+                                           Qt::AlignLeft | Qt::AlignVCenter)});
+        const qreal barWidth = barRoom * entry.share();
+        if (barWidth > 0)
+            drawing.bars.append({QRectF(barLeft, y + rowHeight * 0.15, barWidth, rowHeight * 0.7), colours.mature});
+        drawing.texts.append({placer.place(accuracyValue(entry),
+                                           QRectF(barLeft + barWidth + gap, y, area.right() - barLeft - barWidth - gap,
+                                                  rowHeight),
+                                           Qt::AlignLeft | Qt::AlignVCenter)});
+    }
+    const qreal shownRows = std::min<qreal>(qreal(figures.classes.size()),
+                                            std::floor((area.bottom() - top) / rowHeight + 0.01));
+    if (shownRows > 0)
+        drawing.rules.append({QLineF(barLeft, top, barLeft, top + rowHeight * shownRows), colours.grid});
+}
+
+// The charts of vertical bars: title and figures line, a line of room, the plot with its axis,
+// the labels under it and the legend.
+void layOutColumns(Drawing &drawing, Chart chart, const QRectF &area, const StatisticsFigures &figures,
+                   const Colours &colours, const TextPlacer &placer)
+{
+    const qreal line = placer.line();
+    const qreal gap = line * 0.4;
+    const Series series = seriesOf(chart, figures, colours);
+    const bool axis = hasAxis(chart) && series.maximum > 0;
+    const QString axisTop = QString::number(qRound(series.maximum));
+    const qreal axisWidth = hasAxis(chart) ? std::max(placer.width(u"0000"_s), placer.width(axisTop)) + gap : 0;
+    const qreal legendHeight = hasLegend(chart) ? line * 1.2 : 0;
+    const QRectF legendRow(area.left(), area.bottom() - legendHeight, area.width(), legendHeight);
+    const QRectF labelRow(area.left(), legendRow.top() - line, area.width(), line);
+    const qreal top = area.top() + line * (TitleLines + 1);
+    const QRectF plot(area.left() + axisWidth, top, area.width() - axisWidth, std::max<qreal>(0, labelRow.top() - top));
+
+    drawing.rules.append({QLineF(plot.bottomLeft(), plot.bottomRight()), colours.grid});
+    if (axis) {
+        drawing.rules.append({QLineF(plot.topLeft(), plot.topRight()), colours.grid});
+        const qreal axisRight = plot.left() - gap;
+        drawing.texts.append({placer.place(axisTop, QRectF(area.left(), plot.top() - line / 2, axisRight - area.left(), line),
+                                           Qt::AlignRight | Qt::AlignVCenter)});
+        drawing.texts.append({placer.place(u"0"_s,
+                                           QRectF(area.left(), plot.bottom() - line / 2, axisRight - area.left(), line),
+                                           Qt::AlignRight | Qt::AlignVCenter)});
+    }
+    drawing.bars = stackedBars(plot, series.stacks, series.colours, series.maximum);
+
+    const qsizetype count = series.stacks.size();
+    if (!series.labels.isEmpty() && count > 0) {
+        const qreal slot = plot.width() / qreal(count);
+        for (qsizetype i = 0; i < count; ++i) {
+            const QRectF under(plot.left() + slot * qreal(i), labelRow.top(), slot, line);
+            drawing.texts.append({placer.place(series.labels[i], under, Qt::AlignCenter, false, slot - gap)});
+            const qreal barTop = series.maximum > 0 ? plot.bottom() - plot.height() * sumOf(series.stacks[i]) / series.maximum
+                                                    : plot.bottom();
+            drawing.texts.append({placer.place(series.values[i], QRectF(under.left(), barTop - line * 1.1, slot, line),
+                                               Qt::AlignHCenter | Qt::AlignBottom, false, slot - gap),
+                                  true});
+        }
+    } else if (count > 0) {
+        const QString first = chart == Chart::AnswersPerDay ? figures.days.first().date.toString(Qt::ISODate) : u"Today"_s;
+        const QString last = chart == Chart::AnswersPerDay ? figures.days.last().date.toString(Qt::ISODate)
+                                                           : u"+%1 days"_s.arg(figures.dueForecast.size() - 1);
+        const QRectF under(plot.left(), labelRow.top(), plot.width(), line);
+        // The first end's label gives way when both do not fit.
+        if (placer.width(first) + placer.width(last) + gap <= under.width())
+            drawing.texts.append({placer.place(first, under, Qt::AlignLeft | Qt::AlignVCenter)});
+        drawing.texts.append({placer.place(last, under, Qt::AlignRight | Qt::AlignVCenter)});
+    }
+    if (!axis && hasAxis(chart) && plot.height() >= line)
+        drawing.texts.append({placer.place(chart == Chart::AnswersPerDay ? u"No answers in this period"_s
+                                                                         : u"Nothing due in the next 30 days"_s,
+                                           plot, Qt::AlignCenter)});
+
+    if (chart == Chart::Retention) {
+        const qreal y = plot.bottom() - plot.height() * figures.desiredRetention;
+        drawing.rules.append({QLineF(plot.left(), y, plot.right(), y), colours.target, true});
+    }
+
+    if (hasLegend(chart)) {
+        static const std::array<QString, 4> names = {u"Again"_s, u"Hard"_s, u"Good"_s, u"Easy"_s};
+        const qreal box = line * 0.7;
+        const qreal boxGap = line * 0.25;
+        const qreal itemGap = line * 0.8;
+        qreal total = 0;
+        for (const QString &name : names)
+            total += box + boxGap + placer.width(name) + itemGap;
+        total -= itemGap;
+        qreal x = plot.left() + total <= area.right() ? plot.left() : area.left();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            drawing.swatches.append({QRectF(x, legendRow.center().y() - box / 2, box, box), colours.grades[i]});
+            x += box + boxGap;
+            drawing.texts.append({placer.place(names[i], QRectF(x, legendRow.top(), area.right() - x, legendRow.height()),
+                                               Qt::AlignLeft | Qt::AlignVCenter)});
+            x += placer.width(names[i]) + itemGap;
+        }
+    }
+}
+
+Drawing layOut(Chart chart, const QRectF &area, const StatisticsFigures &figures, const Colours &colours,
+               const QFont &font)
+{
+    const TextPlacer placer(font);
+    Drawing drawing;
+    addHeading(drawing, chart, area, figures, placer);
+    if (chart == Chart::ClassAccuracy)
+        layOutClasses(drawing, area, figures, colours, placer);
+    else
+        layOutColumns(drawing, chart, area, figures, colours, placer);
+    return drawing;
 }
 
 }
@@ -217,89 +411,48 @@ Colours Colours::fromPalette(const QPalette &palette)
 QList<Bar> bars(Chart chart, const QRectF &area, const StatisticsFigures &figures, const Colours &colours,
                 const QFont &font)
 {
-    const Frame frame = frameOf(chart, area, font);
-    const Series series = seriesOf(chart, figures, colours);
-    return stackedBars(frame.plot, series.stacks, series.colours, series.maximum);
+    return layOut(chart, area, figures, colours, font).bars;
+}
+
+QList<Label> labels(Chart chart, const QRectF &area, const StatisticsFigures &figures, const QFont &font)
+{
+    QList<Label> result;
+    for (const Text &text : layOut(chart, area, figures, Colours::forBackground(Qt::white, Qt::black), font).texts)
+        result.append(text.label);
+    return result;
+}
+
+qreal heightFor(Chart chart, const StatisticsFigures &figures, const QFont &font)
+{
+    const qreal line = QFontMetricsF(font).height();
+    if (chart == Chart::ClassAccuracy)
+        return line * (TitleLines + 0.4 + ClassRowLines * qreal(std::max<qsizetype>(1, figures.classes.size())) + 0.2);
+    return line * 12;
 }
 
 void paint(Chart chart, QPainter &painter, const QRectF &area, const StatisticsFigures &figures,
            const Colours &colours, const QFont &font)
 {
+    const Drawing drawing = layOut(chart, area, figures, colours, font);
     painter.save();
-    const Frame frame = frameOf(chart, area, font);
-    const Series series = seriesOf(chart, figures, colours);
-    const QFontMetricsF metrics(font);
-
-    QFont bold = font;
-    bold.setBold(true);
-    painter.setFont(bold);
-    painter.setPen(colours.text);
-    painter.drawText(frame.titleRow, Qt::AlignLeft | Qt::AlignVCenter, StatisticsText::title(chart));
-    painter.setFont(font);
-    painter.drawText(frame.subtitleRow, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(StatisticsText::subtitle(chart, figures), Qt::ElideRight, frame.subtitleRow.width()));
-
-    painter.setPen(colours.grid);
-    painter.drawLine(QPointF(frame.plot.left(), frame.plot.bottom()), QPointF(frame.plot.right(), frame.plot.bottom()));
-    if (hasAxis(chart) && series.maximum > 0) {
-        painter.drawLine(QPointF(frame.plot.left(), frame.plot.top()), QPointF(frame.plot.right(), frame.plot.top()));
-        painter.setPen(colours.text);
-        const QRectF axis(area.left(), frame.plot.top() - metrics.height() / 2, frame.axisWidth - 4, metrics.height());
-        painter.drawText(axis, Qt::AlignRight | Qt::AlignVCenter, QString::number(qRound(series.maximum)));
-        painter.drawText(QRectF(area.left(), frame.plot.bottom() - metrics.height() / 2, frame.axisWidth - 4,
-                                metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, u"0"_s);
-    }
-
-    for (const Bar &bar : stackedBars(frame.plot, series.stacks, series.colours, series.maximum))
-        painter.fillRect(bar.rect, bar.colour);
-
-    painter.setPen(colours.text);
-    const qsizetype count = series.stacks.size();
-    if (!series.labels.isEmpty() && count > 0) {
-        const qreal slot = frame.plot.width() / qreal(count);
-        for (qsizetype i = 0; i < count; ++i) {
-            const QRectF under(frame.plot.left() + slot * qreal(i), frame.labelRow.top(), slot, frame.labelRow.height());
-            painter.drawText(under, Qt::AlignHCenter | Qt::AlignVCenter,
-                             metrics.elidedText(series.labels[i], Qt::ElideRight, slot - 2));
-            double sum = 0;
-            for (double part : series.stacks[i])
-                sum += part;
-            const qreal top = series.maximum > 0 ? frame.plot.bottom() - frame.plot.height() * sum / series.maximum
-                                                 : frame.plot.bottom();
-            const QRectF above(under.left(), top - metrics.height(), slot, metrics.height());
-            painter.drawText(above, Qt::AlignHCenter | Qt::AlignBottom,
-                             metrics.elidedText(series.values[i], Qt::ElideRight, slot - 2));
-        }
-    } else if (chart == Chart::AnswersPerDay && !figures.days.isEmpty()) {
-        painter.drawText(frame.labelRow.adjusted(frame.axisWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         figures.days.first().date.toString(Qt::ISODate));
-        painter.drawText(frame.labelRow, Qt::AlignRight | Qt::AlignVCenter, figures.days.last().date.toString(Qt::ISODate));
-    } else if (chart == Chart::DueForecast && !figures.dueForecast.isEmpty()) {
-        painter.drawText(frame.labelRow.adjusted(frame.axisWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, u"Today"_s);
-        painter.drawText(frame.labelRow, Qt::AlignRight | Qt::AlignVCenter,
-                         u"+%1 days"_s.arg(figures.dueForecast.size() - 1));
-    }
-
-    if (chart == Chart::Retention) {
-        QPen pen(colours.target);
-        pen.setStyle(Qt::DashLine);
+    for (const Rule &rule : drawing.rules) {
+        QPen pen(rule.colour);
+        if (rule.dashed)
+            pen.setStyle(Qt::DashLine);
         painter.setPen(pen);
-        const qreal y = frame.plot.bottom() - frame.plot.height() * figures.desiredRetention;
-        painter.drawLine(QPointF(frame.plot.left(), y), QPointF(frame.plot.right(), y));
+        painter.drawLine(rule.line);
     }
-
-    if (hasLegend(chart)) {
-        static const std::array<QString, 4> names = {u"Again"_s, u"Hard"_s, u"Good"_s, u"Easy"_s};
-        qreal x = frame.legendRow.left() + frame.axisWidth;
-        const qreal box = metrics.height() * 0.7;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            painter.fillRect(QRectF(x, frame.legendRow.center().y() - box / 2, box, box), colours.grades[i]);
-            x += box + 4;
-            painter.setPen(colours.text);
-            painter.drawText(QPointF(x, frame.legendRow.top() + metrics.ascent()), names[i]);
-            x += metrics.horizontalAdvance(names[i]) + metrics.height();
-        }
+    for (const Bar &bar : drawing.bars)
+        painter.fillRect(bar.rect, bar.colour);
+    for (const Bar &swatch : drawing.swatches)
+        painter.fillRect(swatch.rect, swatch.colour);
+    const QFont bold = TextPlacer::boldOf(font);
+    painter.setPen(colours.text);
+    for (const Text &text : drawing.texts) {
+        if (text.onBackground)
+            painter.fillRect(text.label.rect, colours.background);
+        painter.setFont(text.label.bold ? bold : font);
+        painter.drawText(text.label.rect, Qt::AlignLeft | Qt::AlignVCenter, text.label.text);
     }
     painter.restore();
 }

@@ -45,9 +45,21 @@ struct Bar
     QColor colour;
 };
 
+// One piece of text as drawn: `rect` is the room its text takes, elided to fit when it must.
+struct Label
+{
+    QRectF rect;
+    QString text;
+    bool bold = false;
+};
+
 // The bars of `chart` laid out in `area` with `font`, in the order they are drawn.
 QList<Bar> bars(Chart chart, const QRectF &area, const StatisticsFigures &figures, const Colours &colours,
                 const QFont &font);
+// Every text of `chart` laid out in `area` with `font`: title, figures line, axis, labels, legend.
+QList<Label> labels(Chart chart, const QRectF &area, const StatisticsFigures &figures, const QFont &font);
+// The height `chart` needs to show all of its labels: more for each class of the accuracy chart.
+qreal heightFor(Chart chart, const StatisticsFigures &figures, const QFont &font);
 void paint(Chart chart, QPainter &painter, const QRectF &area, const StatisticsFigures &figures,
            const Colours &colours, const QFont &font);
 

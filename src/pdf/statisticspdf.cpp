@@ -1,14 +1,13 @@
 #include "pdf/statisticspdf.h"
 
+#include "pdf/pdfrendering.h"
 #include "pdf/statisticscharts.h"
 
 #include "core/memory/statisticstext.h"
 #include "core/platform/safewrite.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -55,51 +54,69 @@ void paintTable(QPainter &painter, const QRectF &area, const QList<QStringList> 
 
 QByteArray render(const StatisticsFigures &figures, const QPageSize &pageSize, const QString &title)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(u"Vocabrix"_s);
-        writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait,
-                                         QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres,
-                                                   MarginMillimetres),
-                                         QPageLayout::Millimeter));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return {};
+    return PdfRendering::render(pageSize, MarginMillimetres, title, [&](QPdfWriter &writer, QPainter &painter) {
         const QFont font(chartFont(), &writer);
+        const QFontMetricsF metrics(font);
         const StatisticsCharts::Colours colours = StatisticsCharts::Colours::forBackground(Qt::white, Qt::black);
         const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
         QFont heading = font;
         heading.setPointSizeF(font.pointSizeF() * 1.5);
         heading.setBold(true);
         const qreal headingHeight = QFontMetricsF(heading).height() * 1.5;
-        painter.setFont(heading);
-        painter.drawText(QRectF(page.left(), page.top(), page.width(), headingHeight), Qt::AlignLeft | Qt::AlignTop,
-                         title);
+        const auto drawHeading = [&](const QString &text) {
+            painter.setFont(heading);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(page.left(), page.top(), page.width(), headingHeight), Qt::AlignLeft | Qt::AlignTop,
+                             text);
+        };
 
-        const qreal gap = QFontMetricsF(font).height();
-        const qreal chartHeight = (page.height() - headingHeight - gap * qreal(AllStatisticsCharts.size() - 1))
-                                  / qreal(AllStatisticsCharts.size());
+        // The charts of columns share the first page; accuracy by class, a row for each class,
+        // follows on pages of its own as long as it needs.
+        drawHeading(title);
+        const QList<StatisticsChart> columnCharts = {StatisticsChart::AnswersPerDay, StatisticsChart::DueForecast,
+                                                     StatisticsChart::Retention, StatisticsChart::TermStates};
+        const qreal gap = metrics.height();
+        const qreal chartHeight = (page.height() - headingHeight - gap * qreal(columnCharts.size() - 1))
+                                  / qreal(columnCharts.size());
         qreal y = page.top() + headingHeight;
-        for (StatisticsChart chart : AllStatisticsCharts) {
+        for (StatisticsChart chart : columnCharts) {
             StatisticsCharts::paint(chart, painter, QRectF(page.left(), y, page.width(), chartHeight), figures, colours,
                                     font);
             y += chartHeight + gap;
         }
 
-        if (!writer.newPage())
-            return {};
-        painter.setFont(heading);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(page.left(), page.top(), page.width(), headingHeight), Qt::AlignLeft | Qt::AlignTop,
-                         StatisticsText::hardestTitle());
-        paintTable(painter, page.adjusted(0, headingHeight, 0, 0), StatisticsText::hardestTable(figures), font);
-        if (!painter.end())
-            return {};
-    }
-    return buffer.data();
+        qsizetype first = 0;
+        do {
+            if (!writer.newPage())
+                return false;
+            StatisticsFigures part = figures;
+            qsizetype count = 0;
+            const auto partHeight = [&](qsizetype rows) {
+                part.classes = figures.classes.mid(first, rows);
+                return StatisticsCharts::heightFor(StatisticsChart::ClassAccuracy, part, font);
+            };
+            while (first + count < figures.classes.size() && partHeight(count + 1) <= page.height())
+                ++count;
+            const qreal height = partHeight(std::max<qsizetype>(1, count));
+            StatisticsCharts::paint(StatisticsChart::ClassAccuracy, painter, QRectF(page.left(), page.top(), page.width(),
+                                                                                    height),
+                                    part, colours, font);
+            y = page.top() + height + gap;
+            first += std::max<qsizetype>(1, count);
+        } while (first < figures.classes.size());
+
+        const QList<QStringList> table = StatisticsText::hardestTable(figures);
+        const qreal tableHeight = headingHeight + metrics.height() * 1.3 * qreal(table.size());
+        if (y + tableHeight > page.bottom()) {
+            if (!writer.newPage())
+                return false;
+            y = page.top();
+        }
+        painter.translate(0, y);
+        drawHeading(StatisticsText::hardestTitle());
+        paintTable(painter, page.adjusted(0, headingHeight, 0, -y), table, font);
+        return true;
+    });
 }
 
 bool write(const QString &path, const StatisticsFigures &figures, const QPageSize &pageSize, const QString &title)

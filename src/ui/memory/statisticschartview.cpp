@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 StatisticsChartView::StatisticsChartView(StatisticsChart chart, QWidget *parent)
     : QWidget(parent)
     , m_chart(chart)
@@ -20,26 +22,36 @@ void StatisticsChartView::setFigures(const StatisticsFigures &figures)
     setAccessibleDescription(StatisticsText::subtitle(m_chart, figures) + u'\n'
                              + StatisticsText::tableText(StatisticsText::table(m_chart, figures)));
     setToolTip(StatisticsText::subtitle(m_chart, figures));
+    // The accuracy chart grows a row for each class.
+    updateGeometry();
     update();
+}
+
+int StatisticsChartView::margin() const
+{
+    return fontMetrics().height() / 2;
 }
 
 QSize StatisticsChartView::sizeHint() const
 {
-    const int line = fontMetrics().height();
-    return {line * 30, line * 13};
+    return {fontMetrics().height() * 30, minimumSizeHint().height()};
 }
 
 QSize StatisticsChartView::minimumSizeHint() const
 {
-    const int line = fontMetrics().height();
-    return {line * 18, line * 11};
+    return {fontMetrics().height() * 18,
+            int(std::ceil(StatisticsCharts::heightFor(m_chart, m_figures, font()))) + margin()};
 }
 
 void StatisticsChartView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const StatisticsCharts::Colours colours = StatisticsCharts::Colours::fromPalette(palette());
-    const int margin = fontMetrics().height() / 2;
-    StatisticsCharts::paint(m_chart, painter, QRectF(rect().adjusted(margin, margin / 2, -margin, -margin / 2)),
-                            m_figures, colours, font());
+    StatisticsCharts::paint(m_chart, painter, chartArea(), m_figures, colours, font());
+}
+
+QRectF StatisticsChartView::chartArea() const
+{
+    const int side = margin();
+    return QRectF(rect().adjusted(side, side / 2, -side, -side / 2));
 }

@@ -17,11 +17,15 @@ public:
     StatisticsChart chart() const { return m_chart; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Where the chart is drawn inside the widget.
+    QRectF chartArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    int margin() const;
+
     StatisticsChart m_chart;
     StatisticsFigures m_figures;
 };

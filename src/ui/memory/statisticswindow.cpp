@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,13 +35,15 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     periodLabel->setBuddy(m_periodBox);
     connect(m_periodBox, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
 
+    // Two charts a row; accuracy by class shares the last row with the hardest terms, so every
+    // chart shows at once on a screen of 1280 x 800.
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
     for (StatisticsChart chart : AllStatisticsCharts) {
         auto *view = new StatisticsChartView(chart, page);
         view->setObjectName(u"chart%1"_s.arg(int(chart)));
         const int position = int(m_charts.size());
-        grid->addWidget(view, position / 2, position % 2);
+        grid->addWidget(view, position / 2, position % 2, Qt::AlignTop);
         m_charts.append(view);
     }
     m_hardestLabel = FormControls::label(page, "lblHardest", StatisticsText::hardestTitle());
@@ -52,14 +56,18 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     m_hardestTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_hardestTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_hardestTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_hardestTable->setWordWrap(false);
     m_hardestTable->verticalHeader()->hide();
-    m_hardestTable->horizontalHeader()->setStretchLastSection(true);
-    m_hardestTable->setMinimumHeight(fontMetrics().height() * 12);
+    m_hardestTable->setMinimumHeight(fontMetrics().height() * 8);
     m_hardestTable->setToolTip(u"Double-click a term to show it in the review"_s);
     connect(m_hardestTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openTerm(row); });
-    const int lastRow = int((m_charts.size() + 1) / 2);
-    grid->addWidget(m_hardestLabel, lastRow, 0, 1, 2);
-    grid->addWidget(m_hardestTable, lastRow + 1, 0, 1, 2);
+    auto *hardest = new QVBoxLayout;
+    hardest->setContentsMargins(fontMetrics().height() / 2, fontMetrics().height() / 4, 0, 0);
+    hardest->addWidget(m_hardestLabel);
+    hardest->addWidget(m_hardestTable, 1);
+    const int lastRow = int(m_charts.size() / 2);
+    grid->addLayout(hardest, lastRow, 1);
+    grid->setRowStretch(lastRow, 1);
 
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(u"scrStatistics"_s);
@@ -67,7 +75,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     scroll->setWidget(page);
     scroll->setFrameShape(QFrame::NoFrame);
 
-    m_pdfButton = new QPushButton(u"Save as &PDF..."_s, this);
+    m_pdfButton = new QPushButton(u"&Save as PDF..."_s, this);
     m_pdfButton->setObjectName(u"cmdSavePdf"_s);
     connect(m_pdfButton, &QPushButton::clicked, this, [this] { emit pdfWanted(m_figures); });
     m_closeButton = new QPushButton(u"&Close"_s, this);
@@ -87,8 +95,28 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
+    m_scroll = scroll;
+}
+
+void StatisticsWindow::showEvent(QShowEvent *event)
+{
+    fitToScreen();
+    QDialog::showEvent(event);
+}
+
+void StatisticsWindow::fitToScreen()
+{
+    // All of the page when the screen has room for it, else as much as the screen holds, the
+    // rest a scroll away.
+    const QRect available = screen()->availableGeometry();
     const int line = fontMetrics().height();
-    resize(line * 64, line * 44);
+    layout()->activate();
+    const QSize frame = size() - m_scroll->viewport()->size();
+    const QSize page = m_scroll->widget()->sizeHint();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int width = std::min(std::max(line * 84, page.width() + frame.width() + scrollBar), available.width() * 94 / 100);
+    const int height = std::min(page.height() + frame.height(), available.height() * 94 / 100);
+    resize(width, height);
 }
 
 void StatisticsWindow::setFiguresSource(FiguresSource source)
@@ -123,7 +151,14 @@ void StatisticsWindow::showHardest()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_hardestTable->setItem(int(row - 1), int(column), item);
         }
-    m_hardestTable->resizeColumnsToContents();
+    // Term and class share what the figures leave; a name cut short shows whole as a tooltip.
+    QHeaderView *header = m_hardestTable->horizontalHeader();
+    for (int column = 0; column < m_hardestTable->columnCount(); ++column)
+        header->setSectionResizeMode(column, column < 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    for (int row = 0; row < m_hardestTable->rowCount(); ++row)
+        for (int column = 0; column < 2; ++column)
+            if (QTableWidgetItem *item = m_hardestTable->item(row, column))
+                item->setToolTip(item->text());
 }
 
 void StatisticsWindow::openTerm(int row)

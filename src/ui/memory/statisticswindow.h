@@ -10,6 +10,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class StatisticsChartView;
 
@@ -40,7 +41,11 @@ signals:
     // "Save as PDF...": the figures shown.
     void pdfWanted(const StatisticsFigures &figures);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void fitToScreen();
     void showHardest();
     void openTerm(int row);
 
@@ -52,4 +57,5 @@ private:
     QTableWidget *m_hardestTable = nullptr;
     QPushButton *m_pdfButton = nullptr;
     QPushButton *m_closeButton = nullptr;
+    QScrollArea *m_scroll = nullptr;
 };

@@ -191,6 +191,8 @@ struct Drawing
 {
     QList<Rule> rules;
     QList<Bar> bars;
+    // Rules over the bars: the target a bar reaches or not.
+    QList<Rule> marks;
     QList<Bar> swatches;
     QList<Text> texts;
 };
@@ -267,7 +269,7 @@ void layOutClasses(Drawing &drawing, const QRectF &area, const StatisticsFigures
     qreal widestName = 0;
     for (const StatisticsFigures::ClassAccuracy &entry : figures.classes)
         widestName = std::max(widestName, placer.width(entry.className));
-    const qreal nameWidth = std::min(widestName, area.width() * 0.45);
+    const qreal nameWidth = std::min(widestName, area.width() * 0.55);
     const qreal barLeft = area.left() + nameWidth + gap;
     const qreal barRoom = std::max<qreal>(0, area.right() - barLeft - placer.width(u"100%"_s) - gap);
     for (qsizetype i = 0; i < figures.classes.size(); ++i) {
@@ -305,7 +307,8 @@ void layOutColumns(Drawing &drawing, Chart chart, const QRectF &area, const Stat
     const qreal legendHeight = hasLegend(chart) ? line * 1.2 : 0;
     const QRectF legendRow(area.left(), area.bottom() - legendHeight, area.width(), legendHeight);
     const QRectF labelRow(area.left(), legendRow.top() - line, area.width(), line);
-    const qreal top = area.top() + line * (TitleLines + 1);
+    // A line of room above the plot for the value over the tallest bar.
+    const qreal top = area.top() + line * (TitleLines + 1.2);
     const QRectF plot(area.left() + axisWidth, top, area.width() - axisWidth, std::max<qreal>(0, labelRow.top() - top));
 
     drawing.rules.append({QLineF(plot.bottomLeft(), plot.bottomRight()), colours.grid});
@@ -349,7 +352,7 @@ void layOutColumns(Drawing &drawing, Chart chart, const QRectF &area, const Stat
 
     if (chart == Chart::Retention) {
         const qreal y = plot.bottom() - plot.height() * figures.desiredRetention;
-        drawing.rules.append({QLineF(plot.left(), y, plot.right(), y), colours.target, true});
+        drawing.marks.append({QLineF(plot.left(), y, plot.right(), y), colours.target, true});
     }
 
     if (hasLegend(chart)) {
@@ -435,15 +438,21 @@ void paint(Chart chart, QPainter &painter, const QRectF &area, const StatisticsF
 {
     const Drawing drawing = layOut(chart, area, figures, colours, font);
     painter.save();
-    for (const Rule &rule : drawing.rules) {
-        QPen pen(rule.colour);
-        if (rule.dashed)
-            pen.setStyle(Qt::DashLine);
-        painter.setPen(pen);
-        painter.drawLine(rule.line);
-    }
+    // Rules as thick as a stroke of the letters, so a dashed one stays dashed on paper too.
+    const qreal ruleWidth = QFontMetricsF(font).height() / 15;
+    const auto drawRules = [&painter, ruleWidth](const QList<Rule> &rules) {
+        for (const Rule &rule : rules) {
+            QPen pen(rule.colour, ruleWidth);
+            if (rule.dashed)
+                pen.setStyle(Qt::DashLine);
+            painter.setPen(pen);
+            painter.drawLine(rule.line);
+        }
+    };
+    drawRules(drawing.rules);
     for (const Bar &bar : drawing.bars)
         painter.fillRect(bar.rect, bar.colour);
+    drawRules(drawing.marks);
     for (const Bar &swatch : drawing.swatches)
         painter.fillRect(swatch.rect, swatch.colour);
     const QFont bold = TextPlacer::boldOf(font);

@@ -4,11 +4,14 @@
 #include "support/pdftext.h"
 
 #include <QFont>
-#include <cmath>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +40,41 @@ private:
         QFont font(u"DejaVu Sans"_s);
         font.setPixelSize(12);
         return font;
+    }
+
+    // Figures with the spread a learner of a year has: three-digit days, five-digit states,
+    // retention beside the target, long class names; or those of a database never studied.
+    static StatisticsFigures figuresNamed(const QString &name)
+    {
+        StatisticsFigures figures;
+        figures.today = QDate(2026, 12, 20);
+        const bool studied = name != u"never studied"_s;
+        const int days = name == u"a year"_s ? 365 : 30;
+        for (int day = 0; day < days; ++day) {
+            const int count = studied ? (day * 37) % 251 : 0;
+            figures.days.append({figures.today.addDays(day - days + 1), {count / 5, count / 7, count / 2, count / 9}});
+        }
+        for (int day = 0; day < 30; ++day)
+            figures.dueForecast.append(studied ? (day * 53) % 121 : 0);
+        if (studied) {
+            figures.young = {325, 457};
+            figures.mature = {10, 11};
+            figures.newTerms = 35;
+            figures.youngTerms = 1040;
+            figures.matureTerms = 18100;
+            figures.streak = 230;
+            figures.overdue = 64;
+        } else {
+            figures.newTerms = 320;
+        }
+        const QStringList classNames = name == u"one class"_s
+            ? QStringList{u"Irregular Verbs of the Second Conjugation in the Subjunctive Mood, with Their Exceptions"_s}
+            : QStringList{u"Adjectives Describing Character and Temperament"_s, u"Everyday Nouns"_s,
+                          u"Food, Drink and the Kitchen: Utensils, Ingredients and Recipes"_s,
+                          u"Idiomatic Expressions Heard at the Market"_s, u"Numbers"_s, u"Travel"_s};
+        for (qsizetype i = 0; i < classNames.size(); ++i)
+            figures.classes.append({classNames[i], studied ? int(i * 7 % 10) : 0, studied ? 10 : 0});
+        return figures;
     }
 
     // The height of the run of `colour` pixels in column x, counted from the bottom of the run.
@@ -143,6 +181,63 @@ private slots:
                                   chartColours.grades[3], chartColours.due, chartColours.newTerms,
                                   chartColours.young, chartColours.mature})
             QVERIFY2(contrast(bar, background) >= 3.0f, qPrintable(bar.name()));
+    }
+
+    void labelsStayInsideTheChartAndApart_data()
+    {
+        QTest::addColumn<int>("chart");
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<int>("width");
+        for (StatisticsChart chart : AllStatisticsCharts)
+            for (const QString &figures : {u"a month"_s, u"a year"_s, u"never studied"_s, u"one class"_s})
+                for (int width : {220, 560, 1100})
+                    QTest::addRow("%s, %s, %d wide", qPrintable(StatisticsText::title(chart)), qPrintable(figures), width)
+                        << int(chart) << figures << width;
+    }
+    void labelsStayInsideTheChartAndApart()
+    {
+        QFETCH(int, chart);
+        QFETCH(QString, figures);
+        QFETCH(int, width);
+        const StatisticsFigures shown = figuresNamed(figures);
+        const QRectF area(10, 20, width, StatisticsCharts::heightFor(StatisticsChart(chart), shown, font()));
+        const QList<StatisticsCharts::Label> labels = StatisticsCharts::labels(StatisticsChart(chart), area, shown, font());
+        const QList<StatisticsCharts::Bar> bars = StatisticsCharts::bars(StatisticsChart(chart), area, shown, colours(), font());
+        QFont bold = font();
+        bold.setBold(true);
+        const auto overlap = [](const QRectF &a, const QRectF &b) {
+            const QRectF common = a.intersected(b);
+            return common.width() > 0.5 && common.height() > 0.5;
+        };
+        QVERIFY(labels.size() >= 2);
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const StatisticsCharts::Label &label = labels[i];
+            QVERIFY2(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(label.rect), qPrintable(label.text));
+            const qreal textWidth = QFontMetricsF(label.bold ? bold : font()).horizontalAdvance(label.text);
+            QVERIFY2(textWidth <= label.rect.width() + 0.5, qPrintable(label.text));
+            for (qsizetype j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!overlap(label.rect, labels[j].rect), qPrintable(label.text + u" / "_s + labels[j].text));
+            for (const StatisticsCharts::Bar &bar : bars)
+                QVERIFY2(!overlap(label.rect, bar.rect), qPrintable(label.text));
+        }
+    }
+
+    // Half the window is room enough for a class name of a few words, and every class gets its row.
+    void classNamesStayReadable()
+    {
+        const StatisticsFigures figures = figuresNamed(u"a month"_s);
+        const QRectF area(0, 0, 560, StatisticsCharts::heightFor(StatisticsChart::ClassAccuracy, figures, font()));
+        QStringList shown;
+        for (const StatisticsCharts::Label &label :
+             StatisticsCharts::labels(StatisticsChart::ClassAccuracy, area, figures, font()))
+            shown.append(label.text);
+        for (const StatisticsFigures::ClassAccuracy &entry : figures.classes) {
+            const QString start = entry.className.left(40);
+            const bool found = std::any_of(shown.begin(), shown.end(), [&](const QString &text) {
+                return text.startsWith(start);
+            });
+            QVERIFY2(found, qPrintable(entry.className + u" among "_s + shown.join(u" | "_s)));
+        }
     }
 
     void pdfHoldsEveryChartAndTheHardestTerms()

@@ -1,12 +1,16 @@
 #include "ui/memory/statisticschartview.h"
 #include "ui/memory/statisticswindow.h"
 
+#include "pdf/statisticscharts.h"
 #include "support/controls.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +62,41 @@ private slots:
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().first().toInt(), 7);
         QVERIFY(!window.isVisible());
+    }
+
+    // The window keeps to the screen, and each chart is as tall as its labels need: the
+    // accuracy chart a row for each of many classes.
+    void fitsTheScreenAndEveryChartHoldsItsLabels()
+    {
+        StatisticsFigures figures;
+        figures.today = QDate(2026, 12, 20);
+        figures.days = {{QDate(2026, 12, 20), {2, 1, 5, 1}}};
+        figures.dueForecast = QList<int>(30, 3);
+        for (int i = 1; i <= 30; ++i)
+            figures.classes.append({u"Chapter %1"_s.arg(i), i % 10, 10});
+        StatisticsWindow window;
+        window.setFiguresSource([&figures](int) { return figures; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY2(window.width() <= available.width() && window.height() <= available.height(),
+                 qPrintable(u"%1 x %2 on %3 x %4"_s.arg(window.width()).arg(window.height()).arg(available.width())
+                                .arg(available.height())));
+        for (StatisticsChartView *view : window.findChildren<StatisticsChartView *>()) {
+            const QRectF area = view->chartArea();
+            QVERIFY(QRectF(view->rect()).contains(area));
+            const QList<StatisticsCharts::Label> labels = StatisticsCharts::labels(view->chart(), area, figures, view->font());
+            for (const StatisticsCharts::Label &label : labels)
+                QVERIFY2(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(label.rect), qPrintable(label.text));
+            if (view->chart() == StatisticsChart::ClassAccuracy)
+                for (const StatisticsFigures::ClassAccuracy &entry : figures.classes)
+                    QVERIFY2(std::any_of(labels.begin(), labels.end(),
+                                         [&entry](const StatisticsCharts::Label &label) {
+                                             return label.text == entry.className;
+                                         }),
+                             qPrintable(entry.className));
+        }
+        window.close();
     }
 };
 

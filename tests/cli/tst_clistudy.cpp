@@ -244,7 +244,7 @@ void tst_CliStudy::statsFromTheHistory()
 
     const CliProcess::Run text = run({u"stats"_s, db, u"--at"_s, u"2026-03-10T20:00:00Z"_s});
     QCOMPARE(text.exitCode, 0);
-    QVERIFY(text.out.contains("Retention\nFirst answers of a day that passed; desired retention 90%\n"));
+    QVERIFY(text.out.contains("Retention\nDesired retention 90%; the first answers of a day that passed\n"));
     QVERIFY(text.out.contains("Young\t7\t9\t78%"));
     QCOMPARE(run({u"stats"_s, db, u"--days"_s, u"-3"_s}).exitCode, 2);
 }

@@ -48,7 +48,7 @@ QString subtitle(StatisticsChart chart, const StatisticsFigures &figures)
     case StatisticsChart::DueForecast:
         return u"Overdue now: %1"_s.arg(figures.overdue);
     case StatisticsChart::Retention:
-        return u"First answers of a day that passed; desired retention %1"_s.arg(percent(figures.desiredRetention));
+        return u"Desired retention %1; the first answers of a day that passed"_s.arg(percent(figures.desiredRetention));
     case StatisticsChart::TermStates:
         return u"Terms you would probably recall now: %1"_s.arg(QString::number(figures.recallEstimate, 'f', 1));
     case StatisticsChart::ClassAccuracy:

@@ -58,6 +58,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     m_hardestTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_hardestTable->setWordWrap(false);
     m_hardestTable->verticalHeader()->hide();
+    m_hardestTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 8 / 5);
     m_hardestTable->setMinimumHeight(fontMetrics().height() * 8);
     m_hardestTable->setToolTip(u"Double-click a term to show it in the review"_s);
     connect(m_hardestTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openTerm(row); });

@@ -6,8 +6,8 @@
 #include <QPageSize>
 #include <QString>
 
-// The statistics as PDF: the charts on the first page, black on white, and the table of the
-// hardest terms on the next.
+// The statistics as PDF, black on white: the charts of columns on the first page, accuracy by
+// class on the next (and further pages while its rows need them), the hardest terms under it.
 namespace StatisticsPdf {
 
 QByteArray render(const StatisticsFigures &figures, const QPageSize &pageSize, const QString &title);

@@ -20,7 +20,8 @@ using EditorTestDatabase::factsOf;
 using EditorTestDatabase::terms;
 
 // The editor's window as the session sees it: boxes holding texts, a list of rows, two scroll
-// bars and seven fact rows without subcategories; what it is told is kept in order.
+// bars and seven fact rows, whose subcategory boxes offer the codes of `itemCodes`; what it is
+// told is kept in order.
 class ScriptedEditorScreen : public EditorScreen
 {
 public:
@@ -57,6 +58,10 @@ public:
     QString classText() const override { return className; }
     void setClassText(const QString &text) override { className = text; }
     void showClassList(const QStringList &list) override { classes = list; }
+    int classRowOf(const QString &name) const override { return int(classes.indexOf(name)); }
+    void selectClassRow(int row) override { className = classes.at(row); }
+    void addClassRow(const QString &name) override { classes.append(name); }
+    void focusClassBox() override { focus = u"class"_s; }
     void setTermScrollValue(int value) override { termScroll = value; }
     void setTermScrollRange(int maximum, bool enabled) override
     {
@@ -66,15 +71,23 @@ public:
     void setTermScrollEnabled(bool enabled) override { termScrollEnabled = enabled; }
     void showFactRows(const FactSlots &factSlots, int offset) override
     {
-        for (int i = 0; i < Rows; ++i)
-            facts[i] = factSlots.at(offset + i);
+        for (int i = 0; i < Rows; ++i) {
+            const FactBoxText::FactBoxContent content = FactBoxText::factBoxContent(factSlots.at(offset + i), withSubcategories());
+            facts[i] = content.text;
+            items[i] = withSubcategories() ? FactBoxText::shownItemFor(content.prefix, itemCodes) : 0;
+        }
     }
     void storeFactRows(FactSlots &factSlots, int offset) const override
     {
         for (int i = 0; i < Rows; ++i)
-            factSlots.set(offset + i, FactBoxText::storedFact(factSlots.at(offset + i), facts[i], 0, {}, false));
+            factSlots.set(offset + i, FactBoxText::storedFact(factSlots.at(offset + i), facts[i], items[i], itemCodes,
+                                                              withSubcategories()));
     }
-    void clearFactRows() override { facts.fill(QString()); }
+    void clearFactRows() override
+    {
+        facts.fill(QString());
+        items.fill(0);
+    }
     void showSubcategoryLists() override {}
     void setUpFactScrollBar(int factCount) override
     {
@@ -99,10 +112,19 @@ public:
     int focusedFactRow() const override { return focusedRow; }
     void focusFactRow(int row) override { focusedRow = row; }
     QString factRowText(int row) const override { return facts[row]; }
-    QString factRowCode(int) const override { return QString(); }
-    void pasteIntoFactRow(int row, const QString &text, const QString &) override { facts[row] = text; }
+    QString factRowCode(int row) const override { return items[row] > 0 ? QString(itemCodes[items[row] - 1]) : QString(); }
+    void pasteIntoFactRow(int row, const QString &text, const QString &code) override
+    {
+        facts[row] = text;
+        if (withSubcategories())
+            items[row] = FactBoxText::pasteItemFor(code, itemCodes);
+    }
     void clearFactText(int row) override { facts[row].clear(); }
-    void clearFactRow(int row) override { facts[row].clear(); }
+    void clearFactRow(int row) override
+    {
+        facts[row].clear();
+        items[row] = 0;
+    }
     void showFactBuffer() override { ++bufferShown; }
     void tell(const EditorMessage &message) override { told.append(message); }
 
@@ -116,12 +138,25 @@ public:
         return shown;
     }
 
+    bool withSubcategories() const { return !itemCodes.isEmpty(); }
+    // The code each row's subcategory box offers, "[none]" left out; none: the boxes are off.
+    QStringList shownCodes() const
+    {
+        QStringList codes;
+        for (int i = 0; i < Rows; ++i)
+            codes << factRowCode(i);
+        return codes;
+    }
+
     QString term;
     QString className;
     QStringList rows;
     int selectedRow = -1;
     QStringList classes;
     std::array<QString, Rows> facts{};
+    // The item each row's subcategory box has chosen, 0 for "[none]".
+    std::array<int, Rows> items{};
+    QList<QChar> itemCodes;
     int termScroll = 0;
     int termScrollMaximum = 0;
     bool termScrollEnabled = false;
@@ -148,33 +183,59 @@ private slots:
     void opensAnEmptyDatabaseOnAnUnnamedTerm();
     void scrollBarWrapsAround_data();
     void scrollBarWrapsAround();
+    void switchingTermsStoresTheTermLeft();
     void storeStep_data();
     void storeStep();
+    void factTypedWithoutEnter_data();
+    void factTypedWithoutEnter();
     void renameMovesTheTermInTheList();
     void renameAndReclassSayBeforeAndAfter();
+    void termBoxEnter_data();
+    void termBoxEnter();
+    void duplicateNamesAreAccepted();
+    void termBoxLeft_data();
+    void termBoxLeft();
+    void classBoxEnter_data();
+    void classBoxEnter();
     void newTermIsNamedAndStored();
     void termCommandsRefused_data();
     void termCommandsRefused();
     void copyToNewTermKeepsClassAndFacts();
     void deleteAsks_data();
     void deleteAsks();
-    void deleteShowsTheNextTerm();
+    void deleteShowsAnotherTerm_data();
+    void deleteShowsAnotherTerm();
     void deletingTheLastTermStartsOver();
     void enterMovesToTheNextRow_data();
     void enterMovesToTheNextRow();
+    void rowsMovedDownTakeWhatIsTyped();
     void removeFactClosesTheGap_data();
     void removeFactClosesTheGap();
+    void deleteWhileScrolledToTheEnd();
+    void copyTakesTheFactAndItsCode();
     void pasteMakesRoom();
+    void paste_data();
+    void paste();
     void pasteNeedsAClass();
+    void insertNewFact_data();
+    void insertNewFact();
+    void factCommandsOutsideAFactBox_data();
+    void factCommandsOutsideAFactBox();
+    void fullTermRefusesInsertAndPaste_data();
+    void fullTermRefusesInsertAndPaste();
     void description_data();
     void description();
     void closingDropsTheUnnamedNewTerm();
+    void cancelledCloseShowsAListedTermAgain_data();
     void cancelledCloseShowsAListedTermAgain();
     void writingLeavesTheUnnamedNewTermOut();
     void changesCountOnlyWhileEditing();
 
 private:
     void openFruit(int currentTerm = 2);
+    // ser (tagged facts), hablar (two facts), comer (nine facts), with the subcategories
+    // Irregular (I) and Origin (O); the rows offer them in order of name.
+    void openVerbs(const QString &shown);
 
     TermDatabase m_db;
     DatabaseEvents m_events{m_db};
@@ -205,6 +266,52 @@ void tst_EditorSession::openFruit(int currentTerm)
     m_events.setSaved(true);
     m_session.CurrentTerm = currentTerm;
     m_editing->OpenEditor();
+}
+
+void tst_EditorSession::openVerbs(const QString &shown)
+{
+    m_db.SubcategoryTable = {{u"Irregular"_s, u'I'}, {u"Origin"_s, u'O'}};
+    m_db.HasSubcategories = true;
+    addTerm(m_db, u"ser"_s, u"Verbs"_s, {u";I; to be"_s, u"very common"_s, u";O; from Latin esse"_s});
+    addTerm(m_db, u"hablar"_s, u"Verbs"_s, {u"to speak"_s, u"regular"_s});
+    QStringList nine;
+    for (int n = 1; n <= 9; ++n)
+        nine << u"c%1"_s.arg(n);
+    addTerm(m_db, u"comer"_s, u"Verbs"_s, nine);
+    m_events.setSaved(true);
+    m_screen.itemCodes = {u'I', u'O'};
+    for (int t = 1; t <= m_db.TermCount; ++t) {
+        if (m_db.TermTable[t].Term == shown)
+            m_session.CurrentTerm = t;
+    }
+    m_editing->OpenEditor();
+    QCOMPARE(m_screen.term, shown);
+}
+
+namespace {
+
+// A box as the user reads it.
+EditorMessage box(const QString &text, const QString &title = QString(), MessageIcon icon = MessageIcon::None)
+{
+    return {text, title, icon};
+}
+
+QStringList numbered(const QString &pattern, int count)
+{
+    QStringList facts;
+    for (int n = 1; n <= count; ++n)
+        facts << pattern.arg(n);
+    return facts;
+}
+
+QStringList namesOf(const TermDatabase &db)
+{
+    QStringList names;
+    for (int t = 1; t <= db.TermCount; ++t)
+        names << db.TermTable[t].Term;
+    return names;
+}
+
 }
 
 void tst_EditorSession::opensOnTheTermTheReviewShows_data()
@@ -265,24 +372,46 @@ void tst_EditorSession::opensAnEmptyDatabaseOnAnUnnamedTerm()
 
 void tst_EditorSession::scrollBarWrapsAround_data()
 {
-    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("values");
     QTest::addColumn<QString>("term");
+    QTest::addColumn<QStringList>("facts");
 
-    QTest::addRow("next") << 1 << u"Mango"_s;
-    QTest::addRow("past the last: the first") << 3 << u"apple"_s;
-    QTest::addRow("before the first: the last") << -1 << u"zebra"_s;
+    QTest::addRow("next") << QList<int>{1} << u"Mango"_s << QStringList{u"yellow"_s, u"tropical"_s};
+    QTest::addRow("past the last: the first") << QList<int>{3} << u"apple"_s
+                                              << QStringList{u"red"_s, u"round"_s, u"sweet"_s};
+    QTest::addRow("before the first: the last") << QList<int>{-1} << u"zebra"_s << QStringList{u"stripes"_s};
+    QTest::addRow("through the list and back") << QList<int>{0, 1, 2, 1} << u"Mango"_s
+                                               << QStringList{u"yellow"_s, u"tropical"_s};
 }
 
 void tst_EditorSession::scrollBarWrapsAround()
 {
-    QFETCH(int, value);
+    QFETCH(QList<int>, values);
     QFETCH(QString, term);
+    QFETCH(QStringList, facts);
 
     openFruit();
-    m_editing->termScrollMoved(value);
+    for (const int value : values)
+        m_editing->termScrollMoved(value);
     QCOMPARE(m_screen.term, term);
     QCOMPARE(m_db.TermTable[m_editing->state().EditorTermIndex].Term, term);
     QCOMPARE(m_screen.className, m_db.TermTable[m_editing->state().EditorTermIndex].Class);
+    QCOMPARE(m_screen.shownFacts(), facts);
+    // Looking through the terms changes none.
+    QCOMPARE(terms(m_db), (QStringList{u"zebra | Animals | stripes"_s, u"apple | Fruit | red | round | sweet"_s,
+                                       u"Mango | Fruit | yellow | tropical"_s}));
+}
+
+void tst_EditorSession::switchingTermsStoresTheTermLeft()
+{
+    openFruit();
+    m_screen.facts[1].clear();
+    m_editing->termScrollMoved(2);
+    QCOMPARE(m_screen.term, u"zebra"_s);
+    QCOMPARE(factsOf(m_db.TermTable[2]), (QStringList{u"red"_s, u"sweet"_s}));
+    QCOMPARE(m_db.TermTable[2].LineCount, 3);
+    m_editing->termScrollMoved(0);
+    QCOMPARE(m_screen.shownFacts(), (QStringList{u"red"_s, u"sweet"_s}));
 }
 
 void tst_EditorSession::storeStep_data()
@@ -327,6 +456,37 @@ void tst_EditorSession::storeStep()
     QCOMPARE(m_screen.told, told);
 }
 
+void tst_EditorSession::factTypedWithoutEnter_data()
+{
+    QTest::addColumn<int>("term");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("facts");
+
+    const QStringList five{u"red"_s, u"round"_s, u"sweet"_s, u"crisp"_s, u"pie"_s};
+    QTest::addRow("the first empty row is kept") << 2 << 5 << five + QStringList{u"typed"_s};
+    QTest::addRow("two rows beyond the last fact is dropped") << 2 << 6 << five;
+    QTest::addRow("a short term reads up to slot 3") << 1 << 3 << QStringList{u"stripes"_s, u"typed"_s};
+    QTest::addRow("beyond slot 3 of a short term is dropped") << 1 << 4 << QStringList{u"stripes"_s};
+}
+
+// A fact typed into a row below the last one, without Enter opening its slot, is stored only
+// where the file's line count reaches.
+void tst_EditorSession::factTypedWithoutEnter()
+{
+    QFETCH(int, term);
+    QFETCH(int, row);
+    QFETCH(QStringList, facts);
+
+    addTerm(m_db, u"zebra"_s, u"Animals"_s, {u"stripes"_s});
+    addTerm(m_db, u"apple"_s, u"Fruit"_s, {u"red"_s, u"round"_s, u"sweet"_s, u"crisp"_s, u"pie"_s});
+    m_session.CurrentTerm = term;
+    m_editing->OpenEditor();
+    m_screen.facts[row] = u"typed"_s;
+    m_editing->StoreEditorTerm();
+    QCOMPARE(factsOf(m_db.TermTable[term]), facts);
+    QCOMPARE(m_db.TermTable[term].LineCount, 1 + int(facts.size()));
+}
+
 void tst_EditorSession::renameMovesTheTermInTheList()
 {
     openFruit();
@@ -356,6 +516,150 @@ void tst_EditorSession::renameAndReclassSayBeforeAndAfter()
     QCOMPARE(renamed.size(), 1);
     QCOMPARE(renamed.first().at(0).value<TermRecord>().Class, u"Fruit"_s);
     QCOMPARE(renamed.first().at(1).value<TermRecord>().Class, u"Pome"_s);
+}
+
+void tst_EditorSession::termBoxEnter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QList<EditorMessage>>("told");
+
+    // zebra is on screen, the last of apple, Mango, zebra.
+    const QStringList listed{u"apple"_s, u"Mango"_s, u"zebra"_s};
+    const QStringList unchanged{u"zebra"_s, u"apple"_s, u"Mango"_s};
+    QTest::addRow("a new name takes its place in the list")
+        << u"banana"_s << QStringList{u"apple"_s, u"banana"_s, u"Mango"_s} << 1
+        << QStringList{u"banana"_s, u"apple"_s, u"Mango"_s} << u"class"_s << QList<EditorMessage>{};
+    QTest::addRow("a blank name is refused") << QString() << listed << 2 << unchanged << u"term"_s
+                                             << QList<EditorMessage>{box(u"You must enter a term name."_s)};
+    QTest::addRow("a name the file reads as a comment is refused")
+        << u"'tis"_s << listed << 2 << unchanged << u"term"_s
+        << QList<EditorMessage>{EditorMessages::apostropheRefused(u"term"_s)};
+}
+
+void tst_EditorSession::termBoxEnter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, rows);
+    QFETCH(int, selected);
+    QFETCH(QStringList, names);
+    QFETCH(QString, focus);
+    QFETCH(QList<EditorMessage>, told);
+
+    openFruit(1);
+    m_screen.term = typed;
+    m_editing->termBoxEnter();
+    QCOMPARE(m_screen.rows, rows);
+    QCOMPARE(m_screen.selectedRow, selected);
+    QCOMPARE(m_screen.termScroll, selected);
+    QCOMPARE(namesOf(m_db), names);
+    QCOMPARE(m_screen.focus, focus);
+    QCOMPARE(m_screen.told, told);
+    QCOMPARE(m_db.isSaved(), !told.isEmpty());
+    QCOMPARE(m_screen.shownFacts(), QStringList{u"stripes"_s});
+}
+
+void tst_EditorSession::duplicateNamesAreAccepted()
+{
+    openFruit(3);
+    m_screen.term = u"apple"_s;
+    m_editing->termBoxEnter();
+    QCOMPARE(m_screen.rows, (QStringList{u"apple"_s, u"apple"_s, u"zebra"_s}));
+    QCOMPARE(m_db.TermTable[3].Term, u"apple"_s);
+    QVERIFY(m_screen.told.isEmpty());
+    // Opened again on the renamed term, the editor shows the first "apple" in list order.
+    m_editing->endEditing();
+    m_editing->OpenEditor();
+    QCOMPARE(m_editing->state().EditorTermIndex, 2);
+    QCOMPARE(m_screen.shownFacts(), (QStringList{u"red"_s, u"round"_s, u"sweet"_s}));
+}
+
+void tst_EditorSession::termBoxLeft_data()
+{
+    QTest::addColumn<bool>("newTerm");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("focus");
+
+    const QStringList listed{u"apple"_s, u"Mango"_s, u"zebra"_s};
+    QTest::addRow("a name typed over a listed term is discarded")
+        << false << u"typed over"_s << listed << u"zebra"_s << QStringList{u"zebra"_s, u"apple"_s, u"Mango"_s}
+        << QString();
+    QTest::addRow("a new term takes the name typed")
+        << true << u"kiwi"_s << QStringList{u"apple"_s, u"kiwi"_s, u"Mango"_s, u"zebra"_s} << u"kiwi"_s
+        << QStringList{u"zebra"_s, u"apple"_s, u"Mango"_s, u"kiwi"_s} << u"class"_s;
+    QTest::addRow("a new term left unnamed stays new")
+        << true << QString() << listed << QString() << QStringList{u"zebra"_s, u"apple"_s, u"Mango"_s, QString()}
+        << QString();
+}
+
+void tst_EditorSession::termBoxLeft()
+{
+    QFETCH(bool, newTerm);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, term);
+    QFETCH(QStringList, names);
+    QFETCH(QString, focus);
+
+    openFruit(1);
+    if (newTerm)
+        m_editing->CreateNewTerm();
+    m_screen.term = typed;
+    m_screen.focus.clear();
+    m_editing->termBoxLeft();
+    QCOMPARE(m_screen.rows, rows);
+    QCOMPARE(m_screen.term, term);
+    QCOMPARE(namesOf(m_db), names);
+    QCOMPARE(m_screen.focus, focus);
+    const bool pending = newTerm && typed.isEmpty();
+    QCOMPARE(m_editing->state().NewTermPending, pending);
+    QCOMPARE(m_screen.termScrollEnabled, !pending);
+    QCOMPARE(m_screen.termScrollMaximum, int(names.size()) - 1);
+    QVERIFY(m_screen.told.isEmpty());
+}
+
+void tst_EditorSession::classBoxEnter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("classes");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QList<EditorMessage>>("told");
+
+    // zebra, of Animals, is on screen.
+    QTest::addRow("a class of the list is chosen and stored")
+        << u"Fruit"_s << QStringList{u"Animals"_s, u"Fruit"_s} << u"Fruit"_s << QList<EditorMessage>{};
+    // Stored when the focus leaves the box.
+    QTest::addRow("differing only in case: a new class at the end")
+        << u"fruit"_s << QStringList{u"Animals"_s, u"Fruit"_s, u"fruit"_s} << u"Animals"_s << QList<EditorMessage>{};
+    QTest::addRow("a blank class is refused") << u" "_s << QStringList{u"Animals"_s, u"Fruit"_s} << u"Animals"_s
+                                              << QList<EditorMessage>{box(u"Please Enter a class."_s)};
+}
+
+void tst_EditorSession::classBoxEnter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, classes);
+    QFETCH(QString, stored);
+    QFETCH(QList<EditorMessage>, told);
+
+    openFruit(1);
+    m_screen.className = typed;
+    m_editing->classBoxEnter();
+    QCOMPARE(m_screen.classes, classes);
+    QCOMPARE(m_db.TermTable[1].Class, stored);
+    QCOMPARE(m_screen.told, told);
+    QCOMPARE(m_screen.focusedRow, told.isEmpty() ? 0 : -1);
+    QCOMPARE(m_db.isSaved(), !told.isEmpty());
+    if (told.isEmpty()) {
+        m_editing->StoreEditorTerm();
+        QCOMPARE(m_db.TermTable[1].Class, typed);
+    }
 }
 
 void tst_EditorSession::newTermIsNamedAndStored()
@@ -390,15 +694,15 @@ void tst_EditorSession::termCommandsRefused_data()
     QTest::addColumn<EditorMessage>("told");
     QTest::addColumn<QString>("focus");
 
-    QTest::addRow("unnamed term") << u" "_s << u"Fruit"_s << false << EditorMessages::nameCurrentTermFirst()
+    QTest::addRow("unnamed term") << u" "_s << u"Fruit"_s << false << box(u"You must first name the current term."_s)
                                   << u"term"_s;
-    QTest::addRow("no class") << u"apple"_s << QString() << false << EditorMessages::classMissing()
+    QTest::addRow("no class") << u"apple"_s << QString() << false
+                              << box(u"You must first supply a class\nfor the current term."_s)
                               << u"term, class box left unstored"_s;
-    QTest::addRow("table full") << u"apple"_s << u"Fruit"_s << true << *EditorGuards::newTermProblem([] {
-        TermDatabase db;
-        db.TermCount = TermDatabase::TermLimit;
-        return db;
-    }()) << u"term"_s;
+    QTest::addRow("table full") << u"apple"_s << u"Fruit"_s << true
+                                << box(u"You have reached the limit\nof 1000 terms."_s, u"Limit reached..."_s,
+                                       MessageIcon::Information)
+                                << u"term"_s;
 }
 
 void tst_EditorSession::termCommandsRefused()
@@ -426,24 +730,43 @@ void tst_EditorSession::termCommandsRefused()
             m_editing->CreateNewTerm();
         QCOMPARE(m_screen.told, QList<EditorMessage>{told});
         QCOMPARE(terms(m_db), before);
+        // No unnamed term was left beyond the last.
+        QCOMPARE(m_db.TermTable.value(m_db.TermCount + 1), TermRecord());
         QVERIFY(!m_editing->state().NewTermPending);
         QCOMPARE(m_screen.focus, full ? QString() : focus);
+        // The boxes keep what they hold, the emptied one included.
+        QCOMPARE(m_screen.term, name);
+        QCOMPARE(m_screen.className, className);
     }
 }
 
 void tst_EditorSession::copyToNewTermKeepsClassAndFacts()
 {
-    openFruit();
+    const QStringList nine = numbered(u"fact %1"_s, 9);
+    addTerm(m_db, u"long"_s, u"Many"_s, nine);
+    addTerm(m_db, u"short"_s, u"Few"_s, {u"one"_s});
+    m_editing->OpenEditor();
     m_editing->CopyToNewTerm();
-    QCOMPARE(m_db.TermCount, 4);
+    QCOMPARE(m_db.TermCount, 3);
     QCOMPARE(m_screen.term, QString());
-    QCOMPARE(m_screen.className, u"Fruit"_s);
-    QCOMPARE(m_screen.shownFacts(), (QStringList{u"red"_s, u"round"_s, u"sweet"_s}));
-    QCOMPARE(factsOf(m_db.TermTable[4]), (QStringList{u"red"_s, u"round"_s, u"sweet"_s}));
-    QCOMPARE(m_editing->state().EditorTermIndex, 4);
-    QCOMPARE(m_editing->state().FactOwner, 4);
+    QCOMPARE(m_screen.className, u"Many"_s);
+    QCOMPARE(m_screen.shownFacts(), nine.mid(0, 7));
+    QVERIFY(m_screen.factScrollOn);
+    QCOMPARE(m_screen.factScrollTop, 2);
+    QVERIFY(!m_screen.termScrollEnabled);
+    QCOMPARE(m_screen.rows, (QStringList{u"long"_s, u"short"_s}));
+    QCOMPARE(factsOf(m_db.TermTable[3]), nine);
+    QCOMPARE(m_editing->state().EditorTermIndex, 3);
+    QCOMPARE(m_editing->state().FactOwner, 3);
     QVERIFY(m_editing->state().NewTermPending);
     QCOMPARE(m_screen.focus, u"term"_s);
+
+    m_screen.term = u"long copy"_s;
+    m_editing->termBoxEnter();
+    QCOMPARE(m_screen.rows, (QStringList{u"long"_s, u"long copy"_s, u"short"_s}));
+    m_editing->StoreEditorTerm();
+    QCOMPARE(terms(m_db), (QStringList{(QStringList{u"long"_s, u"Many"_s} + nine).join(u" | "_s), u"short | Few | one"_s,
+                                       (QStringList{u"long copy"_s, u"Many"_s} + nine).join(u" | "_s)}));
 }
 
 void tst_EditorSession::deleteAsks_data()
@@ -469,16 +792,50 @@ void tst_EditorSession::deleteAsks()
     QCOMPARE(m_editing->deleteAsks(confirmOnDelete), asks);
 }
 
-void tst_EditorSession::deleteShowsTheNextTerm()
+void tst_EditorSession::deleteShowsAnotherTerm_data()
 {
-    openFruit(1);
-    // zebra, the last of the list, goes: the list's new last term shows.
+    QTest::addColumn<int>("currentTerm");
+    QTest::addColumn<bool>("newTerm");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("facts");
+
+    const QStringList mango{u"yellow"_s, u"tropical"_s};
+    QTest::addRow("the first of the list: the next one shows")
+        << 2 << false << QStringList{u"zebra"_s, u"Mango"_s} << u"Mango"_s << mango;
+    QTest::addRow("the last of the list: the new last one shows")
+        << 1 << false << QStringList{u"apple"_s, u"Mango"_s} << u"Mango"_s << mango;
+    QTest::addRow("the unnamed new term: the term it was made from shows")
+        << 2 << true << QStringList{u"zebra"_s, u"apple"_s, u"Mango"_s} << u"apple"_s
+        << QStringList{u"red"_s, u"round"_s, u"sweet"_s};
+}
+
+void tst_EditorSession::deleteShowsAnotherTerm()
+{
+    QFETCH(int, currentTerm);
+    QFETCH(bool, newTerm);
+    QFETCH(QStringList, left);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, facts);
+
+    openFruit(currentTerm);
+    if (newTerm)
+        m_editing->CreateNewTerm();
     m_editing->DeleteTerm();
-    QCOMPARE(terms(m_db), (QStringList{u"apple | Fruit | red | round | sweet"_s, u"Mango | Fruit | yellow | tropical"_s}));
-    QCOMPARE(m_screen.rows, (QStringList{u"apple"_s, u"Mango"_s}));
-    QCOMPARE(m_screen.term, u"Mango"_s);
-    QCOMPARE(m_screen.shownFacts(), (QStringList{u"yellow"_s, u"tropical"_s}));
-    QCOMPARE(m_screen.termScrollMaximum, 1);
+    QCOMPARE(namesOf(m_db), left);
+    QCOMPARE(m_db.TermTable.value(m_db.TermCount + 1), TermRecord());
+    QStringList listed = left;
+    std::sort(listed.begin(), listed.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QCOMPARE(m_screen.rows, listed);
+    QCOMPARE(m_screen.term, shown);
+    QCOMPARE(m_screen.shownFacts(), facts);
+    QCOMPARE(m_db.TermTable[m_editing->state().EditorTermIndex].Term, shown);
+    QCOMPARE(m_editing->state().FactOwner, m_editing->state().EditorTermIndex);
+    QVERIFY(!m_editing->state().NewTermPending);
+    QCOMPARE(m_screen.termScrollMaximum, int(left.size()) - 1);
+    QVERIFY(m_screen.termScrollEnabled);
     QVERIFY(!m_db.isSaved());
 }
 
@@ -500,39 +857,74 @@ void tst_EditorSession::deletingTheLastTermStartsOver()
 void tst_EditorSession::enterMovesToTheNextRow_data()
 {
     QTest::addColumn<int>("factCount");
+    QTest::addColumn<int>("shownFrom");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("focusedRow");
     QTest::addColumn<int>("scrolledTo");
+    QTest::addColumn<int>("lineCount");
     QTest::addColumn<QList<EditorMessage>>("told");
 
-    QTest::addRow("first row") << 3 << 0 << 1 << 0 << QList<EditorMessage>{};
-    QTest::addRow("a middle row") << 5 << 4 << 5 << 0 << QList<EditorMessage>{};
+    // Enter opens the next fact's slot: the term's line count grows by one.
+    QTest::addRow("first row") << 3 << 0 << 0 << 1 << 0 << 5 << QList<EditorMessage>{};
+    QTest::addRow("a middle row") << 5 << 0 << 4 << 5 << 0 << 7 << QList<EditorMessage>{};
     // The focus stays in the last row while the rows move one fact down.
-    QTest::addRow("last row, more facts below") << 9 << 6 << -1 << 1 << QList<EditorMessage>{};
-    QTest::addRow("last row, no fact below: one more") << 7 << 6 << -1 << 1 << QList<EditorMessage>{};
-    QTest::addRow("an empty row") << 0 << 0 << -1 << 0
-                                  << QList<EditorMessage>{EditorMessages::factMissingBeforeAnother()};
+    QTest::addRow("last row, more facts below") << 9 << 0 << 6 << -1 << 1 << 10 << QList<EditorMessage>{};
+    QTest::addRow("last row, no fact below: one more") << 7 << 0 << 6 << -1 << 1 << 9 << QList<EditorMessage>{};
+    QTest::addRow("last row at fact 50") << 50 << 43 << 6 << -1 << 43 << 51
+                                         << QList<EditorMessage>{box(u"Limit of 50 facts has been reached."_s,
+                                                                     u"Warning..."_s, MessageIcon::Information)};
+    QTest::addRow("an empty row") << 0 << 0 << 0 << -1 << 0 << 1
+                                  << QList<EditorMessage>{box(u"You must enter one fact\nbefore adding another."_s,
+                                                              u"Error..."_s, MessageIcon::Information)};
 }
 
 void tst_EditorSession::enterMovesToTheNextRow()
 {
     QFETCH(int, factCount);
+    QFETCH(int, shownFrom);
     QFETCH(int, row);
     QFETCH(int, focusedRow);
     QFETCH(int, scrolledTo);
+    QFETCH(int, lineCount);
     QFETCH(QList<EditorMessage>, told);
 
-    QStringList facts;
-    for (int n = 1; n <= factCount; ++n)
-        facts << u"fact %1"_s.arg(n);
-    addTerm(m_db, u"term"_s, u"Class"_s, facts);
+    addTerm(m_db, u"term"_s, u"Class"_s, numbered(u"fact %1"_s, factCount));
     m_editing->OpenEditor();
+    m_screen.setFactScrollValue(shownFrom);
     m_editing->factBoxEnter(row);
     QCOMPARE(m_screen.focusedRow, focusedRow);
     QCOMPARE(m_screen.factScroll, scrolledTo);
     QCOMPARE(m_screen.told, told);
-    if (scrolledTo > 0)
-        QCOMPARE(m_screen.facts[0], u"fact 2"_s);
+    QCOMPARE(m_db.TermTable[1].LineCount, lineCount);
+    QCOMPARE(m_screen.facts[0], factCount > 0 ? u"fact %1"_s.arg(scrolledTo + 1) : QString());
+}
+
+void tst_EditorSession::rowsMovedDownTakeWhatIsTyped()
+{
+    addTerm(m_db, u"apple"_s, u"Fruit"_s, {u"red"_s, u"round"_s, u"sweet"_s, u"crisp"_s, u"pie"_s});
+    m_editing->OpenEditor();
+    m_screen.facts[5] = u"six"_s;
+    m_editing->factBoxEnter(5);
+    QCOMPARE(m_screen.focusedRow, 6);
+    QVERIFY(!m_screen.factScrollOn);
+    m_screen.facts[6] = u"seven"_s;
+    m_editing->factBoxEnter(6);
+    QVERIFY(m_screen.factScrollOn);
+    QCOMPARE(m_screen.factScrollTop, 1);
+    QCOMPARE(m_screen.factScroll, 1);
+    QCOMPARE(m_screen.focusedRow, 6);
+    QCOMPARE(m_editing->state().FactOffset, 1);
+    QCOMPARE(m_screen.shownFacts(), (QStringList{u"round"_s, u"sweet"_s, u"crisp"_s, u"pie"_s, u"six"_s, u"seven"_s}));
+    m_screen.facts[6] = u"eight"_s;
+    m_editing->factBoxEnter(6);
+    QCOMPARE(m_screen.factScroll, 2);
+
+    // Back at the top, the rows show what was typed below.
+    m_screen.setFactScrollValue(0);
+    QCOMPARE(m_screen.shownFacts(),
+             (QStringList{u"red"_s, u"round"_s, u"sweet"_s, u"crisp"_s, u"pie"_s, u"six"_s, u"seven"_s}));
+    m_editing->StoreEditorTerm();
+    QCOMPARE(terms(m_db), QStringList{u"apple | Fruit | red | round | sweet | crisp | pie | six | seven | eight"_s});
 }
 
 void tst_EditorSession::removeFactClosesTheGap_data()
@@ -574,6 +966,43 @@ void tst_EditorSession::removeFactClosesTheGap()
              QList<EditorMessage>{cut ? EditorMessages::selectFactToCut() : EditorMessages::selectFactToDelete()});
 }
 
+void tst_EditorSession::deleteWhileScrolledToTheEnd()
+{
+    openVerbs(u"comer"_s);
+    QCOMPARE(m_screen.factScrollTop, 2);
+    m_screen.setFactScrollValue(2);
+    QCOMPARE(m_screen.facts[0], u"c3"_s);
+    m_screen.focusedRow = 3;
+    m_editing->DeleteFact();
+    // c6 is gone: the rows shift one fact and the focus follows to c7.
+    QCOMPARE(factsOf(m_db.TermTable[3]), (QStringList{u"c1"_s, u"c2"_s, u"c3"_s, u"c4"_s, u"c5"_s, u"c7"_s, u"c8"_s, u"c9"_s}));
+    QCOMPARE(m_screen.factScrollTop, 1);
+    QCOMPARE(m_screen.factScroll, 1);
+    QCOMPARE(m_screen.shownFacts(), (QStringList{u"c2"_s, u"c3"_s, u"c4"_s, u"c5"_s, u"c7"_s, u"c8"_s, u"c9"_s}));
+    QCOMPARE(m_screen.focusedRow, 4);
+    QCOMPARE(m_screen.facts[4], u"c7"_s);
+}
+
+void tst_EditorSession::copyTakesTheFactAndItsCode()
+{
+    openVerbs(u"ser"_s);
+    QCOMPARE(m_screen.shownCodes().mid(0, 3), (QStringList{u"I"_s, QString(), u"O"_s}));
+    m_screen.focusedRow = 0;
+    m_editing->CopyFact();
+    QCOMPARE(m_buffer.entry(0), (FactBufferEntry{u"to be"_s, u"I"_s}));
+    const int shown = m_screen.bufferShown;
+    // An empty row copies nothing.
+    m_screen.focusedRow = 4;
+    m_editing->CopyFact();
+    QCOMPARE(m_buffer.entry(1), FactBufferEntry());
+    QCOMPARE(m_screen.bufferShown, shown);
+    // Cut takes the code along and closes the gap.
+    m_screen.focusedRow = 2;
+    m_editing->CutFact();
+    QCOMPARE(m_buffer.entry(0), (FactBufferEntry{u"from Latin esse"_s, u"O"_s}));
+    QCOMPARE(factsOf(m_db.TermTable[1]), (QStringList{u";I; to be"_s, u"very common"_s}));
+}
+
 void tst_EditorSession::pasteMakesRoom()
 {
     openFruit();
@@ -589,6 +1018,49 @@ void tst_EditorSession::pasteMakesRoom()
     QVERIFY(m_buffer.isEmpty());
 }
 
+void tst_EditorSession::paste_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("emptyBuffer");
+    QTest::addColumn<QStringList>("facts");
+    QTest::addColumn<QStringList>("codes");
+
+    // hablar: "to speak", "regular"; the buffer holds "to be" with Irregular.
+    QTest::addRow("into an empty row: fills it, nothing moves")
+        << 2 << false << QStringList{u"to speak"_s, u"regular"_s, u"to be"_s, QString()}
+        << QStringList{QString(), QString(), u"I"_s, QString()};
+    QTest::addRow("into a filled row: goes before it")
+        << 1 << false << QStringList{u"to speak"_s, u"to be"_s, u"regular"_s, QString()}
+        << QStringList{QString(), u"I"_s, QString(), QString()};
+    QTest::addRow("empty buffer, filled row: an empty fact before it")
+        << 0 << true << QStringList{QString(), u"to speak"_s, u"regular"_s, QString()} << QStringList(4, QString());
+    QTest::addRow("empty buffer, empty row: stays empty")
+        << 2 << true << QStringList{u"to speak"_s, u"regular"_s, QString(), QString()} << QStringList(4, QString());
+}
+
+void tst_EditorSession::paste()
+{
+    QFETCH(int, row);
+    QFETCH(bool, emptyBuffer);
+    QFETCH(QStringList, facts);
+    QFETCH(QStringList, codes);
+
+    if (!emptyBuffer)
+        m_buffer.add(u"to be"_s, u"I"_s);
+    openVerbs(u"hablar"_s);
+    const int lineCount = m_db.TermTable[2].LineCount;
+    m_screen.focusedRow = row;
+    m_editing->PasteFact(0);
+    QCOMPARE(QStringList(m_screen.facts.begin(), m_screen.facts.begin() + 4), facts);
+    QCOMPARE(m_screen.shownCodes().mid(0, 4), codes);
+    QCOMPARE(m_screen.focusedRow, row);
+    QCOMPARE(m_db.TermTable[2].LineCount, lineCount + 1);
+    QVERIFY(m_screen.told.isEmpty());
+    QVERIFY(!m_db.isSaved());
+    // The entry stays in the buffer.
+    QCOMPARE(m_buffer.isEmpty(), emptyBuffer);
+}
+
 void tst_EditorSession::pasteNeedsAClass()
 {
     openFruit();
@@ -598,6 +1070,113 @@ void tst_EditorSession::pasteNeedsAClass()
     m_editing->PasteFact(0);
     QCOMPARE(m_screen.told, QList<EditorMessage>{EditorMessages::classMissing()});
     QCOMPARE(m_screen.shownFacts(), (QStringList{u"red"_s, u"round"_s, u"sweet"_s}));
+}
+
+void tst_EditorSession::insertNewFact_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("facts");
+
+    // hablar: "to speak", "regular".
+    QTest::addRow("in a filled row: an empty fact before it")
+        << 1 << QStringList{u"to speak"_s, QString(), u"regular"_s, QString()};
+    QTest::addRow("in an empty row: nothing on screen") << 2 << QStringList{u"to speak"_s, u"regular"_s, QString(), QString()};
+}
+
+void tst_EditorSession::insertNewFact()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, facts);
+
+    openVerbs(u"hablar"_s);
+    m_screen.focusedRow = row;
+    m_editing->InsertNewFact();
+    QCOMPARE(QStringList(m_screen.facts.begin(), m_screen.facts.begin() + 4), facts);
+    QCOMPARE(m_screen.focusedRow, row);
+    QCOMPARE(m_db.TermTable[2].LineCount, 4);
+    // The new empty fact is filled like any other, and the gap closes when it is not.
+    m_screen.facts[row] = u"new"_s;
+    m_editing->StoreEditorTerm();
+    QStringList stored = facts.mid(0, 3);
+    stored[row] = u"new"_s;
+    QCOMPARE(factsOf(m_db.TermTable[2]), stored);
+}
+
+void tst_EditorSession::factCommandsOutsideAFactBox_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QList<EditorMessage>>("told");
+
+    QTest::addRow("delete fact") << u"delete"_s
+                                 << QList<EditorMessage>{box(u"You must first select a fact to Delete."_s,
+                                                             u"Select fact..."_s, MessageIcon::Information)};
+    QTest::addRow("cut fact") << u"cut"_s
+                              << QList<EditorMessage>{box(u"You must first select a fact to cut."_s, u"Select fact..."_s,
+                                                          MessageIcon::Information)};
+    QTest::addRow("copy fact says nothing") << u"copy"_s << QList<EditorMessage>{};
+    QTest::addRow("paste fact says nothing") << u"paste"_s << QList<EditorMessage>{};
+    QTest::addRow("insert fact says nothing") << u"insert"_s << QList<EditorMessage>{};
+}
+
+void tst_EditorSession::factCommandsOutsideAFactBox()
+{
+    QFETCH(QString, command);
+    QFETCH(QList<EditorMessage>, told);
+
+    m_buffer.add(u"to be"_s, QString());
+    openVerbs(u"ser"_s);
+    const QStringList before = terms(m_db);
+    const int lineCount = m_db.TermTable[1].LineCount;
+    m_screen.focusedRow = -1;
+    if (command == u"delete"_s)
+        m_editing->DeleteFact();
+    else if (command == u"cut"_s)
+        m_editing->CutFact();
+    else if (command == u"copy"_s)
+        m_editing->CopyFact();
+    else if (command == u"paste"_s)
+        m_editing->PasteFact(0);
+    else
+        m_editing->InsertNewFact();
+    QCOMPARE(m_screen.told, told);
+    QCOMPARE(terms(m_db), before);
+    QCOMPARE(m_db.TermTable[1].LineCount, lineCount);
+    QCOMPARE(m_screen.facts[0], u"to be"_s);
+    QCOMPARE(m_buffer.entry(1), FactBufferEntry());
+    QVERIFY(m_db.isSaved());
+}
+
+void tst_EditorSession::fullTermRefusesInsertAndPaste_data()
+{
+    QTest::addColumn<bool>("insert");
+    QTest::addRow("insert") << true;
+    QTest::addRow("paste") << false;
+}
+
+void tst_EditorSession::fullTermRefusesInsertAndPaste()
+{
+    QFETCH(bool, insert);
+
+    addTerm(m_db, u"full"_s, u"Class"_s, numbered(u"f%1"_s, 50));
+    m_buffer.add(u"one more"_s, QString());
+    m_editing->OpenEditor();
+    // With 50 facts every store warns, and keeps them all.
+    m_editing->StoreEditorTerm();
+    const EditorMessage exceeded = box(u"WARNING--50 fact limit exceeded.\n\nSome facts may be lost."_s, QString(), MessageIcon::Information);
+    QCOMPARE(m_screen.told, QList<EditorMessage>{exceeded});
+    QCOMPARE(m_db.TermTable[1].factCount(), 50);
+    QCOMPARE(m_db.TermTable[1].LineCount, 51);
+
+    m_screen.focusedRow = 0;
+    if (insert)
+        m_editing->InsertNewFact();
+    else
+        m_editing->PasteFact(0);
+    QCOMPARE(m_screen.told, (QList<EditorMessage>{exceeded, box(u"Maximum number of facts reached."_s,
+                                                                u"Limit reached..."_s, MessageIcon::Information)}));
+    QCOMPARE(m_db.TermTable[1].LineCount, 51);
+    QCOMPARE(m_screen.facts[0], u"f1"_s);
+    QCOMPARE(factsOf(m_db.TermTable[1]), numbered(u"f%1"_s, 50));
 }
 
 void tst_EditorSession::description_data()
@@ -645,17 +1224,34 @@ void tst_EditorSession::closingDropsTheUnnamedNewTerm()
     QVERIFY(!m_editing->state().EditorActive);
 }
 
+void tst_EditorSession::cancelledCloseShowsAListedTermAgain_data()
+{
+    QTest::addColumn<int>("currentTerm");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QStringList>("facts");
+
+    QTest::addRow("the first of the list") << 2 << u"apple"_s << QStringList{u"red"_s, u"round"_s, u"sweet"_s};
+    QTest::addRow("the term the list stood on") << 3 << u"Mango"_s << QStringList{u"yellow"_s, u"tropical"_s};
+}
+
 void tst_EditorSession::cancelledCloseShowsAListedTermAgain()
 {
-    openFruit();
+    QFETCH(int, currentTerm);
+    QFETCH(QString, term);
+    QFETCH(QStringList, facts);
+
+    openFruit(currentTerm);
     m_editing->CreateNewTerm();
     m_editing->storeBeforeClosing();
     m_editing->leaveNewTermState();
+    QCOMPARE(m_db.TermCount, 3);
     QVERIFY(!m_editing->state().NewTermPending);
     QCOMPARE(m_screen.rows, (QStringList{u"apple"_s, u"Mango"_s, u"zebra"_s}));
-    QCOMPARE(m_screen.term, u"apple"_s);
-    QCOMPARE(m_screen.shownFacts(), (QStringList{u"red"_s, u"round"_s, u"sweet"_s}));
+    QCOMPARE(m_screen.term, term);
+    QCOMPARE(m_screen.shownFacts(), facts);
+    QCOMPARE(m_db.TermTable[m_editing->state().EditorTermIndex].Term, term);
     QVERIFY(m_screen.termScrollEnabled);
+    QCOMPARE(m_screen.termScrollMaximum, 2);
 }
 
 void tst_EditorSession::writingLeavesTheUnnamedNewTermOut()

@@ -31,6 +31,11 @@ public:
     virtual QString classText() const = 0;
     virtual void setClassText(const QString &text) = 0;
     virtual void showClassList(const QStringList &classes) = 0;
+    // The row of the class list that reads exactly `name`, case and all, or -1.
+    virtual int classRowOf(const QString &name) const = 0;
+    virtual void selectClassRow(int row) = 0;
+    virtual void addClassRow(const QString &name) = 0;
+    virtual void focusClassBox() = 0;
 
     virtual void setTermScrollValue(int value) = 0;
     // Setting the range is no step through the terms.

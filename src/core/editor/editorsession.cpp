@@ -258,6 +258,50 @@ void EditorSession::CommitTermName()
     selectTermListItem(listIndex, true);
 }
 
+void EditorSession::termBoxEnter()
+{
+    if (std::optional<EditorMessage> problem = EditorGuards::termNameProblem(m_screen.termText())) {
+        m_screen.tell(*problem);
+        m_screen.focusTermBox();
+        return;
+    }
+    CommitTermName();
+    markChanged();
+    m_screen.focusClassBox();
+}
+
+void EditorSession::termBoxLeft()
+{
+    if (!m_state.NewTermPending) {
+        selectTermListItem(m_state.EditorListIndex);
+        return;
+    }
+    if (EditorGuards::termNameProblem(m_screen.termText()))
+        return;
+    CommitTermName();
+    markChanged();
+    m_screen.focusClassBox();
+}
+
+void EditorSession::classBoxEnter()
+{
+    const QString className = m_screen.classText();
+    if (DtbRules::readsAsBlank(className)) {
+        m_screen.tell(EditorMessages::classEntryMissing());
+        return;
+    }
+    const int row = m_screen.classRowOf(className);
+    if (row >= 0) {
+        m_screen.selectClassRow(row);
+        StoreEditorTerm();
+    } else {
+        // Stored when the focus leaves the class box.
+        m_screen.addClassRow(className);
+    }
+    markChanged();
+    m_screen.focusFactRow(0);
+}
+
 void EditorSession::showTermAgainFromTable()
 {
     const QScopedValueRollback noStore(m_state.StoreOnSwitch, false);

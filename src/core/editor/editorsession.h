@@ -58,6 +58,15 @@ public:
     // The name typed into the term box becomes the term's: a new term joins the list, a
     // renamed one moves to its place in it.
     void CommitTermName();
+    // Enter in the term box: a name the file could not carry is refused and the term box keeps
+    // the focus; any other is committed, and the class box takes the focus.
+    void termBoxEnter();
+    // The focus left the term box: a name typed over a listed term and not confirmed with Enter
+    // is discarded, while a new term takes the name typed.
+    void termBoxLeft();
+    // Enter in the class box: a class of the list is chosen and stored, a new one joins the
+    // list; the first fact row takes the focus.
+    void classBoxEnter();
     // After the subcategories changed: the term on screen from the table, not stored first.
     void showTermAgainFromTable();
 

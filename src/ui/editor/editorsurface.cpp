@@ -215,6 +215,26 @@ void EditorSurface::showClassList(const QStringList &classes)
     m_classBox->addItems(classes);
 }
 
+int EditorSurface::classRowOf(const QString &name) const
+{
+    return m_classBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void EditorSurface::selectClassRow(int row)
+{
+    m_classBox->setCurrentIndex(row);
+}
+
+void EditorSurface::addClassRow(const QString &name)
+{
+    m_classBox->addItem(name);
+}
+
+void EditorSurface::focusClassBox()
+{
+    m_classBox->setFocus();
+}
+
 void EditorSurface::setTermScrollValue(int value)
 {
     m_termScroll->setValue(value);

@@ -57,6 +57,10 @@ private:
     QString classText() const override;
     void setClassText(const QString &text) override;
     void showClassList(const QStringList &classes) override;
+    int classRowOf(const QString &name) const override;
+    void selectClassRow(int row) override;
+    void addClassRow(const QString &name) override;
+    void focusClassBox() override;
     void setTermScrollValue(int value) override;
     void setTermScrollRange(int maximum, bool enabled) override;
     void setTermScrollEnabled(bool enabled) override;

@@ -268,11 +268,11 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
             break;
         const auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_termBox && isEnterKey(key)) {
-            termBoxEnter();
+            m_editing->termBoxEnter();
             return true;
         }
         if (watched == m_classBox && isEnterKey(key)) {
-            classBoxEnter();
+            m_editing->classBoxEnter();
             return true;
         }
         if (row < 0)
@@ -303,7 +303,7 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
             && !m_surface->leavingRefusedClassBox()
             && movesFocusInsideTheWindow(static_cast<QFocusEvent *>(event)->reason())) {
             if (watched == m_termBox)
-                termBoxLeft();
+                m_editing->termBoxLeft();
             else
                 StoreEditorTerm();
         }
@@ -373,51 +373,6 @@ std::optional<EditorMessage> EditorWindow::factEditProblem(const QString &text) 
     if (!DtbRules::readsAsBlank(text) && DtbRules::readsAsBlank(m_classBox->currentText()))
         return EditorMessages::classMissing();
     return EditorGuards::factTextProblem(text);
-}
-
-void EditorWindow::termBoxEnter()
-{
-    if (std::optional<EditorMessage> problem = EditorGuards::termNameProblem(m_termBox->currentText())) {
-        tell(*problem);
-        m_termBox->setFocus();
-        return;
-    }
-    m_editing->CommitTermName();
-    m_editing->markChanged();
-    m_classBox->setFocus();
-}
-
-void EditorWindow::termBoxLeft()
-{
-    if (!m_editing->state().NewTermPending) {
-        // A name typed but not confirmed with Enter is discarded.
-        m_editing->selectTermListItem(m_editing->state().EditorListIndex);
-        return;
-    }
-    if (EditorGuards::termNameProblem(m_termBox->currentText()))
-        return;
-    m_editing->CommitTermName();
-    m_editing->markChanged();
-    m_classBox->setFocus();
-    m_surface->termScroll()->setEnabled(true);
-}
-
-void EditorWindow::classBoxEnter()
-{
-    const QString className = m_classBox->currentText();
-    if (DtbRules::readsAsBlank(className)) {
-        tell(EditorMessages::classEntryMissing());
-        return;
-    }
-    const int item = m_classBox->findText(className, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (item >= 0) {
-        m_classBox->setCurrentIndex(item);
-        StoreEditorTerm();
-    } else {
-        m_classBox->addItem(className);
-    }
-    m_editing->markChanged();
-    m_factRows->box(0)->setFocus();
 }
 
 void EditorWindow::factBoxEntered(int row, Qt::FocusReason reason)

@@ -106,9 +106,6 @@ private:
     void factScrollMoved(int value);
 
     // Keys and focus of the term, class and fact boxes.
-    void termBoxEnter();
-    void termBoxLeft();
-    void classBoxEnter();
     void factBoxEntered(int row, Qt::FocusReason reason);
     bool menuKeyWins(QObject *watched, const QKeyEvent *key) const;
     void guardLineText(QComboBox *box, QString &accepted, const QString &text);

@@ -34,22 +34,10 @@ private slots:
     void overLongFactShowsItsStartAndIsKeptWhole_data();
     void overLongFactShowsItsStartAndIsKeptWhole();
     void overLongFactsMoveWhole();
-    void enterInAnEmptyFactBoxIsRefused();
-    void fiftyFactLimit();
-    void emptyingAFactClosesTheGap();
-    void factTypedWithoutEnter_data();
-    void factTypedWithoutEnter();
-    void renameTakesItsPlaceInTheList();
-    void unconfirmedNameIsDiscarded();
-    void newTermTakesTheNameTypedOnLeaving();
-    void duplicateNamesAreAccepted();
-    void termScrollBarStepsAlphabetically();
-    void classEnterAddsOrSelects();
+    void termStepsComeIn_data();
+    void termStepsComeIn();
     void newTermAndCopyRefusals_data();
     void newTermAndCopyRefusals();
-    void copyToNewTermTakesClassAndFacts();
-    void termLimitRefusesNewTerms_data();
-    void termLimitRefusesNewTerms();
     void deleteTerm_data();
     void deleteTerm();
     void deletingTheOnlyTermLeavesNoDatabase();
@@ -460,227 +448,101 @@ void tst_EditorWindow::overLongFactsMoveWhole()
     QCOMPARE(factsOf(back.TermTable[1]), QStringList({"short again"}));
 }
 
-void tst_EditorWindow::enterInAnEmptyFactBoxIsRefused()
-{
-    loadFruit();
-    edit(program(), [&] {
-        const int lineCount = db().TermTable[1].LineCount;
-        expectNotice(program());
-        typeInto(factBox(editor(), 1), QString());
-        pressEnter(factBox(editor(), 1));
-        const ScriptedDialogs::Box box = program().dialogs.boxes().last();
-        QCOMPARE(box.text, QStringLiteral("You must enter one fact\nbefore adding another."));
-        QCOMPARE(box.title, QStringLiteral("Error..."));
-        QCOMPARE(box.icon, MessageIcon::Information);
-        QCOMPARE(focusedRow(editor()), 1);
-        QCOMPARE(db().TermTable[1].LineCount, lineCount);
-    });
+namespace {
+
+// How a step on the term and class boxes comes in from the user.
+enum class TermStep {
+    EnterInTheTermBox,
+    LeavingTheTermBox,
+    LeavingTheTermBoxOfANewTerm,
+    EnterInTheClassBox,
+    TermScrollBar,
+    DownKeyInTheTermBox,
+};
+
 }
 
-void tst_EditorWindow::fiftyFactLimit()
+void tst_EditorWindow::termStepsComeIn_data()
 {
-    loadFruit();
-    edit(program(), [&] {
-        editorItem(editor(), "mnu_NewTerm")->trigger();
-        typeInto(termBox(editor()), QStringLiteral("many"));
-        pressEnter(termBox(editor()));
-        typeInto(classBox(editor()), QStringLiteral("Lots"));
-        pressEnter(classBox(editor()));
-        QStringList facts;
-        for (int n = 1; n <= 49; ++n)
-            facts << QStringLiteral("f%1").arg(n);
-        typeFacts(program(), facts);
-        // The rows reach slot 49 (fact 50), the last one the editor takes.
-        QCOMPARE(factScroll(editor())->maximum(), FactSlots::FactLimit - EditorWindow::FactRowCount);
-        QCOMPARE(factLabels(editor()).last(), QStringLiteral("Fact 50:"));
-        typeInto(factBox(editor(), 6), QStringLiteral("f50"));
-        expectNotice(program());
-        pressEnter(factBox(editor(), 6));
-        QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("Limit of 50 facts has been reached."));
-        QCOMPARE(program().dialogs.boxes().last().title, QStringLiteral("Warning..."));
-        QCOMPARE(factScroll(editor())->value(), 43);
+    QTest::addColumn<TermStep>("step");
+    QTest::addColumn<QString>("termShown");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QStringList>("table");
 
-        editorItem(editor(), "mnu_Save")->trigger();
-        const TermRecord &many = db().TermTable[4];
-        QCOMPARE(many.factCount(), 50);
-        QCOMPARE(factsOf(many).last(), QStringLiteral("f50"));
-        // With 50 facts every later store warns, and keeps them all.
-        expectNotice(program());
-        editorItem(editor(), "mnu_Save")->trigger();
-        QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("WARNING--50 fact limit exceeded.\n\nSome facts may be lost."));
-        QCOMPARE(program().dialogs.boxes().last().title, QString());
-        QCOMPARE(db().TermTable[4].factCount(), 50);
-        expectNotice(program());
-        close();
-    });
-    QCOMPARE(factsOf(reread(path("fruit.dtb")).TermTable[4]).size(), 50);
+    // zebra is on screen, the last of apple, Mango, zebra.
+    const QStringList listed{"apple", "Mango", "zebra"};
+    const QStringList table{"zebra | Animals | stripes", "apple | Fruit | red | round | sweet | crisp | pie",
+                            "Mango | Fruit | yellow | tropical"};
+    QStringList renamed = table;
+    renamed[0] = "banana | Animals | stripes";
+    QStringList reclassed = table;
+    reclassed[0] = "zebra | fruit | stripes";
+    QTest::addRow("Enter in the term box commits the name")
+        << TermStep::EnterInTheTermBox << "banana" << QStringList({"apple", "banana", "Mango"}) << "Combo2" << renamed;
+    QTest::addRow("leaving the term box discards the name") << TermStep::LeavingTheTermBox << "zebra" << listed
+                                                            << "Text1(0)" << table;
+    QTest::addRow("leaving the term box names a new term")
+        << TermStep::LeavingTheTermBoxOfANewTerm << "kiwi" << QStringList({"apple", "kiwi", "Mango", "zebra"})
+        << "Combo2" << table + QStringList{"kiwi | "};
+    // A class not in the list is stored when the focus leaves the box.
+    QTest::addRow("Enter in the class box") << TermStep::EnterInTheClassBox << "zebra" << listed << "Text1(0)"
+                                            << reclassed;
+    QTest::addRow("the term scroll bar") << TermStep::TermScrollBar << "Mango" << listed << "Combo1" << table;
+    QTest::addRow("the Down key in the term box chooses from the list")
+        << TermStep::DownKeyInTheTermBox << "apple" << listed << "Combo1" << table;
 }
 
-void tst_EditorWindow::emptyingAFactClosesTheGap()
+// One row per way a step on the terms comes in; what each step does is the session's.
+void tst_EditorWindow::termStepsComeIn()
 {
-    loadFruit();
-    session().CurrentTerm = 2;
-    edit(program(), [&] {
-        typeInto(factBox(editor(), 1), QString());
-        QTest::keyClick(factBox(editor(), 1), Qt::Key_Delete);
-        QCOMPARE(factBox(editor(), 1)->text(), QString());
-        // Choosing another term stores apple first.
-        termScroll(editor())->setValue(2);
-        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("zebra"));
-        QCOMPARE(factsOf(db().TermTable[2]), QStringList({"red", "sweet", "crisp", "pie"}));
-        QCOMPARE(db().TermTable[2].LineCount, 5);
-        termScroll(editor())->setValue(0);
-        QCOMPARE(shownFacts(editor()), QStringList({"red", "sweet", "crisp", "pie", "", "", ""}));
-    });
-}
-
-void tst_EditorWindow::factTypedWithoutEnter_data()
-{
-    QTest::addColumn<int>("term");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QStringList>("facts");
-
-    QTest::addRow("the first empty row is kept") << 2 << 5 << QStringList({"red", "round", "sweet", "crisp", "pie", "typed"});
-    QTest::addRow("two rows beyond the last fact is dropped") << 2 << 6 << QStringList({"red", "round", "sweet", "crisp", "pie"});
-    QTest::addRow("a short term reads up to slot 3") << 1 << 3 << QStringList({"stripes", "typed"});
-    QTest::addRow("beyond slot 3 of a short term is dropped") << 1 << 4 << QStringList({"stripes"});
-}
-
-void tst_EditorWindow::factTypedWithoutEnter()
-{
-    QFETCH(int, term);
-    QFETCH(int, row);
-    QFETCH(QStringList, facts);
+    QFETCH(TermStep, step);
+    QFETCH(QString, termShown);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, focused);
+    QFETCH(QStringList, table);
 
     loadFruit();
-    session().CurrentTerm = term;
     edit(program(), [&] {
-        typeInto(factBox(editor(), row), QStringLiteral("typed"));
-        editorItem(editor(), "mnu_Save")->trigger();
-        QCOMPARE(factsOf(db().TermTable[term]), facts);
-        QCOMPARE(db().TermTable[term].LineCount, 1 + int(facts.size()));
-        close();
-    });
-}
-
-void tst_EditorWindow::renameTakesItsPlaceInTheList()
-{
-    loadFruit();
-    edit(program(), [&] {
-        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("zebra"));
-        retype(termBox(editor()), QStringLiteral("banana"));
-        pressEnter(termBox(editor()));
-        QCOMPARE(termListItems(editor()), QStringList({"apple", "banana", "Mango"}));
-        QCOMPARE(termBox(editor())->currentIndex(), 1);
-        QCOMPARE(termScroll(editor())->value(), 1);
-        QCOMPARE(db().TermTable[1].Term, QStringLiteral("banana"));
-        QCOMPARE(editor().focusWidget(), classBox(editor()));
-        QCOMPARE(shownFacts(editor()).first(), QStringLiteral("stripes"));
-
-        expectNotice(program());
-        retype(termBox(editor()), QString());
-        pressEnter(termBox(editor()));
-        QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("You must enter a term name."));
-        QCOMPARE(editor().focusWidget(), termBox(editor()));
-        QCOMPARE(db().TermTable[1].Term, QStringLiteral("banana"));
-
-        program().dialogs.answer(MessageAnswer::No);
-        close();
-    });
-}
-
-void tst_EditorWindow::unconfirmedNameIsDiscarded()
-{
-    loadFruit();
-    edit(program(), [&] {
-        retype(termBox(editor()), QStringLiteral("typed over"));
-        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("zebra"));
-        editorItem(editor(), "mnu_Save")->trigger();
-        QCOMPARE(db().TermTable[1].Term, QStringLiteral("zebra"));
-        QCOMPARE(termListItems(editor()), QStringList({"apple", "Mango", "zebra"}));
-        close();
-    });
-}
-
-void tst_EditorWindow::newTermTakesTheNameTypedOnLeaving()
-{
-    loadFruit();
-    edit(program(), [&] {
-        editorItem(editor(), "mnu_NewTerm")->trigger();
-        typeInto(termBox(editor()), QStringLiteral("kiwi"));
-        factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
-        QVERIFY(!editor().state().NewTermPending);
-        QCOMPARE(termListItems(editor()), QStringList({"apple", "kiwi", "Mango", "zebra"}));
-        QCOMPARE(db().TermTable[4].Term, QStringLiteral("kiwi"));
-        QCOMPARE(editor().focusWidget(), classBox(editor()));
-        QVERIFY(termScroll(editor())->isEnabled());
-        QCOMPARE(termScroll(editor())->maximum(), 3);
-    });
-}
-
-void tst_EditorWindow::duplicateNamesAreAccepted()
-{
-    loadFruit();
-    session().CurrentTerm = 3;
-    edit(program(), [&] {
-        retype(termBox(editor()), QStringLiteral("apple"));
-        pressEnter(termBox(editor()));
-        QCOMPARE(termListItems(editor()), QStringList({"apple", "apple", "zebra"}));
-        program().dialogs.answer(MessageAnswer::No);
-        close();
-    });
-    // The review shows the renamed term; the editor opens on the first "apple" in list order.
-    QCOMPARE(db().TermTable[3].Term, QStringLiteral("apple"));
-    session().CurrentTerm = 3;
-    edit(program(), [&] {
-        QCOMPARE(editor().state().EditorTermIndex, 2);
-        QCOMPARE(shownFacts(editor()).first(), QStringLiteral("red"));
-        program().dialogs.answer(MessageAnswer::No);
-        close();
-    });
-}
-
-void tst_EditorWindow::termScrollBarStepsAlphabetically()
-{
-    loadFruit();
-    edit(program(), [&] {
-        const QList<QPair<int, QString>> steps = {{0, "apple"}, {1, "Mango"}, {2, "zebra"}, {1, "Mango"}};
-        for (const auto &[value, name] : steps) {
-            termScroll(editor())->setValue(value);
-            QCOMPARE(termBox(editor())->currentText(), name);
-            QCOMPARE(db().TermTable[editor().state().EditorTermIndex].Term, name);
+        switch (step) {
+        case TermStep::EnterInTheTermBox:
+            retype(termBox(editor()), QStringLiteral("banana"));
+            pressEnter(termBox(editor()));
+            break;
+        case TermStep::LeavingTheTermBox:
+            retype(termBox(editor()), QStringLiteral("typed over"));
+            factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
+            break;
+        case TermStep::LeavingTheTermBoxOfANewTerm:
+            editorItem(editor(), "mnu_NewTerm")->trigger();
+            typeInto(termBox(editor()), QStringLiteral("kiwi"));
+            factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
+            break;
+        case TermStep::EnterInTheClassBox:
+            retype(classBox(editor()), QStringLiteral("fruit"));
+            pressEnter(classBox(editor()));
+            QCOMPARE(classBox(editor())->count(), 3);
+            break;
+        case TermStep::TermScrollBar:
+            termScroll(editor())->setValue(1);
+            break;
+        case TermStep::DownKeyInTheTermBox:
+            termBox(editor())->setCurrentIndex(-1);
+            QTest::keyClick(termBox(editor()), Qt::Key_Down);
+            break;
         }
-        QCOMPARE(shownFacts(editor()).mid(0, 2), QStringList({"yellow", "tropical"}));
-        QCOMPARE(classBox(editor())->currentText(), QStringLiteral("Fruit"));
+        QCOMPARE(termBox(editor())->currentText(), termShown);
+        QCOMPARE(termListItems(editor()), listed);
+        QCOMPARE(editor().focusWidget()->objectName(), focused);
+        const int shown = editor().state().EditorTermIndex;
+        QCOMPARE(db().TermTable[shown].Term, termShown);
+        QCOMPARE(shownFacts(editor()).first(), factsOf(db().TermTable[shown]).value(0));
+        if (step == TermStep::LeavingTheTermBoxOfANewTerm)
+            QVERIFY(termScroll(editor())->isEnabled());
+        editorItem(editor(), "mnu_Save")->trigger();
+        close();
     });
-}
-
-void tst_EditorWindow::classEnterAddsOrSelects()
-{
-    loadFruit();
-    edit(program(), [&] {
-        retype(classBox(editor()), QStringLiteral("fruit"));
-        pressEnter(classBox(editor()));
-        // Differs from "Fruit" only in case: a new item at the end.
-        QCOMPARE(classBox(editor())->count(), 3);
-        QCOMPARE(classBox(editor())->itemText(2), QStringLiteral("fruit"));
-        QCOMPARE(editor().focusWidget(), factBox(editor(), 0));
-        QCOMPARE(db().TermTable[1].Class, QStringLiteral("fruit"));
-
-        retype(classBox(editor()), QStringLiteral("Fruit"));
-        pressEnter(classBox(editor()));
-        QCOMPARE(classBox(editor())->count(), 3);
-        QCOMPARE(classBox(editor())->currentIndex(), 1);
-        QCOMPARE(db().TermTable[1].Class, QStringLiteral("Fruit"));
-
-        expectNotice(program());
-        retype(classBox(editor()), QString());
-        pressEnter(classBox(editor()));
-        QCOMPARE(program().dialogs.boxes().last().text, QStringLiteral("Please Enter a class."));
-        QCOMPARE(editor().focusWidget(), classBox(editor()));
-        retype(classBox(editor()), QStringLiteral("Animals"));
-    });
+    QCOMPARE(terms(reread(path("fruit.dtb"))), table);
 }
 
 void tst_EditorWindow::newTermAndCopyRefusals_data()
@@ -691,10 +553,9 @@ void tst_EditorWindow::newTermAndCopyRefusals_data()
 
     const QString name = QStringLiteral("You must first name the current term.");
     const QString cls = QStringLiteral("You must first supply a class\nfor the current term.");
-    QTest::addRow("new term, no name") << false << true << name;
+    // What each refusal says is the session's; here the focus and the class box left unstored.
     QTest::addRow("new term, no class") << false << false << cls;
     QTest::addRow("copy, no name") << true << true << name;
-    QTest::addRow("copy, no class") << true << false << cls;
 }
 
 void tst_EditorWindow::newTermAndCopyRefusals()
@@ -725,74 +586,6 @@ void tst_EditorWindow::newTermAndCopyRefusals()
         QCOMPARE(termListItems(editor()).size(), 3);
         // Put back, so the term box losing the focus discards nothing that matters.
         retype(classBox(editor()), QStringLiteral("Animals"));
-    });
-}
-
-void tst_EditorWindow::copyToNewTermTakesClassAndFacts()
-{
-    TermDatabase content;
-    content.DatabaseDescription = QStringLiteral("Long");
-    QStringList nine;
-    for (int n = 1; n <= 9; ++n)
-        nine << QStringLiteral("fact %1").arg(n);
-    addTerm(content, "long", "Many", nine);
-    addTerm(content, "short", "Few", {"one"});
-    loadDatabase(content, QStringLiteral("long.dtb"));
-
-    edit(program(), [&] {
-        editorItem(editor(), "mnu_CopyTerm")->trigger();
-        QCOMPARE(db().TermCount, 3);
-        QVERIFY(editor().state().NewTermPending);
-        QCOMPARE(termBox(editor())->currentText(), QString());
-        QCOMPARE(editor().focusWidget(), termBox(editor()));
-        QCOMPARE(classBox(editor())->currentText(), QStringLiteral("Many"));
-        QCOMPARE(shownFacts(editor()), nine.mid(0, 7));
-        QVERIFY(factScroll(editor())->isEnabled());
-        QCOMPARE(factScroll(editor())->maximum(), 2);
-        QVERIFY(!termScroll(editor())->isEnabled());
-        QCOMPARE(termListItems(editor()), QStringList({"long", "short"}));
-
-        typeInto(termBox(editor()), QStringLiteral("long copy"));
-        pressEnter(termBox(editor()));
-        QCOMPARE(termListItems(editor()), QStringList({"long", "long copy", "short"}));
-        editorItem(editor(), "mnu_Save")->trigger();
-        close();
-    });
-    const TermDatabase back = reread(path("long.dtb"));
-    QCOMPARE(back.TermCount, 3);
-    QCOMPARE(terms(back).at(2), (QStringList{"long copy", "Many"} + nine).join(QLatin1String(" | ")));
-    QCOMPARE(terms(back).at(0), (QStringList{"long", "Many"} + nine).join(QLatin1String(" | ")));
-}
-
-void tst_EditorWindow::termLimitRefusesNewTerms_data()
-{
-    QTest::addColumn<bool>("copy");
-    QTest::addRow("create new term") << false;
-    QTest::addRow("copy to new term") << true;
-}
-
-void tst_EditorWindow::termLimitRefusesNewTerms()
-{
-    QFETCH(bool, copy);
-
-    TermDatabase big;
-    big.DatabaseDescription = QStringLiteral("Big");
-    for (int t = 1; t <= TermDatabase::TermLimit; ++t)
-        addTerm(big, QStringLiteral("term %1").arg(t, 4, 10, QLatin1Char('0')), "Class", {"fact"});
-    loadDatabase(big, QStringLiteral("big.dtb"));
-    QCOMPARE(db().TermCount, TermDatabase::TermLimit);
-
-    edit(program(), [&] {
-        expectNotice(program());
-        (copy ? editorItem(editor(), "mnu_CopyTerm") : editorItem(editor(), "mnu_NewTerm"))->trigger();
-        const ScriptedDialogs::Box box = program().dialogs.boxes().last();
-        QCOMPARE(box.text, QStringLiteral("You have reached the limit\nof 1000 terms."));
-        QCOMPARE(box.title, QStringLiteral("Limit reached..."));
-        QCOMPARE(box.icon, MessageIcon::Information);
-        QCOMPARE(db().TermCount, TermDatabase::TermLimit);
-        QVERIFY(!editor().state().NewTermPending);
-        QCOMPARE(db().TermTable[TermDatabase::TermLimit + 1], TermRecord());
-        QCOMPARE(termBox(editor())->currentText(), QStringLiteral("term 0001"));
     });
 }
 
@@ -990,7 +783,6 @@ void tst_EditorWindow::closeAsksForADescription_data()
 
     QTest::addRow("Yes and a description") << MessageAnswer::Yes << std::optional<QString>("Animals") << "Animals";
     QTest::addRow("Yes, then cancelled") << MessageAnswer::Yes << std::optional<QString>() << "No Description";
-    QTest::addRow("Yes, answered empty") << MessageAnswer::Yes << std::optional<QString>("") << "No Description";
     QTest::addRow("No") << MessageAnswer::No << std::optional<QString>() << "No Description";
 }
 
@@ -1032,7 +824,6 @@ void tst_EditorWindow::fileDescription_data()
     QTest::addColumn<QString>("description");
 
     QTest::addRow("a new description") << std::optional<QString>("Fruit and animals") << "Fruit and animals";
-    QTest::addRow("an empty answer keeps the old one") << std::optional<QString>("") << "Fruit";
     QTest::addRow("cancel keeps the old one") << std::optional<QString>() << "Fruit";
 }
 

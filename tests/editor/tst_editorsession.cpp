@@ -211,6 +211,8 @@ private slots:
     void rowsMovedDownTakeWhatIsTyped();
     void removeFactClosesTheGap_data();
     void removeFactClosesTheGap();
+    void deleteFact_data();
+    void deleteFact();
     void deleteWhileScrolledToTheEnd();
     void copyTakesTheFactAndItsCode();
     void pasteMakesRoom();
@@ -964,6 +966,40 @@ void tst_EditorSession::removeFactClosesTheGap()
         m_editing->DeleteFact();
     QCOMPARE(m_screen.told,
              QList<EditorMessage>{cut ? EditorMessages::selectFactToCut() : EditorMessages::selectFactToDelete()});
+}
+
+void tst_EditorSession::deleteFact_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("facts");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<int>("focus");
+
+    QTest::addRow("the first fact") << 0 << QStringList{u"very common"_s, u"from Latin esse"_s, QString()}
+                                    << QStringList{QString(), u"O"_s, QString()} << 0;
+    QTest::addRow("a middle fact") << 1 << QStringList{u"to be"_s, u"from Latin esse"_s, QString()}
+                                   << QStringList{u"I"_s, u"O"_s, QString()} << 1;
+    QTest::addRow("the last fact: the focus moves up") << 2 << QStringList{u"to be"_s, u"very common"_s, QString()}
+                                                       << QStringList{u"I"_s, QString(), QString()} << 1;
+}
+
+void tst_EditorSession::deleteFact()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, facts);
+    QFETCH(QStringList, codes);
+    QFETCH(int, focus);
+
+    openVerbs(u"ser"_s);
+    m_screen.focusedRow = row;
+    m_editing->DeleteFact();
+    QCOMPARE(QStringList(m_screen.facts.begin(), m_screen.facts.begin() + 3), facts);
+    QCOMPARE(m_screen.shownCodes().mid(0, 3), codes);
+    QCOMPARE(m_screen.focusedRow, focus);
+    QCOMPARE(m_db.TermTable[1].LineCount, 3);
+    // Deleting is no copy.
+    QVERIFY(m_buffer.isEmpty());
+    QVERIFY(!m_db.isSaved());
 }
 
 void tst_EditorSession::deleteWhileScrolledToTheEnd()

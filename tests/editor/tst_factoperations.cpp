@@ -23,16 +23,9 @@ private slots:
     void copyTakesTheFactAndItsCode();
     void bufferItemsFollowTheBuffer();
     void clearBuffer();
-    void paste_data();
-    void paste();
     void cutAndPasteAcrossTermsAndDatabases();
-    void deleteFact_data();
-    void deleteFact();
-    void deleteWhileScrolledToTheEnd();
-    void commandsOutsideAFactBox_data();
-    void commandsOutsideAFactBox();
-    void insertNewFact_data();
-    void insertNewFact();
+    void factCommandsComeIn_data();
+    void factCommandsComeIn();
     void fullTermRefusesInsertAndPaste_data();
     void fullTermRefusesInsertAndPaste();
     void factMenuOpens_data();
@@ -211,48 +204,6 @@ void tst_FactOperations::clearBuffer()
     });
 }
 
-void tst_FactOperations::paste_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<bool>("emptyBuffer");
-    QTest::addColumn<QStringList>("facts");
-    QTest::addColumn<QStringList>("tags");
-
-    // hablar: "to speak", "regular"; the buffer holds "to be" with Irregular.
-    QTest::addRow("into an empty row: fills it, nothing moves")
-        << 2 << false << QStringList({"to speak", "regular", "to be", ""}) << QStringList({"[none]", "[none]", "Irregular", "[none]"});
-    QTest::addRow("into a filled row: goes before it")
-        << 1 << false << QStringList({"to speak", "to be", "regular", ""}) << QStringList({"[none]", "Irregular", "[none]", "[none]"});
-    QTest::addRow("empty buffer, filled row: an empty fact before it")
-        << 0 << true << QStringList({"", "to speak", "regular", ""}) << QStringList({"[none]", "[none]", "[none]", "[none]"});
-    QTest::addRow("empty buffer, empty row: stays empty")
-        << 2 << true << QStringList({"to speak", "regular", "", ""}) << QStringList({"[none]", "[none]", "[none]", "[none]"});
-}
-
-void tst_FactOperations::paste()
-{
-    QFETCH(int, row);
-    QFETCH(bool, emptyBuffer);
-    QFETCH(QStringList, facts);
-    QFETCH(QStringList, tags);
-
-    loadVerbs();
-    if (!emptyBuffer)
-        program().buffer.add(QStringLiteral("to be"), QStringLiteral("I"));
-    edit(program(), [&] {
-        showTerm(QStringLiteral("hablar"));
-        const int lineCount = db().TermTable[2].LineCount;
-        factBox(editor(), row)->setFocus(Qt::MouseFocusReason);
-        editorItem(editor(), "mnu_PasteFact")->trigger();
-        QCOMPARE(shownFacts(editor()).mid(0, 4), facts);
-        QCOMPARE(shownTags().mid(0, 4), tags);
-        QCOMPARE(focusedRow(editor()), row);
-        QCOMPARE(db().TermTable[2].LineCount, lineCount + 1);
-        // The entry stays in the buffer.
-        QCOMPARE(program().buffer.isEmpty(), emptyBuffer);
-    });
-}
-
 void tst_FactOperations::cutAndPasteAcrossTermsAndDatabases()
 {
     loadVerbs();
@@ -293,126 +244,80 @@ void tst_FactOperations::cutAndPasteAcrossTermsAndDatabases()
     QCOMPARE(factsOf(reread(path("other.dtb")).TermTable[1]), QStringList({"cat", "to be"}));
 }
 
-void tst_FactOperations::deleteFact_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QStringList>("facts");
-    QTest::addColumn<int>("focus");
-
-    QTest::addRow("the first fact") << 0 << QStringList({"very common", "from Latin esse", ""}) << 0;
-    QTest::addRow("a middle fact") << 1 << QStringList({"to be", "from Latin esse", ""}) << 1;
-    QTest::addRow("the last fact: the focus moves up") << 2 << QStringList({"to be", "very common", ""}) << 1;
-}
-
-void tst_FactOperations::deleteFact()
-{
-    QFETCH(int, row);
-    QFETCH(QStringList, facts);
-    QFETCH(int, focus);
-
-    loadVerbs();
-    edit(program(), [&] {
-        showTerm(QStringLiteral("ser"));
-        factBox(editor(), row)->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(factBox(editor(), row), Qt::Key_Delete, Qt::ShiftModifier);
-        QCOMPARE(shownFacts(editor()).mid(0, 3), facts);
-        QCOMPARE(focusedRow(editor()), focus);
-        QCOMPARE(db().TermTable[1].LineCount, 3);
-        // Deleting is no copy.
-        QVERIFY(program().buffer.isEmpty());
-    });
-}
-
-void tst_FactOperations::deleteWhileScrolledToTheEnd()
-{
-    loadVerbs();
-    edit(program(), [&] {
-        showTerm(QStringLiteral("comer"));
-        QCOMPARE(factScroll(editor())->maximum(), 2);
-        factScroll(editor())->setValue(2);
-        QCOMPARE(shownFacts(editor()).first(), QStringLiteral("c3"));
-        factBox(editor(), 3)->setFocus(Qt::MouseFocusReason);
-        editorItem(editor(), "mnu_PopDelete")->trigger();
-        // c6 is gone: the rows shift one fact and the focus follows to c7.
-        QCOMPARE(factsOf(db().TermTable[3]), QStringList({"c1", "c2", "c3", "c4", "c5", "c7", "c8", "c9"}));
-        QCOMPARE(factScroll(editor())->maximum(), 1);
-        QCOMPARE(factScroll(editor())->value(), 1);
-        QCOMPARE(shownFacts(editor()), QStringList({"c2", "c3", "c4", "c5", "c7", "c8", "c9"}));
-        QCOMPARE(focusedRow(editor()), 4);
-        QCOMPARE(factBox(editor(), 4)->text(), QStringLiteral("c7"));
-    });
-}
-
-void tst_FactOperations::commandsOutsideAFactBox_data()
+void tst_FactOperations::factCommandsComeIn_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("inAFactBox");
+    QTest::addColumn<QStringList>("facts");
+    QTest::addColumn<QString>("buffered");
+    QTest::addColumn<QString>("told");
 
-    QTest::addRow("delete fact") << "mnu_DeleteFact" << "You must first select a fact to Delete.";
-    QTest::addRow("cut fact") << "mnu_CutFact" << "You must first select a fact to cut.";
-    QTest::addRow("copy fact says nothing") << "mnu_CopyFact" << "";
-    QTest::addRow("paste fact says nothing") << "mnu_PasteFact" << "";
-    QTest::addRow("insert fact says nothing") << "mnu_InsertFact" << "";
+    // ser: "to be", "very common", "from Latin esse"; the second row has the focus and the
+    // buffer holds "pasted".
+    const QStringList deleted{"to be", "from Latin esse", "", ""};
+    const QStringList inserted{"to be", "", "very common", "from Latin esse"};
+    const QStringList pasted{"to be", "pasted", "very common", "from Latin esse"};
+    const QStringList unchanged{"to be", "very common", "from Latin esse", ""};
+    const QKeySequence none;
+    QTest::addRow("Shift+Delete") << QString() << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true << deleted << "pasted" << "";
+    QTest::addRow("Delete Fact") << "mnu_DeleteFact" << none << true << deleted << "pasted" << "";
+    QTest::addRow("the fact menu's Delete Fact") << "mnu_PopDelete" << none << true << deleted << "pasted" << "";
+    QTest::addRow("Ctrl+X") << QString() << QKeySequence(Qt::CTRL | Qt::Key_X) << true << deleted << "very common" << "";
+    QTest::addRow("Cut Fact") << "mnu_CutFact" << none << true << deleted << "very common" << "";
+    QTest::addRow("the fact menu's Cut Fact") << "mnu_PopCut" << none << true << deleted << "very common" << "";
+    QTest::addRow("Ctrl+I") << QString() << QKeySequence(Qt::CTRL | Qt::Key_I) << true << inserted << "pasted" << "";
+    QTest::addRow("Insert New Fact") << "mnu_InsertFact" << none << true << inserted << "pasted" << "";
+    QTest::addRow("Ctrl+V") << QString() << QKeySequence(Qt::CTRL | Qt::Key_V) << true << pasted << "pasted" << "";
+    QTest::addRow("Paste Fact") << "mnu_PasteFact" << none << true << pasted << "pasted" << "";
+    QTest::addRow("buffer item 1") << "mnu_bfact1(0)" << none << true << pasted << "pasted" << "";
+    QTest::addRow("Ctrl+C") << QString() << QKeySequence(Qt::CTRL | Qt::Key_C) << true << unchanged << "very common" << "";
+    QTest::addRow("Copy Fact") << "mnu_CopyFact" << none << true << unchanged << "very common" << "";
+    QTest::addRow("the fact menu's Copy Fact") << "mnu_PopCopy" << none << true << unchanged << "very common" << "";
+    QTest::addRow("Delete Fact outside a fact box says why")
+        << "mnu_DeleteFact" << none << false << unchanged << "pasted" << "You must first select a fact to Delete.";
 }
 
-void tst_FactOperations::commandsOutsideAFactBox()
+// One row per way a fact command comes in; what each does is the session's.
+void tst_FactOperations::factCommandsComeIn()
 {
     QFETCH(QString, item);
-    QFETCH(QString, text);
-
-    loadVerbs();
-    program().buffer.add(QStringLiteral("to be"), QString());
-    edit(program(), [&] {
-        const TermDatabase before = db();
-        classBox(editor())->setFocus(Qt::MouseFocusReason);
-        if (!text.isEmpty())
-            expectNotice(program());
-        editor().findChild<QAction *>(item)->trigger();
-        if (!text.isEmpty()) {
-            const ScriptedDialogs::Box box = program().dialogs.boxes().last();
-            QCOMPARE(box.text, text);
-            QCOMPARE(box.title, QStringLiteral("Select fact..."));
-            QCOMPARE(box.icon, MessageIcon::Information);
-        } else {
-            QVERIFY(program().dialogs.boxes().isEmpty());
-        }
-        QCOMPARE(terms(db()), terms(before));
-        QCOMPARE(db().TermTable[1].LineCount, before.TermTable[1].LineCount);
-        QCOMPARE(shownFacts(editor()).first(), QStringLiteral("to be"));
-    });
-}
-
-void tst_FactOperations::insertNewFact_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QStringList>("facts");
-
-    // hablar: "to speak", "regular".
-    QTest::addRow("in a filled row: an empty fact before it") << 1 << QStringList({"to speak", "", "regular", ""});
-    QTest::addRow("in an empty row: nothing on screen") << 2 << QStringList({"to speak", "regular", "", ""});
-}
-
-void tst_FactOperations::insertNewFact()
-{
-    QFETCH(int, row);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, inAFactBox);
     QFETCH(QStringList, facts);
+    QFETCH(QString, buffered);
+    QFETCH(QString, told);
 
     loadVerbs();
+    program().buffer.add(QStringLiteral("pasted"), QString());
     edit(program(), [&] {
-        showTerm(QStringLiteral("hablar"));
-        factBox(editor(), row)->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(factBox(editor(), row), Qt::Key_I, Qt::ControlModifier);
+        QWidget *focused = inAFactBox ? static_cast<QWidget *>(factBox(editor(), 1)) : classBox(editor());
+        focused->setFocus(Qt::MouseFocusReason);
+        if (!told.isEmpty())
+            expectNotice(program());
+        if (item.isEmpty())
+            QTest::keySequence(focused, key);
+        else
+            editorItem(editor(), qPrintable(item))->trigger();
         QCOMPARE(shownFacts(editor()).mid(0, 4), facts);
-        QCOMPARE(focusedRow(editor()), row);
-        QCOMPARE(db().TermTable[2].LineCount, 4);
-        // The new empty fact is filled like any other, and the gap closes when it is not.
-        typeInto(factBox(editor(), row), QStringLiteral("new"));
+        QCOMPARE(program().buffer.entry(0).Text, buffered);
+        QCOMPARE(program().dialogs.boxes().isEmpty(), told.isEmpty());
+        if (!told.isEmpty())
+            QCOMPARE(program().dialogs.boxes().last().text, told);
+        if (inAFactBox)
+            QCOMPARE(focusedRow(editor()), 1);
         editorItem(editor(), "mnu_Save")->trigger();
-        QStringList stored = facts.mid(0, 3);
-        stored[row] = QStringLiteral("new");
-        QCOMPARE(factsOf(db().TermTable[2]), stored);
+        if (!db().isSaved())
+            program().dialogs.answer(MessageAnswer::No);
         editorItem(editor(), "mnu_Close")->trigger();
     });
+    // What the rows show reaches the file, the gaps closed and the tags kept.
+    QStringList stored = facts;
+    stored.removeAll(QString());
+    stored[0] = QStringLiteral(";I; to be");
+    if (stored.last() == QLatin1String("from Latin esse"))
+        stored.last() = QStringLiteral(";O; from Latin esse");
+    QCOMPARE(factsOf(reread(path("verbs.dtb")).TermTable[1]), stored);
 }
 
 void tst_FactOperations::fullTermRefusesInsertAndPaste_data()

@@ -17,6 +17,8 @@ private slots:
     void newEntries();
     void renames_data();
     void renames();
+    void commandsNeedASelection_data();
+    void commandsNeedASelection();
     void moves_data();
     void moves();
     void deleteFreesRoomAndCode();
@@ -139,6 +141,50 @@ void tst_SubcategoryList::renames()
     QCOMPARE(shown(list), after);
     QCOMPARE(change.changed, changed);
     QCOMPARE(change.refusal, box);
+}
+
+void tst_SubcategoryList::commandsNeedASelection_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<std::optional<EditorMessage>>("refusal");
+
+    const QStringList two{"Anatomy=A", "Origin=O"};
+    const auto box = [](const char *text, const char *title) {
+        return std::optional(EditorMessage{QString::fromUtf8(text), QString::fromUtf8(title), MessageIcon::Information});
+    };
+    QTest::addRow("rename, an empty list") << QStringList{} << "rename" << -1
+                                           << box("There are no subcategories to rename--\n\nPlease enter some first.",
+                                                  "Enter subcategories...");
+    QTest::addRow("rename, nothing selected") << two << "rename" << -1
+                                              << box("You must first select a subcategory to Rename.",
+                                                     "Select subcategory...");
+    QTest::addRow("rename, the last selected") << two << "rename" << 1 << NoBox;
+    QTest::addRow("delete, nothing selected") << two << "delete" << -1
+                                              << box("You must first select a subcategory to delete.", "Select Item...");
+    QTest::addRow("delete, the first selected") << two << "delete" << 0 << NoBox;
+    QTest::addRow("move, nothing selected") << two << "move" << -1
+                                            << box("You must first select a subcategory to move.", "Select Item...");
+    QTest::addRow("move, past the last") << two << "move" << 2
+                                         << box("You must first select a subcategory to move.", "Select Item...");
+    QTest::addRow("move, the last selected") << two << "move" << 1 << NoBox;
+}
+
+void tst_SubcategoryList::commandsNeedASelection()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, command);
+    QFETCH(int, selected);
+    QFETCH(std::optional<EditorMessage>, refusal);
+
+    const SubcategoryList list = listOf(entries);
+    if (command == QLatin1String("rename"))
+        QCOMPARE(list.renameProblem(selected), refusal);
+    else if (command == QLatin1String("delete"))
+        QCOMPARE(list.deleteProblem(selected), refusal);
+    else
+        QCOMPARE(list.moveProblem(selected), refusal);
 }
 
 void tst_SubcategoryList::moves_data()

@@ -48,6 +48,12 @@ private:
     QStringList listed() const;
     QString codes() const;
     SubcategoryManagerDialog &manager() { return *m_manager; }
+    // The manager's controls, found by name.
+    QLineEdit *nameBox() const { return control<QLineEdit>(*m_manager, QStringLiteral("Text1")); }
+    QListWidget *entryList() const { return control<QListWidget>(*m_manager, QStringLiteral("List1")); }
+    QLabel *promptLabel() const { return control<QLabel>(*m_manager, QStringLiteral("Label1")); }
+    QLabel *countLabel() const { return control<QLabel>(*m_manager, QStringLiteral("Label3")); }
+    QPushButton *button(const char *name) const { return control<QPushButton>(*m_manager, QString::fromLatin1(name)); }
     const ScriptedDialogs::Box &lastBox() const { return m_dialogs->boxes().last(); }
 
     std::unique_ptr<TermDatabase> m_database;
@@ -91,23 +97,23 @@ void tst_SubcategoryManager::prepareWith(const QList<SubcategoryRecord> &table)
 
 void tst_SubcategoryManager::typeName(const QString &name)
 {
-    QTest::keyClicks(manager().Text1, name);
-    QTest::keyClick(manager().Text1, Qt::Key_Return);
+    QTest::keyClicks(nameBox(), name);
+    QTest::keyClick(nameBox(), Qt::Key_Return);
 }
 
 QStringList tst_SubcategoryManager::listed() const
 {
     QStringList names;
-    for (int i = 0; i < m_manager->List1->count(); ++i)
-        names << m_manager->List1->item(i)->text();
+    for (int i = 0; i < entryList()->count(); ++i)
+        names << entryList()->item(i)->text();
     return names;
 }
 
 QString tst_SubcategoryManager::codes() const
 {
     QString result;
-    for (int i = 0; i < m_manager->List1->count(); ++i)
-        result += QChar(char16_t(m_manager->List1->item(i)->data(Qt::UserRole).toInt()));
+    for (int i = 0; i < entryList()->count(); ++i)
+        result += QChar(char16_t(entryList()->item(i)->data(Qt::UserRole).toInt()));
     return result;
 }
 
@@ -116,10 +122,10 @@ void tst_SubcategoryManager::opensOnTheTable()
     prepareWith({{"Origin", 'O'}, {"Irregular", 'I'}, {"Gender", 'g'}});
     QCOMPARE(listed(), QStringList({"Origin", "Irregular", "Gender"}));
     QCOMPARE(codes(), QStringLiteral("OIg"));
-    QCOMPARE(manager().Label3->text(), QStringLiteral("3 subcategories--"));
-    QCOMPARE(manager().Label1->text(), QString());
-    QVERIFY(!manager().Text1->isEnabled());
-    QVERIFY(manager().List1->selectedItems().isEmpty());
+    QCOMPARE(countLabel()->text(), QStringLiteral("3 subcategories--"));
+    QCOMPARE(promptLabel()->text(), QString());
+    QVERIFY(!nameBox()->isEnabled());
+    QVERIFY(entryList()->selectedItems().isEmpty());
     manager().closeManager();
 }
 
@@ -143,18 +149,18 @@ void tst_SubcategoryManager::newNamesGetCodes()
 
     prepareWith({});
     for (const QString &name : names) {
-        manager().Command1->click();
-        QCOMPARE(manager().Label1->text(), QStringLiteral("Enter new subcategory:"));
-        QVERIFY(manager().Text1->isEnabled());
-        QVERIFY(manager().Text1->hasFocus());
+        button("Command1")->click();
+        QCOMPARE(promptLabel()->text(), QStringLiteral("Enter new subcategory:"));
+        QVERIFY(nameBox()->isEnabled());
+        QVERIFY(nameBox()->hasFocus());
         typeName(name);
-        QVERIFY(!manager().Text1->isEnabled());
-        QCOMPARE(manager().Text1->text(), QString());
-        QCOMPARE(manager().Label1->text(), QString());
+        QVERIFY(!nameBox()->isEnabled());
+        QCOMPARE(nameBox()->text(), QString());
+        QCOMPARE(promptLabel()->text(), QString());
     }
     QCOMPARE(listed(), names);
     QCOMPARE(this->codes(), codes);
-    QCOMPARE(manager().Label3->text(), QStringLiteral("%1 subcategories--").arg(names.size()));
+    QCOMPARE(countLabel()->text(), QStringLiteral("%1 subcategories--").arg(names.size()));
     manager().closeManager();
 
     // Written back on Close, and read back from the file unchanged.
@@ -186,53 +192,53 @@ void tst_SubcategoryManager::newRefusals()
     QFETCH(QString, title);
 
     prepareWith({{"Origin", 'O'}});
-    manager().Command1->click();
+    button("Command1")->click();
     m_dialogs->answer(MessageAnswer::Ok);
     typeName(name);
     QCOMPARE(lastBox().text, text);
     QCOMPARE(lastBox().title, title);
     QCOMPARE(lastBox().icon, MessageIcon::Information);
     // The box keeps the name, selected, for another try.
-    QVERIFY(manager().Text1->isEnabled());
-    QVERIFY(manager().Text1->hasFocus());
-    QCOMPARE(manager().Text1->selectedText(), name);
+    QVERIFY(nameBox()->isEnabled());
+    QVERIFY(nameBox()->hasFocus());
+    QCOMPARE(nameBox()->selectedText(), name);
     QCOMPARE(listed(), QStringList({"Origin"}));
 
     // A name differing only in case is another name; an empty Enter adds nothing.
-    manager().Text1->clear();
+    nameBox()->clear();
     typeName(QStringLiteral("origin"));
     QCOMPARE(listed(), QStringList({"Origin", "origin"}));
-    manager().Command1->click();
+    button("Command1")->click();
     typeName(QString());
     QCOMPARE(listed().size(), 2);
-    QVERIFY(!manager().Text1->isEnabled());
+    QVERIFY(!nameBox()->isEnabled());
     manager().closeManager();
 }
 
 void tst_SubcategoryManager::renameKeepsTheCode()
 {
     prepareWith({{"Anatomy", 'A'}, {"Origin", 'O'}});
-    manager().List1->setCurrentRow(0);
-    manager().Command2->click();
-    QCOMPARE(manager().Label1->text(), QStringLiteral("Rename 'Anatomy'--"));
-    QCOMPARE(manager().Text1->text(), QStringLiteral("Anatomy"));
-    QCOMPARE(manager().Text1->selectedText(), QStringLiteral("Anatomy"));
+    entryList()->setCurrentRow(0);
+    button("Command2")->click();
+    QCOMPARE(promptLabel()->text(), QStringLiteral("Rename 'Anatomy'--"));
+    QCOMPARE(nameBox()->text(), QStringLiteral("Anatomy"));
+    QCOMPARE(nameBox()->selectedText(), QStringLiteral("Anatomy"));
     typeName(QStringLiteral("Structure"));
     QCOMPARE(listed(), QStringList({"Structure", "Origin"}));
     QCOMPARE(codes(), QStringLiteral("AO"));
-    QVERIFY(!manager().Text1->isEnabled());
+    QVERIFY(!nameBox()->isEnabled());
 
     // The name unchanged, or an empty box, changes nothing; a double-click renames too.
-    manager().List1->setCurrentRow(1);
-    emit manager().List1->itemDoubleClicked(manager().List1->item(1));
-    QCOMPARE(manager().Label1->text(), QStringLiteral("Rename 'Origin'--"));
-    QTest::keyClick(manager().Text1, Qt::Key_Return);
-    QVERIFY(!manager().Text1->isEnabled());
-    manager().Command2->click();
-    manager().Text1->clear();
-    QTest::keyClick(manager().Text1, Qt::Key_Return);
+    entryList()->setCurrentRow(1);
+    emit entryList()->itemDoubleClicked(entryList()->item(1));
+    QCOMPARE(promptLabel()->text(), QStringLiteral("Rename 'Origin'--"));
+    QTest::keyClick(nameBox(), Qt::Key_Return);
+    QVERIFY(!nameBox()->isEnabled());
+    button("Command2")->click();
+    nameBox()->clear();
+    QTest::keyClick(nameBox(), Qt::Key_Return);
     QCOMPARE(listed(), QStringList({"Structure", "Origin"}));
-    QCOMPARE(manager().Label1->text(), QString());
+    QCOMPARE(promptLabel()->text(), QString());
 
     manager().closeManager();
     QCOMPARE(m_database->SubcategoryTable, (QList<SubcategoryRecord>{{"Structure", 'A'}, {"Origin", 'O'}}));
@@ -260,11 +266,11 @@ void tst_SubcategoryManager::renameRefusals()
     QFETCH(QString, title);
 
     prepareWith(table);
-    manager().List1->setCurrentRow(row);
+    entryList()->setCurrentRow(row);
     m_dialogs->answer(MessageAnswer::Ok);
-    manager().Command2->click();
+    button("Command2")->click();
     if (row >= 0) {
-        manager().Text1->selectAll();
+        nameBox()->selectAll();
         typeName(QStringLiteral("Origin"));
     }
     QCOMPARE(lastBox().text, text);
@@ -277,12 +283,12 @@ void tst_SubcategoryManager::renameRefusals()
 void tst_SubcategoryManager::leavingTheNameBoxAbandonsTheEntry()
 {
     prepareWith({{"Origin", 'O'}});
-    manager().Command1->click();
-    QTest::keyClicks(manager().Text1, QStringLiteral("Gender"));
-    manager().List1->setFocus(Qt::MouseFocusReason);
-    QVERIFY(!manager().Text1->isEnabled());
-    QCOMPARE(manager().Text1->text(), QString());
-    QCOMPARE(manager().Label1->text(), QString());
+    button("Command1")->click();
+    QTest::keyClicks(nameBox(), QStringLiteral("Gender"));
+    entryList()->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!nameBox()->isEnabled());
+    QCOMPARE(nameBox()->text(), QString());
+    QCOMPARE(promptLabel()->text(), QString());
     QCOMPARE(listed(), QStringList({"Origin"}));
     manager().closeManager();
 }
@@ -308,10 +314,10 @@ void tst_SubcategoryManager::deleteRemovesTheTags()
 {
     *m_database = taggedDatabase();
     prepareWith(m_database->SubcategoryTable);
-    manager().List1->setCurrentRow(0);
+    entryList()->setCurrentRow(0);
     m_dialogs->answer(MessageAnswer::Ok);
     m_dialogs->answer(MessageAnswer::Ok);
-    manager().Command3->click();
+    button("Command3")->click();
 
     const QList<ScriptedDialogs::Box> boxes = m_dialogs->boxes();
     QCOMPARE(boxes.size(), 2);
@@ -324,7 +330,7 @@ void tst_SubcategoryManager::deleteRemovesTheTags()
     QCOMPARE(boxes[1].icon, MessageIcon::Information);
 
     QCOMPARE(listed(), QStringList({"Origin"}));
-    QCOMPARE(manager().Label3->text(), QStringLiteral("1 subcategories--"));
+    QCOMPARE(countLabel()->text(), QStringLiteral("1 subcategories--"));
     // The facts change at once; facts tagged otherwise keep their tags.
     QCOMPARE(terms(*m_database), QStringList({"heart | Body | pumps | organ | ;O; from Old English",
                                               "lung | Body | breathes | pair | third | spongy",
@@ -342,9 +348,9 @@ void tst_SubcategoryManager::deleteCancelledChangesNothing()
     m_events->setSaved(true);
     const QStringList before = terms(*m_database);
     prepareWith(m_database->SubcategoryTable);
-    manager().List1->setCurrentRow(1);
+    entryList()->setCurrentRow(1);
     m_dialogs->answer(MessageAnswer::Cancel);
-    manager().Command3->click();
+    button("Command3")->click();
     QCOMPARE(m_dialogs->boxes().size(), 1);
     QCOMPARE(listed(), QStringList({"Anatomy", "Origin"}));
     QCOMPARE(terms(*m_database), before);
@@ -359,17 +365,17 @@ void tst_SubcategoryManager::deleteOfTenLetsNewAddAnother()
         ten.append({QStringLiteral("S%1").arg(n), QChar(u'0' + n)});
     prepareWith(ten);
     m_dialogs->answer(MessageAnswer::Ok);
-    manager().Command1->click();
+    button("Command1")->click();
     QCOMPARE(lastBox().text, QStringLiteral("Limit of 10 subcategories has been reached.\n\nYou must delete an existing subcategory\nbefore adding another."));
     QCOMPARE(lastBox().title, QStringLiteral("Limit exceeded..."));
-    QVERIFY(!manager().Text1->isEnabled());
+    QVERIFY(!nameBox()->isEnabled());
 
-    manager().List1->setCurrentRow(3);
+    entryList()->setCurrentRow(3);
     m_dialogs->answer(MessageAnswer::Ok);
     m_dialogs->answer(MessageAnswer::Ok);
-    manager().Command3->click();
+    button("Command3")->click();
     QCOMPARE(lastBox().text, QStringLiteral("0 references deleted from database"));
-    manager().Command1->click();
+    button("Command1")->click();
     typeName(QStringLiteral("3rd again"));
     QCOMPARE(listed().size(), 10);
     QCOMPARE(listed().last(), QStringLiteral("3rd again"));
@@ -401,11 +407,11 @@ void tst_SubcategoryManager::upAndDown()
     QFETCH(int, selected);
 
     prepareWith({{"Anatomy", 'A'}, {"Origin", 'O'}, {"Gender", 'g'}});
-    manager().List1->setCurrentRow(row);
-    (up ? manager().Command5 : manager().Command6)->click();
+    entryList()->setCurrentRow(row);
+    button(up ? "Command5" : "Command6")->click();
     QCOMPARE(listed(), names);
     QCOMPARE(this->codes(), codes);
-    QCOMPARE(manager().List1->currentRow(), selected);
+    QCOMPARE(entryList()->currentRow(), selected);
     manager().closeManager();
     QCOMPARE(m_database->SubcategoryTable.at(0).Name, names.at(0));
     QCOMPARE(m_database->SubcategoryTable.at(0).Code, codes.at(0));
@@ -413,7 +419,7 @@ void tst_SubcategoryManager::upAndDown()
 
 void tst_SubcategoryManager::noSelection_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("text");
 
     QTest::addRow("delete") << "Command3" << "You must first select a subcategory to delete.";
@@ -423,12 +429,12 @@ void tst_SubcategoryManager::noSelection_data()
 
 void tst_SubcategoryManager::noSelection()
 {
-    QFETCH(QString, button);
+    QFETCH(QString, buttonName);
     QFETCH(QString, text);
 
     prepareWith({{"Anatomy", 'A'}, {"Origin", 'O'}});
     m_dialogs->answer(MessageAnswer::Ok);
-    manager().findChild<QPushButton *>(button)->click();
+    control<QPushButton>(manager(), buttonName)->click();
     QCOMPARE(lastBox().text, text);
     QCOMPARE(lastBox().title, QStringLiteral("Select Item..."));
     QCOMPARE(listed(), QStringList({"Anatomy", "Origin"}));
@@ -447,15 +453,15 @@ void tst_SubcategoryManager::closeRefreshesTheEditor()
         subcategoryBox(p.editor(), 1)->setCurrentIndex(2);
         onSubcategoryManager(p, [&](QDialog &dialog) {
             auto &subs = static_cast<SubcategoryManagerDialog &>(dialog);
-            QCOMPARE(subs.Label3->text(), QStringLiteral("2 subcategories--"));
-            subs.List1->setCurrentRow(0);
+            QCOMPARE(control<QLabel>(subs, "Label3")->text(), QStringLiteral("2 subcategories--"));
+            control<QListWidget>(subs, "List1")->setCurrentRow(0);
             p.dialogs.answer(MessageAnswer::Ok);
             p.dialogs.answer(MessageAnswer::Ok);
-            subs.Command3->click();
-            subs.Command1->click();
-            QTest::keyClicks(subs.Text1, QStringLiteral("Color"));
-            QTest::keyClick(subs.Text1, Qt::Key_Return);
-            subs.Command4->click();
+            control<QPushButton>(subs, "Command3")->click();
+            control<QPushButton>(subs, "Command1")->click();
+            QTest::keyClicks(control<QLineEdit>(subs, "Text1"), QStringLiteral("Color"));
+            QTest::keyClick(control<QLineEdit>(subs, "Text1"), Qt::Key_Return);
+            control<QPushButton>(subs, "Command4")->click();
         });
         editorItem(p.editor(), "mnu_Subcategories")->trigger();
         QCOMPARE(p.dialogs.boxes().last().text, QStringLiteral("4 references deleted from database"));
@@ -496,11 +502,11 @@ void tst_SubcategoryManager::closingWithNoSubcategoriesTurnsTheBoxesOff()
         QVERIFY(subcategoryBox(p.editor(), 0)->isEnabled());
         onSubcategoryManager(p, [&](QDialog &dialog) {
             auto &subs = static_cast<SubcategoryManagerDialog &>(dialog);
-            subs.List1->setCurrentRow(0);
+            control<QListWidget>(subs, "List1")->setCurrentRow(0);
             p.dialogs.answer(MessageAnswer::Ok);
             p.dialogs.answer(MessageAnswer::Ok);
-            subs.Command3->click();
-            subs.Command4->click();
+            control<QPushButton>(subs, "Command3")->click();
+            control<QPushButton>(subs, "Command4")->click();
         });
         editorItem(p.editor(), "mnu_Subcategories")->trigger();
         QCOMPARE(p.database.SubcategoryCount(), 0);

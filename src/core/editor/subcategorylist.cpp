@@ -29,6 +29,34 @@ std::optional<EditorMessage> SubcategoryList::newProblem() const
     return std::nullopt;
 }
 
+std::optional<EditorMessage> SubcategoryList::renameProblem(int selected) const
+{
+    if (size() == 0)
+        return EditorMessages::noSubcategoriesToRename();
+    if (!holdsIndex(selected))
+        return EditorMessages::selectSubcategoryToRename();
+    return std::nullopt;
+}
+
+std::optional<EditorMessage> SubcategoryList::deleteProblem(int selected) const
+{
+    if (!holdsIndex(selected))
+        return EditorMessages::selectSubcategoryToDelete();
+    return std::nullopt;
+}
+
+std::optional<EditorMessage> SubcategoryList::moveProblem(int selected) const
+{
+    if (!holdsIndex(selected))
+        return EditorMessages::selectSubcategoryToMove();
+    return std::nullopt;
+}
+
+bool SubcategoryList::holdsIndex(int index) const
+{
+    return index >= 0 && index < size();
+}
+
 bool SubcategoryList::holdsName(const QString &name) const
 {
     return std::any_of(m_entries.cbegin(), m_entries.cend(),

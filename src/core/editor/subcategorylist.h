@@ -32,6 +32,11 @@ public:
 
     // "&New" is refused once ten entries exist.
     std::optional<EditorMessage> newProblem() const;
+    // "&Rename" needs an entry to rename, and the one selected (index, or -1 for none);
+    // "&Delete", "&Up" and "D&own" need an entry selected.
+    std::optional<EditorMessage> renameProblem(int selected) const;
+    std::optional<EditorMessage> deleteProblem(int selected) const;
+    std::optional<EditorMessage> moveProblem(int selected) const;
     // A new entry: an empty or blank name adds nothing; a name an entry already has (exact,
     // case-sensitive) or one the file cannot carry is refused; otherwise the name, as typed,
     // is appended with the code SubcategoryCodeOf gives it.
@@ -50,6 +55,7 @@ public:
 
 private:
     bool holdsName(const QString &name) const;
+    bool holdsIndex(int index) const;
 
     QList<SubcategoryRecord> m_entries;
 };

@@ -40,48 +40,48 @@ SubcategoryManagerDialog::SubcategoryManagerDialog(TermDatabase &database, Datab
     setWindowTitle(u"Subcategories..."_s);
     setFont(FormControls::formFont(true));
 
-    Label1 = FormControls::label(this, "Label1");
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(u"Text1"_s);
+    m_promptLabel = FormControls::label(this, "Label1");
+    m_nameBox = new QLineEdit(this);
+    m_nameBox->setObjectName(u"Text1"_s);
     // Its label is a prompt that may quote a subcategory's name, "&" and all, so it is no buddy.
-    Text1->setAccessibleName(u"Subcategory name"_s);
-    Label3 = FormControls::label(this, "Label3");
-    List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_s);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_nameBox->setAccessibleName(u"Subcategory name"_s);
+    m_countLabel = FormControls::label(this, "Label3");
+    m_entryList = new QListWidget(this);
+    m_entryList->setObjectName(u"List1"_s);
+    m_entryList->setSelectionMode(QAbstractItemView::SingleSelection);
     // The count above it ("3 subcategories--") changes; the name stays.
-    Label3->setBuddy(List1);
-    List1->setAccessibleName(u"Subcategories"_s);
+    m_countLabel->setBuddy(m_entryList);
+    m_entryList->setAccessibleName(u"Subcategories"_s);
     // Enter in the name box is the box's own; no button is pressed by it.
-    Command1 = FormControls::button(this, "Command1", u"&New"_s);
-    Command2 = FormControls::button(this, "Command2", u"&Rename"_s);
-    Command3 = FormControls::button(this, "Command3", u"&Delete"_s);
-    Label2 = FormControls::label(this, "Label2", u"Arrange:"_s);
-    Command5 = FormControls::button(this, "Command5", u"&Up"_s);
-    Command6 = FormControls::button(this, "Command6", u"D&own"_s);
-    Command4 = FormControls::button(this, "Command4", u"&Close"_s);
+    m_newButton = FormControls::button(this, "Command1", u"&New"_s);
+    m_renameButton = FormControls::button(this, "Command2", u"&Rename"_s);
+    m_deleteButton = FormControls::button(this, "Command3", u"&Delete"_s);
+    m_arrangeLabel = FormControls::label(this, "Label2", u"Arrange:"_s);
+    m_upButton = FormControls::button(this, "Command5", u"&Up"_s);
+    m_downButton = FormControls::button(this, "Command6", u"D&own"_s);
+    m_closeButton = FormControls::button(this, "Command4", u"&Close"_s);
 
-    Label1->setGeometry(12, 10, 250, 17);
-    Text1->setGeometry(12, 28, 250, 24);
-    Label3->setGeometry(12, 62, 250, 17);
-    List1->setGeometry(12, 80, 250, 170);
-    Command1->setGeometry(276, 28, 96, 26);
-    Command2->setGeometry(276, 60, 96, 26);
-    Command3->setGeometry(276, 92, 96, 26);
-    Label2->setGeometry(276, 132, 96, 17);
-    Command5->setGeometry(276, 150, 96, 26);
-    Command6->setGeometry(276, 182, 96, 26);
-    Command4->setGeometry(276, 224, 96, 26);
+    m_promptLabel->setGeometry(12, 10, 250, 17);
+    m_nameBox->setGeometry(12, 28, 250, 24);
+    m_countLabel->setGeometry(12, 62, 250, 17);
+    m_entryList->setGeometry(12, 80, 250, 170);
+    m_newButton->setGeometry(276, 28, 96, 26);
+    m_renameButton->setGeometry(276, 60, 96, 26);
+    m_deleteButton->setGeometry(276, 92, 96, 26);
+    m_arrangeLabel->setGeometry(276, 132, 96, 17);
+    m_upButton->setGeometry(276, 150, 96, 26);
+    m_downButton->setGeometry(276, 182, 96, 26);
+    m_closeButton->setGeometry(276, 224, 96, 26);
     setFixedSize(384, 262);
 
-    Text1->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, &SubcategoryManagerDialog::newEntry);
-    connect(Command2, &QPushButton::clicked, this, &SubcategoryManagerDialog::renameEntry);
-    connect(Command3, &QPushButton::clicked, this, &SubcategoryManagerDialog::deleteEntry);
-    connect(Command4, &QPushButton::clicked, this, &SubcategoryManagerDialog::closeManager);
-    connect(Command5, &QPushButton::clicked, this, &SubcategoryManagerDialog::moveUp);
-    connect(Command6, &QPushButton::clicked, this, &SubcategoryManagerDialog::moveDown);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &SubcategoryManagerDialog::renameEntry);
+    m_nameBox->installEventFilter(this);
+    connect(m_newButton, &QPushButton::clicked, this, &SubcategoryManagerDialog::newEntry);
+    connect(m_renameButton, &QPushButton::clicked, this, &SubcategoryManagerDialog::renameEntry);
+    connect(m_deleteButton, &QPushButton::clicked, this, &SubcategoryManagerDialog::deleteEntry);
+    connect(m_closeButton, &QPushButton::clicked, this, &SubcategoryManagerDialog::closeManager);
+    connect(m_upButton, &QPushButton::clicked, this, &SubcategoryManagerDialog::moveUp);
+    connect(m_downButton, &QPushButton::clicked, this, &SubcategoryManagerDialog::moveDown);
+    connect(m_entryList, &QListWidget::itemDoubleClicked, this, &SubcategoryManagerDialog::renameEntry);
 
     auto *help = new QAction(this);
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -97,57 +97,57 @@ void SubcategoryManagerDialog::prepare()
     m_list = SubcategoryList(m_database.SubcategoryTable);
     m_referencesRemoved = false;
     fillList(-1);
-    Text1->clear();
-    Text1->setEnabled(false);
-    Label1->clear();
+    m_nameBox->clear();
+    m_nameBox->setEnabled(false);
+    m_promptLabel->clear();
     showCount();
 }
 
 void SubcategoryManagerDialog::fillList(int selectedRow)
 {
-    List1->clear();
+    m_entryList->clear();
     for (const SubcategoryRecord &entry : m_list.entries()) {
-        auto *item = new QListWidgetItem(ScreenText::cut(entry.Name), List1);
+        auto *item = new QListWidgetItem(ScreenText::cut(entry.Name), m_entryList);
         item->setData(CodeRole, int(entry.Code.unicode()));
     }
-    if (selectedRow >= 0 && selectedRow < List1->count())
-        List1->setCurrentRow(selectedRow);
+    if (selectedRow >= 0 && selectedRow < m_entryList->count())
+        m_entryList->setCurrentRow(selectedRow);
     else
-        List1->setCurrentRow(-1);
+        m_entryList->setCurrentRow(-1);
 }
 
 void SubcategoryManagerDialog::showCount()
 {
-    Label3->setText(QString::number(m_list.size()) + u" subcategories--"_s);
+    m_countLabel->setText(QString::number(m_list.size()) + u" subcategories--"_s);
 }
 
 int SubcategoryManagerDialog::selectedRow() const
 {
-    const QList<QListWidgetItem *> selected = List1->selectedItems();
-    return selected.isEmpty() ? -1 : List1->row(selected.first());
+    const QList<QListWidgetItem *> selected = m_entryList->selectedItems();
+    return selected.isEmpty() ? -1 : m_entryList->row(selected.first());
 }
 
 void SubcategoryManagerDialog::startEntry(const QString &prompt, const QString &text)
 {
-    Label1->setText(prompt);
-    Text1->setEnabled(true);
-    Text1->setText(text);
-    Text1->setFocus();
-    Text1->selectAll();
+    m_promptLabel->setText(prompt);
+    m_nameBox->setEnabled(true);
+    m_nameBox->setText(text);
+    m_nameBox->setFocus();
+    m_nameBox->selectAll();
 }
 
 void SubcategoryManagerDialog::endEntry()
 {
-    Text1->clear();
-    Text1->setEnabled(false);
-    Label1->clear();
+    m_nameBox->clear();
+    m_nameBox->setEnabled(false);
+    m_promptLabel->clear();
 }
 
 void SubcategoryManagerDialog::refusedEntry(const EditorMessage &message)
 {
     m_dialogs.notice(message.text, message.title, message.icon);
-    Text1->setFocus();
-    Text1->selectAll();
+    m_nameBox->setFocus();
+    m_nameBox->selectAll();
 }
 
 void SubcategoryManagerDialog::newEntry()
@@ -163,15 +163,9 @@ void SubcategoryManagerDialog::newEntry()
 void SubcategoryManagerDialog::renameEntry()
 {
     m_mode = EntryMode::Rename;
-    if (m_list.size() == 0) {
-        const EditorMessage message = EditorMessages::noSubcategoriesToRename();
-        m_dialogs.notice(message.text, message.title, message.icon);
-        return;
-    }
     const int row = selectedRow();
-    if (row < 0) {
-        const EditorMessage message = EditorMessages::selectSubcategoryToRename();
-        m_dialogs.notice(message.text, message.title, message.icon);
+    if (std::optional<EditorMessage> problem = m_list.renameProblem(row)) {
+        m_dialogs.notice(problem->text, problem->title, problem->icon);
         return;
     }
     const QString name = m_list.entries().at(row).Name;
@@ -180,7 +174,7 @@ void SubcategoryManagerDialog::renameEntry()
 
 void SubcategoryManagerDialog::nameEntered()
 {
-    const QString name = Text1->text();
+    const QString name = m_nameBox->text();
     if (m_mode == EntryMode::Rename) {
         const int row = selectedRow();
         const SubcategoryList::EntryChange change = m_list.rename(row, name);
@@ -189,7 +183,7 @@ void SubcategoryManagerDialog::nameEntered()
             return;
         }
         if (change.changed)
-            List1->item(row)->setText(ScreenText::cut(m_list.entries().at(row).Name));
+            m_entryList->item(row)->setText(ScreenText::cut(m_list.entries().at(row).Name));
         endEntry();
         return;
     }
@@ -200,7 +194,7 @@ void SubcategoryManagerDialog::nameEntered()
     }
     if (change.changed) {
         const SubcategoryRecord &added = m_list.entries().last();
-        auto *item = new QListWidgetItem(ScreenText::cut(added.Name), List1);
+        auto *item = new QListWidgetItem(ScreenText::cut(added.Name), m_entryList);
         item->setData(CodeRole, int(added.Code.unicode()));
         showCount();
     }
@@ -210,9 +204,8 @@ void SubcategoryManagerDialog::nameEntered()
 void SubcategoryManagerDialog::deleteEntry()
 {
     const int row = selectedRow();
-    if (row < 0) {
-        const EditorMessage message = EditorMessages::selectSubcategoryToDelete();
-        m_dialogs.notice(message.text, message.title, message.icon);
+    if (std::optional<EditorMessage> problem = m_list.deleteProblem(row)) {
+        m_dialogs.notice(problem->text, problem->title, problem->icon);
         return;
     }
     const SubcategoryRecord entry = m_list.entries().at(row);
@@ -226,8 +219,8 @@ void SubcategoryManagerDialog::deleteEntry()
         removed = RemoveSubcategoryReferences(m_database, entry.Code);
         m_referencesRemoved = true;
         m_list.removeAt(row);
-        delete List1->takeItem(row);
-        List1->setCurrentRow(-1);
+        delete m_entryList->takeItem(row);
+        m_entryList->setCurrentRow(-1);
         showCount();
     }
     const EditorMessage report = EditorMessages::referencesDeleted(removed);
@@ -247,9 +240,8 @@ void SubcategoryManagerDialog::moveDown()
 void SubcategoryManagerDialog::moveEntry(bool up)
 {
     const int row = selectedRow();
-    if (row < 0) {
-        const EditorMessage message = EditorMessages::selectSubcategoryToMove();
-        m_dialogs.notice(message.text, message.title, message.icon);
+    if (std::optional<EditorMessage> problem = m_list.moveProblem(row)) {
+        m_dialogs.notice(problem->text, problem->title, problem->icon);
         return;
     }
     const bool moved = up ? m_list.moveUp(row) : m_list.moveDown(row);
@@ -272,7 +264,7 @@ void SubcategoryManagerDialog::reject()
 
 bool SubcategoryManagerDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Text1) {
+    if (watched == m_nameBox) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -283,7 +275,7 @@ bool SubcategoryManagerDialog::eventFilter(QObject *watched, QEvent *event)
             // Leaving the box for another control abandons the entry; a message box or a menu
             // coming up in front does not.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && Text1->isEnabled())
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && m_nameBox->isEnabled())
                 endEntry();
         }
     }

@@ -43,18 +43,6 @@ public:
     void moveDown();
     void closeManager();
 
-    QLabel *Label1 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QListWidget *List1 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command3 = nullptr;
-    QPushButton *Command4 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *Command5 = nullptr;
-    QPushButton *Command6 = nullptr;
-
 public slots:
     // No close box and no Escape: only "&Close" closes, so the list is always written back.
     void reject() override;
@@ -79,4 +67,15 @@ private:
     SubcategoryList m_list;
     EntryMode m_mode = EntryMode::New;
     bool m_referencesRemoved = false;
+    QLabel *m_promptLabel = nullptr;
+    QLineEdit *m_nameBox = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QListWidget *m_entryList = nullptr;
+    QPushButton *m_newButton = nullptr;
+    QPushButton *m_renameButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QLabel *m_arrangeLabel = nullptr;
+    QPushButton *m_upButton = nullptr;
+    QPushButton *m_downButton = nullptr;
 };

@@ -181,6 +181,8 @@ private slots:
     void opensOnTheTermTheReviewShows_data();
     void opensOnTheTermTheReviewShows();
     void opensAnEmptyDatabaseOnAnUnnamedTerm();
+    void opensOnlyInReview_data();
+    void opensOnlyInReview();
     void scrollBarWrapsAround_data();
     void scrollBarWrapsAround();
     void switchingTermsStoresTheTermLeft();
@@ -370,6 +372,27 @@ void tst_EditorSession::opensAnEmptyDatabaseOnAnUnnamedTerm()
     QCOMPARE(m_db.TermTable[1].Term, u"oak"_s);
     QVERIFY(!m_editing->state().NewTermPending);
     QVERIFY(m_screen.termScrollEnabled);
+}
+
+void tst_EditorSession::opensOnlyInReview_data()
+{
+    QTest::addColumn<QuizMode>("quizMode");
+    QTest::addColumn<std::optional<EditorMessage>>("refusal");
+
+    const std::optional<EditorMessage> quiz =
+        box(u"You cannot edit information during a quiz."_s, u"Quiz..."_s, MessageIcon::Information);
+    QTest::addRow("in review") << QuizMode::Review << std::optional<EditorMessage>();
+    QTest::addRow("during a fill-in quiz") << QuizMode::FillIn << quiz;
+    QTest::addRow("during a multiple-choice quiz") << QuizMode::SelectDefinition << quiz;
+}
+
+void tst_EditorSession::opensOnlyInReview()
+{
+    QFETCH(QuizMode, quizMode);
+    QFETCH(std::optional<EditorMessage>, refusal);
+
+    m_session.setQuizMode(quizMode);
+    QCOMPARE(m_editing->openProblem(), refusal);
 }
 
 void tst_EditorSession::scrollBarWrapsAround_data()

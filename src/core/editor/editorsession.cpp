@@ -30,6 +30,13 @@ bool EditorSession::holdsPosition(int position) const
 
 // ---- Opening and showing terms
 
+std::optional<EditorMessage> EditorSession::openProblem() const
+{
+    if (m_session.quizMode() != QuizMode::Review)
+        return EditorMessages::quizRunning();
+    return std::nullopt;
+}
+
 void EditorSession::OpenEditor()
 {
     // The class list holds the classes of the table in order of first appearance, as the class

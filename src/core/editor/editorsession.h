@@ -37,6 +37,8 @@ public:
     const EditorState &state() const { return m_state; }
     const TermList &termList() const { return m_termList; }
 
+    // The editor opens from the review only: during a quiz it says why not.
+    std::optional<EditorMessage> openProblem() const;
     // Shows the open database's term the review shows, or prepares an empty database for its
     // first term; from here on the editor stores what it shows.
     void OpenEditor();

@@ -11,7 +11,6 @@
 
 #include "core/database/databasemessages.h"
 #include "core/database/dtbrules.h"
-#include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "ui/files/filecommands.h"
 #include "ui/platform/busycursor.h"
@@ -69,7 +68,6 @@ EditorWindow::EditorWindow(TermDatabase &database, Session &session, Dialogs &di
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_database(database)
-    , m_session(session)
     , m_dialogs(dialogs)
     , m_buffer(factBuffer)
     , m_events(events)
@@ -209,8 +207,8 @@ void EditorWindow::EditDatabase()
 
 void EditorWindow::definitionDoubleClicked()
 {
-    if (m_session.quizMode() != QuizMode::Review)
-        tell(EditorMessages::quizRunning());
+    if (std::optional<EditorMessage> problem = m_editing->openProblem())
+        tell(*problem);
     else
         EditDatabase();
 }

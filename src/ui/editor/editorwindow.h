@@ -119,7 +119,6 @@ private:
     void tell(const EditorMessage &message);
 
     TermDatabase &m_database;
-    Session &m_session;
     Dialogs &m_dialogs;
     FactBuffer &m_buffer;
     DatabaseEvents &m_events;

@@ -183,8 +183,8 @@ void tst_EditorWindow::createsADatabaseFromNothing()
             p.dialogs.answer(MessageAnswer::No);
             p.dialogs.answer(MessageAnswer::Yes);
             p.dialogs.onModal(QStringLiteral("frm_FileBrowser"), [&](QDialog &browser) {
-                browser.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("verbs.dtb"));
-                browser.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+                control<QLineEdit>(browser, "Text1")->setText(QStringLiteral("verbs.dtb"));
+                control<QPushButton>(browser, "Command1")->click();
                 return browser.result();
             });
             close();

@@ -347,7 +347,7 @@ void tst_FactOperations::fullTermRefusesInsertAndPaste()
         QCOMPARE(db().TermTable[1].LineCount, 51);
         factBox(editor(), 0)->setFocus(Qt::MouseFocusReason);
         expectNotice(program());
-        editor().findChild<QAction *>(item)->trigger();
+        control<QAction>(editor(), item)->trigger();
         const ScriptedDialogs::Box box = program().dialogs.boxes().last();
         QCOMPARE(box.text, QStringLiteral("Maximum number of facts reached."));
         QCOMPARE(box.title, QStringLiteral("Limit reached..."));

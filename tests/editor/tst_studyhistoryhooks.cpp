@@ -65,8 +65,8 @@ void tst_StudyHistoryHooks::historyFollowsRenameAndSaveAs()
     QCOMPARE(schedule.term(1).state.lapses, 0);
 
     p.dialogs.onModal(u"frm_FileBrowser"_s, [](QDialog &dialog) {
-        dialog.findChild<QLineEdit *>(u"Text1"_s)->setText(u"orchard.dtb"_s);
-        dialog.findChild<QPushButton *>(u"Command1"_s)->click();
+        control<QLineEdit>(dialog, u"Text1"_s)->setText(u"orchard.dtb"_s);
+        control<QPushButton>(dialog, u"Command1"_s)->click();
         return dialog.result();
     });
     control<QAction>(p.window, "mnu_FileSaveAs")->trigger();

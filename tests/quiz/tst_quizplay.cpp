@@ -191,7 +191,7 @@ void tst_QuizPlay::fillInQuizWithCorrection()
     QCOMPARE(control<QLabel>(w, "Label20")->text(), u"50%"_s);
     QCOMPARE(control<QLineEdit>(w, "Text1")->text(), u"Bor"_s);
     QCOMPARE(control<QLabel>(w, "Label6")->text(), u"2."_s);
-    QVERIFY(quiz.controller.FillInWaiting());
+    QVERIFY(quiz.controller.session().FillInWaiting());
 
     // The next Enter only moves on.
     QTest::keyClick(control<QLineEdit>(w, "Text1"), Qt::Key_Return);
@@ -213,7 +213,7 @@ void tst_QuizPlay::fillInQuizWithCorrection()
 
     // Back in review, on the missed term only.
     QCOMPARE(quiz.session.quizMode(), QuizMode::Review);
-    QVERIFY(!quiz.controller.FillInWaiting());
+    QVERIFY(!quiz.controller.session().FillInWaiting());
     QVERIFY(control<QAction>(w, "mnu_TermsMissed")->isEnabled());
     QVERIFY(control<QAction>(w, "mnu_TermsMissed")->isChecked());
     QVERIFY(!control<QPushButton>(w, "Command3")->isHidden());
@@ -249,7 +249,7 @@ void tst_QuizPlay::fillInQuizWithoutCorrection()
     quiz.typeAnswer(u"Photo synthesis"_s);
     QCOMPARE(control<QLabel>(w, "Label6")->text(), u"2."_s);
     QVERIFY(control<QLabel>(w, "Label2")->text().isEmpty());
-    QVERIFY(!quiz.controller.FillInWaiting());
+    QVERIFY(!quiz.controller.session().FillInWaiting());
     QCOMPARE(control<QLabel>(w, "Label16")->text(), u"Done:  1"_s);
     QCOMPARE(quiz.database.TermTable[1].QuizMark, qint16(2));
 
@@ -319,10 +319,10 @@ void tst_QuizPlay::selectTermQuizByKeyAndDoubleClick()
     // The key 3 selects the third choice; Enter judges it.
     QTest::keyClick(control<QPushButton>(w, "Command4"), Qt::Key_3);
     QVERIFY(control<QRadioButton>(w, "Option6")->isChecked());
-    QCOMPARE(quiz.controller.SelectedChoice(), 3);
+    QCOMPARE(quiz.controller.session().SelectedChoice(), 3);
     // Other typed characters are dropped.
     QTest::keyClick(control<QPushButton>(w, "Command4"), Qt::Key_7);
-    QCOMPARE(quiz.controller.SelectedChoice(), 3);
+    QCOMPARE(quiz.controller.session().SelectedChoice(), 3);
     queueChoices(quiz, 1, {6, 1, 3, 4});
     quiz.pressEnterButton();
     QCOMPARE(control<QLabel>(w, "Label18")->text(), u"1"_s);
@@ -346,7 +346,7 @@ void tst_QuizPlay::selectTermQuizByKeyAndDoubleClick()
     QCOMPARE(control<QLabel>(w, "Label19")->text(), u"1"_s);
     QCOMPARE(control<QLabel>(w, "Label20")->text(), u"50%"_s);
     QCOMPARE(control<QLabel>(w, "Label16")->text(), u"Done:  2"_s);
-    QVERIFY(quiz.controller.ChoiceWaiting());
+    QVERIFY(quiz.controller.session().ChoiceWaiting());
 
     queueChoices(quiz, 5, {1, 2, 4, 5});
     quiz.pressEnterButton();
@@ -731,10 +731,10 @@ void tst_QuizPlay::smallDatabases()
                     filled.insert(caption);
             }
             QCOMPARE(int(filled.size()), qMin(5, termCount));
-            QCOMPARE(quiz.choices()[quiz.controller.CorrectChoice() - 1]->text(),
+            QCOMPARE(quiz.choices()[quiz.controller.session().CorrectChoice() - 1]->text(),
                      quiz.database.TermTable[quiz.state().QuizTerm].Term);
         }
-        quiz.clickChoice(quiz.controller.CorrectChoice());
+        quiz.clickChoice(quiz.controller.session().CorrectChoice());
         quiz.pressEnterButton();
     }
     QVERIFY(score.shown);
@@ -796,7 +796,7 @@ void tst_QuizPlay::statementQuizOverAWordList()
     for (int question = 1; !score.shown && question <= 12; ++question) {
         const QStringList lines = quiz.boxLines();
         QVERIFY2(lines.size() >= 4, qPrintable(u"question %1: "_s.arg(question) + lines.join(u" | "_s)));
-        quiz.clickChoice(quiz.controller.CorrectChoice());
+        quiz.clickChoice(quiz.controller.session().CorrectChoice());
         quiz.pressEnterButton();
     }
     QVERIFY(score.shown);

@@ -19,7 +19,7 @@
 #include "core/quiz/quizmessages.h"
 #include "core/quiz/quizorder.h"
 #include "core/quiz/quizscore.h"
-#include "ui/quiz/statementquestiondisplay.h"
+#include "core/quiz/statementquestiondisplay.h"
 #include "ui/review/quizview.h"
 #include "core/review/classlistmodel.h"
 #include "core/review/reviewpresenter.h"

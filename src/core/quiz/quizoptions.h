@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // What the set-up dialog chose for one quiz, taken when its OK starts the quiz; nothing the
-// user changes later in a dialog reaches the running quiz.
+// user changes later in a dialog reaches the running quiz. The defaults are the set-up's as it
+// first opens.
 struct QuizOptions
 {
     // FillIn, SelectTerm or SelectDefinition (the statement quiz).
@@ -25,11 +26,11 @@ struct QuizOptions
 
     // Fill in the blank and select term.
     bool showEntireDefinition = true;
-    bool showClassFirst = false;
+    bool showClassFirst = true;
     // Facts a partial definition shows at first.
     int hintFactCount = 2;
     // Select term: wrong choices from the asked term's class first.
-    bool sameClassAnswers = false;
+    bool sameClassAnswers = true;
     // Fill in: "Forgive Accents, Punctuation and Small Typos".
     bool forgivingAnswers = false;
 

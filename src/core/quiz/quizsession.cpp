@@ -9,6 +9,7 @@
 #include "core/quiz/quizresultsscreen.h"
 #include "core/quiz/quizscore.h"
 #include "core/quiz/quizscreen.h"
+#include "core/quiz/quizstart.h"
 #include "core/quiz/statementpool.h"
 #include "core/quiz/statementquestion.h"
 #include "core/quiz/statementquestiondisplay.h"
@@ -65,12 +66,8 @@ void QuizSession::start(const QuizOptions &options)
     if (statements)
         m_state.RemainingCount = m_state.QuizSize;
     m_stage = Stage::Asking;
-    m_screen.showScore(m_state.RightCount, m_state.WrongCount, QString());
-    m_review.withdrawMissedTermsReview();
-
+    QuizStart::clearWindow(m_database, m_review, m_screen);
     UpdateProgress();
-    ClearQuizMarks(m_database);
-    m_review.HideQuizControls();
     if (fillIn)
         SetUpFillInWindow();
     else

@@ -93,6 +93,7 @@ private slots:
     void statementQuizWithExhaustivePool();
     void menusDuringAQuiz_data();
     void menusDuringAQuiz();
+    void setUpChangedDuringAQuizChangesNothing();
 
 private:
     std::unique_ptr<QuizWindow> m_quiz;
@@ -507,6 +508,30 @@ void tst_QuizPlay::menusDuringAQuiz()
     QVERIFY(!control<QAction>(w, "mnu_EndQuiz")->isEnabled());
     for (QAction *item : displayItems)
         QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+}
+
+// The quiz runs with what the set-up held at OK: the dialog, changed afterwards (it lives on,
+// hidden), reaches neither the correction of a wrong answer nor the definition shown.
+void tst_QuizPlay::setUpChangedDuringAQuizChangesNothing()
+{
+    QuizWindow &quiz = *m_quiz;
+    ReviewWindow &w = quiz.window;
+    quiz.open(elements());
+    queueTableOrder(quiz, 6);
+    quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>(withCorrection(true), u"3"_s));
+    control<QAction>(w, "mnu_FillIn")->trigger();
+    quiz.quizSetup().Check1->setChecked(false);
+    quiz.quizSetup().Check2->setChecked(false);
+
+    quiz.typeAnswer(u"Neon"_s);
+    QCOMPARE(control<QLabel>(w, "Label2")->text(), u"Incorrect!!  Argon"_s);
+    QTest::keyClick(control<QLineEdit>(w, "Text1"), Qt::Key_Return);
+    QCOMPARE(quiz.boxLines(), (QStringList{u" - Class:  Metalloids"_s, u" - Element five"_s}));
+
+    ScoreSeen score;
+    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
+    control<QAction>(w, "mnu_EndQuiz")->trigger();
+    QVERIFY(!quiz.random.exhausted());
 }
 
 QTEST_MAIN(tst_QuizPlay)

@@ -51,7 +51,12 @@ double pick(int k, int n)
 // A quiz session over a review without windows, every box and draw scripted.
 struct QuizBench
 {
-    QuizBench() { review.startUp(); }
+    QuizBench()
+    {
+        review.startUp();
+        // As the quiz controller connects them.
+        QObject::connect(&review, &ReviewPresenter::quizRedrawWanted, &quiz, &QuizSession::redrawQuestion);
+    }
 
     // The terms loaded and reviewed, as after a load.
     void open(const QList<Term> &terms)
@@ -194,6 +199,8 @@ private slots:
     void answersOutsideAQuizDoNothing_data();
     void answersOutsideAQuizDoNothing();
     void windowPaintedBeforeTheResults();
+    void optionsRedrawTheQuestion_data();
+    void optionsRedrawTheQuestion();
 
 private:
     std::unique_ptr<QuizBench> m_bench;
@@ -901,6 +908,45 @@ void tst_QuizSession::windowPaintedBeforeTheResults()
     QCOMPARE(paintsBefore, 1);
     QVERIFY(!controlsShown);
     QCOMPARE(b.screen.done, u"Done:  1"_s);
+}
+
+void tst_QuizSession::optionsRedrawTheQuestion_data()
+{
+    QTest::addColumn<QuizMode>("mode");
+    QTest::addColumn<bool>("entireDefinition");
+
+    QTest::addRow("fill in, whole definition") << QuizMode::FillIn << true;
+    QTest::addRow("fill in, part of it") << QuizMode::FillIn << false;
+    QTest::addRow("select term, whole definition") << QuizMode::SelectTerm << true;
+}
+
+// "Show Term Class" turned off under a question draws the same term again without its class
+// line; the question and its choices stay.
+void tst_QuizSession::optionsRedrawTheQuestion()
+{
+    QFETCH(QuizMode, mode);
+    QFETCH(bool, entireDefinition);
+
+    QuizBench &b = *m_bench;
+    b.open(elements());
+    b.queueDraws(0.5, 500);
+    QuizOptions options = b.options(mode, 3);
+    options.showEntireDefinition = entireDefinition;
+    options.showClassFirst = false;
+    b.start(options);
+    const int term = b.state().QuizTerm;
+    const QStringList choices = b.choiceCaptions();
+    // The partial definition writes the class as a subcategory label would be.
+    QVERIFY2(b.boxLines().join(u'|').contains(u"lass:  Noble"_s), qPrintable(b.boxLines().join(u'|')));
+
+    DisplayOptions display = b.review.displayOptions();
+    display.ShowTermClass = false;
+    b.review.displayOptionsChosen(display);
+    QCOMPARE(b.state().QuizTerm, term);
+    QCOMPARE(b.screen.questionNumber, 1);
+    QCOMPARE(b.choiceCaptions(), choices);
+    QVERIFY2(!b.boxLines().join(u'|').contains(u"lass:"_s), qPrintable(b.boxLines().join(u'|')));
+    QVERIFY2(b.boxLines().contains(u" - Glows red in signs"_s), qPrintable(b.boxLines().join(u'|')));
 }
 
 QTEST_GUILESS_MAIN(tst_QuizSession)

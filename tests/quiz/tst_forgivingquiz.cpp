@@ -205,7 +205,7 @@ void tst_ForgivingQuiz::answers()
     QCOMPARE(correction->accessibleName(), spoken);
     QCOMPARE(control<QLineEdit>(w, "Text1")->accessibleDescription(), spoken);
     QCOMPARE(control<QLabel>(w, "Label5")->text(), u"Press Enter to Continue..."_s);
-    QVERIFY(quiz.controller.FillInWaiting());
+    QVERIFY(quiz.controller.session().FillInWaiting());
 
     // The next Enter clears it and asks the next term.
     QTest::keyClick(control<QLineEdit>(w, "Text1"), Qt::Key_Return);
@@ -233,14 +233,14 @@ void tst_ForgivingQuiz::acceptedShownWithoutCorrectingWrongAnswers()
 
     answer(quiz, u"ELEVE"_s);
     QCOMPARE(shownLine(control<QLabel>(w, "Label2")), u"Accepted: accents differ.  élève"_s);
-    QVERIFY(quiz.controller.FillInWaiting());
+    QVERIFY(quiz.controller.session().FillInWaiting());
     QTest::keyClick(control<QLineEdit>(w, "Text1"), Qt::Key_Return);
 
     ScoreSeen score;
     quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
     answer(quiz, u"cat"_s);
     QVERIFY(control<QLabel>(w, "Label2")->text().isEmpty());
-    QVERIFY(!quiz.controller.FillInWaiting());
+    QVERIFY(!quiz.controller.session().FillInWaiting());
     QCOMPARE(score.right, u"1"_s);
     QCOMPARE(score.wrong, u"1"_s);
 }
@@ -336,7 +336,7 @@ void tst_ForgivingQuiz::gradesKeptInTheStudyHistory()
     control<QAction>(program.window, "mnu_FillIn")->trigger();
     auto *box = control<QLineEdit>(program.window, "Text1");
     for (const QString &typed : {u"eleve"_s, u"effect"_s, u"effect"_s}) {
-        const bool waits = program.program.quizzes().FillInWaiting();
+        const bool waits = program.program.quizzes().session().FillInWaiting();
         if (waits)
             QTest::keyClick(box, Qt::Key_Return);
         box->setText(typed);

@@ -36,12 +36,6 @@ const QList<QuizWindow::Term> &elements()
     return terms;
 }
 
-// The first `count` elements.
-QList<QuizWindow::Term> firstElements(int count)
-{
-    return elements().mid(0, count);
-}
-
 // BuildQuizOrder leaves the order as the table has it: each entry swaps with itself.
 void queueTableOrder(QuizWindow &quiz, int poolSize)
 {
@@ -68,31 +62,6 @@ auto withCorrection(bool correct)
     return [correct](QuizSetupDialog &dialog) { dialog.Check1->setChecked(correct); };
 }
 
-// The letter of the statement line that is one of the term's facts ("A" is 1).
-int trueStatementChoice(const QStringList &lines, const QStringList &facts)
-{
-    int found = 0;
-    for (int k = 0; k < lines.size(); ++k) {
-        for (const QString &fact : facts) {
-            if (lines[k].endsWith(u".  "_s + fact))
-                found = found == 0 ? k + 1 : -1;
-        }
-    }
-    return found;
-}
-
-QStringList statementFacts(const QStringList &lines, const QStringList &facts)
-{
-    QStringList shown;
-    for (const QString &line : lines) {
-        for (const QString &fact : facts) {
-            if (line.endsWith(u".  "_s + fact))
-                shown.append(fact);
-        }
-    }
-    return shown;
-}
-
 bool anyChoiceChecked(const QuizWindow &quiz)
 {
     for (const QRadioButton *choice : quiz.choices()) {
@@ -104,6 +73,8 @@ bool anyChoiceChecked(const QuizWindow &quiz)
 
 }
 
+// The quizzes in the review window: the set-up dialogs, keys, clicks and labels wired to the
+// quiz session, whose flow tst_quizsession covers.
 class tst_QuizPlay : public QObject
 {
     Q_OBJECT
@@ -118,16 +89,11 @@ private slots:
     void quizSizeIsClamped_data();
     void quizSizeIsClamped();
     void selectTermQuizByKeyAndDoubleClick();
-    void enterWithoutSelectionAsks();
     void partialDefinitionWithMoreInfo();
     void statementQuizWithExhaustivePool();
-    void endQuizBeforeAnyAnswer_data();
-    void endQuizBeforeAnyAnswer();
     void menusDuringAQuiz_data();
     void menusDuringAQuiz();
-    void smallDatabases_data();
-    void smallDatabases();
-    void statementQuizOverAWordList();
+    void setUpChangedDuringAQuizChangesNothing();
 
 private:
     std::unique_ptr<QuizWindow> m_quiz;
@@ -191,7 +157,7 @@ void tst_QuizPlay::fillInQuizWithCorrection()
     QCOMPARE(control<QLabel>(w, "Label20")->text(), u"50%"_s);
     QCOMPARE(control<QLineEdit>(w, "Text1")->text(), u"Bor"_s);
     QCOMPARE(control<QLabel>(w, "Label6")->text(), u"2."_s);
-    QVERIFY(quiz.controller.FillInWaiting());
+    QVERIFY(quiz.controller.session().FillInWaiting());
 
     // The next Enter only moves on.
     QTest::keyClick(control<QLineEdit>(w, "Text1"), Qt::Key_Return);
@@ -213,7 +179,7 @@ void tst_QuizPlay::fillInQuizWithCorrection()
 
     // Back in review, on the missed term only.
     QCOMPARE(quiz.session.quizMode(), QuizMode::Review);
-    QVERIFY(!quiz.controller.FillInWaiting());
+    QVERIFY(!quiz.controller.session().FillInWaiting());
     QVERIFY(control<QAction>(w, "mnu_TermsMissed")->isEnabled());
     QVERIFY(control<QAction>(w, "mnu_TermsMissed")->isChecked());
     QVERIFY(!control<QPushButton>(w, "Command3")->isHidden());
@@ -249,7 +215,7 @@ void tst_QuizPlay::fillInQuizWithoutCorrection()
     quiz.typeAnswer(u"Photo synthesis"_s);
     QCOMPARE(control<QLabel>(w, "Label6")->text(), u"2."_s);
     QVERIFY(control<QLabel>(w, "Label2")->text().isEmpty());
-    QVERIFY(!quiz.controller.FillInWaiting());
+    QVERIFY(!quiz.controller.session().FillInWaiting());
     QCOMPARE(control<QLabel>(w, "Label16")->text(), u"Done:  1"_s);
     QCOMPARE(quiz.database.TermTable[1].QuizMark, qint16(2));
 
@@ -319,10 +285,10 @@ void tst_QuizPlay::selectTermQuizByKeyAndDoubleClick()
     // The key 3 selects the third choice; Enter judges it.
     QTest::keyClick(control<QPushButton>(w, "Command4"), Qt::Key_3);
     QVERIFY(control<QRadioButton>(w, "Option6")->isChecked());
-    QCOMPARE(quiz.controller.SelectedChoice(), 3);
+    QCOMPARE(quiz.controller.session().SelectedChoice(), 3);
     // Other typed characters are dropped.
     QTest::keyClick(control<QPushButton>(w, "Command4"), Qt::Key_7);
-    QCOMPARE(quiz.controller.SelectedChoice(), 3);
+    QCOMPARE(quiz.controller.session().SelectedChoice(), 3);
     queueChoices(quiz, 1, {6, 1, 3, 4});
     quiz.pressEnterButton();
     QCOMPARE(control<QLabel>(w, "Label18")->text(), u"1"_s);
@@ -346,7 +312,7 @@ void tst_QuizPlay::selectTermQuizByKeyAndDoubleClick()
     QCOMPARE(control<QLabel>(w, "Label19")->text(), u"1"_s);
     QCOMPARE(control<QLabel>(w, "Label20")->text(), u"50%"_s);
     QCOMPARE(control<QLabel>(w, "Label16")->text(), u"Done:  2"_s);
-    QVERIFY(quiz.controller.ChoiceWaiting());
+    QVERIFY(quiz.controller.session().ChoiceWaiting());
 
     queueChoices(quiz, 5, {1, 2, 4, 5});
     quiz.pressEnterButton();
@@ -374,38 +340,6 @@ void tst_QuizPlay::selectTermQuizByKeyAndDoubleClick()
     // The release after the double-click selected nothing in review.
     QVERIFY(!anyChoiceChecked(quiz));
     QVERIFY(!quiz.random.exhausted());
-}
-
-void tst_QuizPlay::enterWithoutSelectionAsks()
-{
-    QuizWindow &quiz = *m_quiz;
-    ReviewWindow &w = quiz.window;
-    quiz.open(elements());
-    quiz.queueDraws(0.5, 200);
-    quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>({}, u"2"_s));
-    control<QAction>(w, "mnu_SelectTerm")->trigger();
-    quiz.clickChoice(1);
-    ScoreSeen score;
-    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
-    control<QAction>(w, "mnu_EndQuiz")->trigger();
-
-    // The next quiz starts with nothing selected, whatever the last one had.
-    quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>({}, u"2"_s));
-    control<QAction>(w, "mnu_SelectTerm")->trigger();
-    quiz.dialogs.answer(MessageAnswer::Ok);
-    quiz.pressEnterButton();
-    QCOMPARE(quiz.dialogs.boxes().size(), 1);
-    const ScriptedDialogs::Box box = quiz.dialogs.boxes().first();
-    QCOMPARE(box.text, u"You must first make a selection..."_s);
-    QCOMPARE(box.title, u"Multiple-Choice Quiz"_s);
-    QCOMPARE(box.icon, MessageIcon::Information);
-    QCOMPARE(box.buttons, MessageButtons::Ok);
-    QCOMPARE(quiz.state().RightCount + quiz.state().WrongCount, 0);
-    QCOMPARE(control<QLabel>(w, "Label6")->text(), u"1."_s);
-
-    ScoreSeen second;
-    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&second));
-    control<QAction>(w, "mnu_EndQuiz")->trigger();
 }
 
 void tst_QuizPlay::partialDefinitionWithMoreInfo()
@@ -487,120 +421,21 @@ void tst_QuizPlay::statementQuizWithExhaustivePool()
     QCOMPARE(control<QLabel>(w, "Label16")->text(), u"Done:  0"_s);
     QCOMPARE(control<QLabel>(w, "Label17")->text(), u"To Go:  2"_s);
 
-    // Each term is asked until its facts are used up, every question with another of them.
-    QMap<QString, QStringList> asked;
-    QStringList order;
-    QStringList progress;
-    ScoreSeen score;
-    for (int question = 1; question <= 5; ++question) {
-        const QString line = control<QLabel>(w, "Label1")->text();
-        QVERIFY2(line.startsWith(u"Which is/are DEFINITELY TRUE concerning "_s), qPrintable(line));
-        const QString name = line.mid(40).chopped(1);
-        const auto term = std::find_if(terms.cbegin(), terms.cend(), [&](const auto &t) { return t.name == name; });
-        QVERIFY2(term != terms.cend(), qPrintable(name));
-        QCOMPARE(control<QLabel>(w, "Label6")->text(), u"%1."_s.arg(question));
-        const QStringList lines = quiz.boxLines();
-        QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines.first().left(4), u"A.  "_s);
-        QCOMPARE(lines.last().left(4), u"E.  "_s);
-        QCOMPARE(quiz.choiceCaptions(),
-                 (QStringList{u"  A only"_s, u"  B only"_s, u"  C only"_s, u"  D only"_s, u"  E only"_s}));
-        const int right = trueStatementChoice(lines, term->facts);
-        QVERIFY2(right > 0, qPrintable(lines.join(u" | "_s)));
-        asked[name] += statementFacts(lines, term->facts);
-        if (order.isEmpty() || order.last() != name)
-            order.append(name);
-
-        if (question == 5)
-            quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
-        if (question == 2) {
-            // Wrong, corrected: the right answer is marked and the next press moves on.
-            quiz.clickChoice(right == 1 ? 2 : 1);
-            quiz.pressEnterButton();
-            QCOMPARE(control<QGroupBox>(w, "Frame2")->title(), u"INCORRECT Answer!"_s);
-            QVERIFY(quiz.choices()[right - 1]->text().startsWith(u" ---> "_s));
-            quiz.pressEnterButton();
-        } else {
-            quiz.clickChoice(right);
-            quiz.pressEnterButton();
-        }
-        progress.append(control<QLabel>(w, "Label16")->text() + u" / "_s + control<QLabel>(w, "Label17")->text());
-    }
-    QCOMPARE(order.size(), 2);
-    for (const QString &name : order) {
-        const auto term = std::find_if(terms.cbegin(), terms.cend(), [&](const auto &t) { return t.name == name; });
-        QStringList used = asked[name];
-        used.sort();
-        QStringList facts = term->facts;
-        facts.sort();
-        QCOMPARE(used, facts);
-    }
-    // The exhaustive quiz counts terms, not questions.
-    const int firstFacts = int(asked[order.first()].size());
-    QStringList expectedProgress;
-    for (int question = 1; question <= 5; ++question) {
-        const int done = question < firstFacts ? 0 : question < 5 ? 1 : 2;
-        expectedProgress.append(u"Done:  %1 / To Go:  %2"_s.arg(done).arg(2 - done));
-    }
-    QCOMPARE(progress, expectedProgress);
-
-    QVERIFY(score.shown);
-    QCOMPARE(score.total, u"5 questions"_s);
-    QCOMPARE(score.right, u"4"_s);
-    QCOMPARE(score.wrong, u"1"_s);
-    QCOMPARE(score.score, u"80%"_s);
-    QCOMPARE(score.grade, u"B-"_s);
-    QCOMPARE(score.missed, QStringList{order.first()});
-    QVERIFY(control<QAction>(w, "mnu_ShowClass")->isEnabled());
-    QVERIFY(!quiz.random.exhausted());
-}
-
-void tst_QuizPlay::endQuizBeforeAnyAnswer_data()
-{
-    QTest::addColumn<QString>("quizItem");
-    QTest::addColumn<QString>("setUp");
-
-    QTest::addRow("fill in the blank") << u"mnu_FillIn"_s << u"frm_Size1"_s;
-    QTest::addRow("select term") << u"mnu_SelectTerm"_s << u"frm_Size1"_s;
-    QTest::addRow("select definition") << u"mnu_SelectDefinition"_s << u"frm_Multi2"_s;
-}
-
-void tst_QuizPlay::endQuizBeforeAnyAnswer()
-{
-    QFETCH(QString, quizItem);
-    QFETCH(QString, setUp);
-
-    QuizWindow &quiz = *m_quiz;
-    ReviewWindow &w = quiz.window;
-    quiz.open(elements());
-    quiz.queueDraws(0.5, 500);
-    quiz.dialogs.onModal(setUp, [](QDialog &dialog) {
-        dialog.findChild<QPushButton *>(u"Command1"_s)->click();
-        return dialog.result();
-    });
-    w.findChild<QAction *>(quizItem)->trigger();
-    QVERIFY(control<QAction>(w, "mnu_EndQuiz")->isEnabled());
+    // The set-up's class and "Exhaustively Quiz DataBase" reach the quiz: the first term of
+    // the class is asked until its facts run out.
+    QVERIFY(control<QLabel>(w, "Label1")->text().startsWith(u"Which is/are DEFINITELY TRUE concerning "_s));
+    const QString asked = quiz.database.TermTable[quiz.state().QuizTerm].Term;
+    QVERIFY2(asked == u"Argon"_s || asked == u"Boron"_s, qPrintable(asked));
+    QCOMPARE(quiz.boxLines().size(), 5);
+    quiz.clickChoice(quiz.controller.session().CorrectChoice());
+    quiz.pressEnterButton();
+    QCOMPARE(control<QLabel>(w, "Label6")->text(), u"2."_s);
+    QCOMPARE(quiz.database.TermTable[quiz.state().QuizTerm].Term, asked);
 
     ScoreSeen score;
     quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
     control<QAction>(w, "mnu_EndQuiz")->trigger();
-    QCOMPARE(score.total, u"0 questions"_s);
-    QCOMPARE(score.right, u"0"_s);
-    QCOMPARE(score.wrong, u"0"_s);
-    QCOMPARE(score.score, u"N/A"_s);
-    QCOMPARE(score.grade, u"N/A"_s);
-    QVERIFY(score.missed.isEmpty());
-
-    QCOMPARE(quiz.session.quizMode(), QuizMode::Review);
-    QCOMPARE(quiz.session.CurrentTerm, 1);
-    QCOMPARE(control<QLabel>(w, "Label1")->text(), u"1.  Argon"_s);
-    QVERIFY(!control<QAction>(w, "mnu_TermsMissed")->isEnabled());
-    QVERIFY(!control<QAction>(w, "mnu_TermsMissed")->isChecked());
-    QVERIFY(control<QPushButton>(w, "Command3")->isHidden());
-    QVERIFY(control<QComboBox>(w, "Combo1")->isEnabled());
-    QCOMPARE(control<QScrollBar>(w, "HScroll1")->pageStep(), 5);
-    QCOMPARE(control<QLabel>(w, "Label14")->text(), u"Drill Mode (All Terms)--"_s);
-    QVERIFY(control<QGroupBox>(w, "Frame2")->isHidden());
+    QCOMPARE(score.total, u"1 questions"_s);
     QVERIFY(control<QAction>(w, "mnu_ShowClass")->isEnabled());
 }
 
@@ -675,133 +510,27 @@ void tst_QuizPlay::menusDuringAQuiz()
         QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
 }
 
-void tst_QuizPlay::smallDatabases_data()
-{
-    QTest::addColumn<QString>("quizItem");
-    QTest::addColumn<int>("termCount");
-    QTest::addColumn<bool>("exhaustive");
-
-    for (int count : {1, 2, 4}) {
-        QTest::addRow("fill in the blank, %d terms", count) << u"mnu_FillIn"_s << count << false;
-        QTest::addRow("select term, %d terms", count) << u"mnu_SelectTerm"_s << count << false;
-        QTest::addRow("select definition, %d terms", count) << u"mnu_SelectDefinition"_s << count << false;
-        QTest::addRow("select definition exhaustively, %d terms", count)
-            << u"mnu_SelectDefinition"_s << count << true;
-    }
-}
-
-void tst_QuizPlay::smallDatabases()
-{
-    QFETCH(QString, quizItem);
-    QFETCH(int, termCount);
-    QFETCH(bool, exhaustive);
-
-    QuizWindow &quiz = *m_quiz;
-    ReviewWindow &w = quiz.window;
-    // Two facts a term, all in one class.
-    QList<QuizWindow::Term> terms;
-    for (const QuizWindow::Term &element : firstElements(termCount))
-        terms.append({element.name, u"Elements"_s, {element.facts.value(0), element.name.left(2) + u" symbol"_s}});
-    quiz.open(terms);
-    quiz.queueDraws(0.5, 5000);
-    const QString setUp = quizItem == u"mnu_SelectDefinition"_s ? u"frm_Multi2"_s : u"frm_Size1"_s;
-    quiz.dialogs.onModal(setUp, [exhaustive](QDialog &dialog) {
-        if (auto *all = dialog.findChild<QCheckBox *>(u"Check3"_s); all && dialog.objectName() == u"frm_Multi2"_s)
-            all->setChecked(exhaustive);
-        dialog.findChild<QPushButton *>(u"Command1"_s)->click();
-        return dialog.result();
-    });
-    w.findChild<QAction *>(quizItem)->trigger();
-
-    // Every question answered right, until the results dialog; a bound stops a runaway quiz.
-    ScoreSeen score;
-    quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
-    for (int questions = 0; !score.shown && questions < 50; ++questions) {
-        if (quizItem == u"mnu_FillIn"_s) {
-            quiz.typeAnswer(quiz.database.TermTable[quiz.state().QuizTerm].Term.toLower());
-            continue;
-        }
-        if (quizItem == u"mnu_SelectTerm"_s) {
-            // The asked term and one choice for every other term; never two alike.
-            QSet<QString> filled;
-            for (int i = 0; i < 5; ++i) {
-                const QString caption = quiz.choices()[i]->text();
-                QCOMPARE(quiz.choices()[i]->isEnabled(), !caption.isEmpty());
-                if (!caption.isEmpty())
-                    filled.insert(caption);
-            }
-            QCOMPARE(int(filled.size()), qMin(5, termCount));
-            QCOMPARE(quiz.choices()[quiz.controller.CorrectChoice() - 1]->text(),
-                     quiz.database.TermTable[quiz.state().QuizTerm].Term);
-        }
-        quiz.clickChoice(quiz.controller.CorrectChoice());
-        quiz.pressEnterButton();
-    }
-    QVERIFY(score.shown);
-    const int expectedQuestions = exhaustive ? 2 * termCount : termCount;
-    QCOMPARE(score.total, u"%1 questions"_s.arg(expectedQuestions));
-    QCOMPARE(score.right, QString::number(expectedQuestions));
-    QCOMPARE(score.score, u"100%"_s);
-
-    // A statement question short of false statements says so; nothing else was asked.
-    for (const QString &box : quiz.dialogs.unexpected()) {
-        QVERIFY2(box.contains(u"Not Enough Unique Definitions For This Type of Quizzing!"_s)
-                     || box.contains(u"QuesType = "_s),
-                 qPrintable(box));
-    }
-    if (quizItem != u"mnu_SelectDefinition"_s)
-        QVERIFY2(quiz.dialogs.unexpected().isEmpty(), qPrintable(quiz.dialogs.unexpected().join(u'\n')));
-    else if (termCount == 1) {
-        // No other term gives a false statement: the error first, then the short question's
-        // type under the program's title.
-        const QList<ScriptedDialogs::Box> boxes = quiz.dialogs.boxes();
-        QVERIFY(boxes.size() >= 2);
-        QCOMPARE(boxes[0].text, u"Not Enough Unique Definitions For This Type of Quizzing!"_s);
-        QCOMPARE(boxes[0].title, u"Error..."_s);
-        QCOMPARE(boxes[0].icon, MessageIcon::Exclamation);
-        QCOMPARE(boxes[1].text, u"QuesType = 6"_s);
-        QVERIFY(boxes[1].title.isEmpty());
-        QCOMPARE(boxes[1].buttons, MessageButtons::Ok);
-    }
-    quiz.dialogs.clear();
-    QVERIFY(!quiz.random.exhausted());
-}
-
-// A word list gives one fact a term: every question still gets four or five statements, and no
-// box interrupts the quiz.
-void tst_QuizPlay::statementQuizOverAWordList()
+// The quiz runs with what the set-up held at OK: the dialog, changed afterwards (it lives on,
+// hidden), reaches neither the correction of a wrong answer nor the definition shown.
+void tst_QuizPlay::setUpChangedDuringAQuizChangesNothing()
 {
     QuizWindow &quiz = *m_quiz;
     ReviewWindow &w = quiz.window;
-    QList<QuizWindow::Term> terms;
-    for (int t = 1; t <= 12; ++t) {
-        const QString name = u"word %1"_s.arg(QChar(u'a' + t));
-        terms.append({name, u"Words"_s, {u"what "_s + name + u" means"_s}});
-    }
-    quiz.open(terms);
-    const QList<double> cycle{0.62, 0.17, 0.93, 0.41, 0.78, 0.05, 0.55, 0.29, 0.86, 0.34, 0.71, 0.12, 0.48, 0.99, 0.23};
-    for (int round = 0; round < 200; ++round) {
-        for (double value : cycle)
-            quiz.random.push(value);
-    }
-    quiz.dialogs.onModal(u"frm_Multi2"_s, [](QDialog &dialog) {
-        dialog.findChild<QPushButton *>(u"Command1"_s)->click();
-        return dialog.result();
-    });
-    control<QAction>(w, "mnu_SelectDefinition")->trigger();
-    QCOMPARE(quiz.state().QuizSize, 12);
+    quiz.open(elements());
+    queueTableOrder(quiz, 6);
+    quiz.dialogs.onModal(u"frm_Size1"_s, setUpAndPress<QuizSetupDialog>(withCorrection(true), u"3"_s));
+    control<QAction>(w, "mnu_FillIn")->trigger();
+    quiz.quizSetup().Check1->setChecked(false);
+    quiz.quizSetup().Check2->setChecked(false);
+
+    quiz.typeAnswer(u"Neon"_s);
+    QCOMPARE(control<QLabel>(w, "Label2")->text(), u"Incorrect!!  Argon"_s);
+    QTest::keyClick(control<QLineEdit>(w, "Text1"), Qt::Key_Return);
+    QCOMPARE(quiz.boxLines(), (QStringList{u" - Class:  Metalloids"_s, u" - Element five"_s}));
 
     ScoreSeen score;
     quiz.dialogs.onModal(u"frm_Score"_s, readScore(&score));
-    for (int question = 1; !score.shown && question <= 12; ++question) {
-        const QStringList lines = quiz.boxLines();
-        QVERIFY2(lines.size() >= 4, qPrintable(u"question %1: "_s.arg(question) + lines.join(u" | "_s)));
-        quiz.clickChoice(quiz.controller.CorrectChoice());
-        quiz.pressEnterButton();
-    }
-    QVERIFY(score.shown);
-    QCOMPARE(score.right, u"12"_s);
-    QVERIFY2(quiz.dialogs.unexpected().isEmpty(), qPrintable(quiz.dialogs.unexpected().join(u'\n')));
+    control<QAction>(w, "mnu_EndQuiz")->trigger();
     QVERIFY(!quiz.random.exhausted());
 }
 

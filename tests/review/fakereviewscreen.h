@@ -31,7 +31,7 @@ public:
     void showWindowCaption(const QString &text) override { windowCaption = text; }
     void printLines(const QStringList &lines) override { printed += lines; }
     void clearPrintedText() override { printed.clear(); }
-    void paintNow() override {}
+    void paintNow() override { ++paints; }
     void hideQuizControls() override { reviewControlsShown = false; }
     void showReviewControls() override { reviewControlsShown = true; }
     void focusClassFilter() override {}
@@ -66,6 +66,7 @@ public:
     void showSubcategoryItems(const QStringList &names) override { subcategoryItems = names; }
 
     QString windowCaption;
+    int paints = 0;
     QStringList printed;
     bool reviewControlsShown = false;
     QString caption;

@@ -19,7 +19,8 @@
 #include "core/quiz/quizmessages.h"
 #include "core/quiz/quizorder.h"
 #include "core/quiz/quizscore.h"
-#include "ui/quiz/statementquestiondisplay.h"
+#include "core/quiz/quizstart.h"
+#include "core/quiz/statementquestiondisplay.h"
 #include "ui/review/quizview.h"
 #include "core/review/classlistmodel.h"
 #include "core/review/reviewpresenter.h"
@@ -81,10 +82,7 @@ void TestFileRun::GenerateTestFile()
 
     // The statement quiz's layout, without the score: no question is answered.
     QuizView &view = m_view;
-    view.showScore(0, 0, QString());
-    m_review.withdrawMissedTermsReview();
-    ClearQuizMarks(m_database);
-    m_review.HideQuizControls();
+    QuizStart::clearWindow(m_database, m_review, view);
     view.showChoiceLayout(QuizMessages::ChoicePrompt, false);
     view.showStatus(false, QuizMessages::TestFileModeLabel);
     m_review.setTestFileMenuState();

@@ -282,6 +282,14 @@ void QuizView::showProgress(const QString &done, const QString &toGo, int filled
     c.toGo->repaint();
 }
 
+void QuizView::showBusy(bool busy)
+{
+    if (busy)
+        m_busy.emplace();
+    else
+        m_busy.reset();
+}
+
 bool QuizView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_controls.enter && event->type() == QEvent::KeyPress) {

@@ -1,7 +1,7 @@
 #pragma once
 
 class Dialogs;
-class QuizView;
+class QuizScreen;
 class ReviewPresenter;
 struct StatementQuestion;
 
@@ -13,6 +13,6 @@ void showNotices(Dialogs &dialogs, const StatementQuestion &question);
 
 // The question line in the caption, the lettered statements in the definition box, the
 // question number and the five answers.
-void show(QuizView &view, ReviewPresenter &review, const StatementQuestion &question, int questionNumber);
+void show(QuizScreen &screen, ReviewPresenter &review, const StatementQuestion &question, int questionNumber);
 
 }

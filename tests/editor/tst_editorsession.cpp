@@ -10,6 +10,7 @@
 #include "core/editor/factslots.h"
 
 #include "editortestdatabase.h"
+#include "support/newrun.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -252,10 +253,7 @@ private:
 void tst_EditorSession::init()
 {
     m_db = TermDatabase();
-    // The session of a new run.
-    m_session.CurrentTerm = 1;
-    m_session.setQuizMode(QuizMode::Review);
-    m_session.LastFilePath.clear();
+    startNewRun(m_session);
     m_screen = ScriptedEditorScreen();
     m_buffer = FactBuffer();
     m_editing = std::make_unique<EditorSession>(m_db, m_events, m_session, m_buffer, m_screen);

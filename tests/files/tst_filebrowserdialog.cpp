@@ -2,6 +2,7 @@
 #include "core/database/databaseevents.h"
 #include "core/database/termdatabase.h"
 #include "ui/files/filebrowserdialog.h"
+#include "support/newrun.h"
 #include "support/scripteddialogs.h"
 
 #include <QApplication>
@@ -119,10 +120,7 @@ void tst_FileBrowserDialog::init()
     QVERIFY(m_folder->isValid());
     m_database = std::make_unique<TermDatabase>();
     m_events = std::make_unique<DatabaseEvents>(*m_database);
-    // The session of a new run.
-    m_session.CurrentTerm = 1;
-    m_session.setQuizMode(QuizMode::Review);
-    m_session.LastFilePath.clear();
+    startNewRun(m_session);
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_dialog = std::make_unique<FileBrowserDialog>(*m_database, *m_events, m_session, *m_dialogs);
     m_reads.clear();

@@ -6,6 +6,7 @@
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "review/reviewfixture.h"
+#include "support/newrun.h"
 #include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
@@ -73,10 +74,7 @@ void tst_FindDialog::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
-    // The session of a new run.
-    m_session.CurrentTerm = 1;
-    m_session.setQuizMode(QuizMode::Review);
-    m_session.LastFilePath.clear();
+    startNewRun(m_session);
     m_fixture = std::make_unique<ReviewWindowFixture>(m_database, m_session, *m_dialogs, m_clock);
     m_window = &m_fixture->window;
     m_review = &m_fixture->review;

@@ -4,6 +4,7 @@
 
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
+#include "support/newrun.h"
 #include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
@@ -61,10 +62,7 @@ void tst_MissedTermsReview::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_database = TermDatabase();
-    // The session of a new run.
-    m_session.CurrentTerm = 1;
-    m_session.setQuizMode(QuizMode::Review);
-    m_session.LastFilePath.clear();
+    startNewRun(m_session);
     m_fixture = std::make_unique<ReviewWindowFixture>(m_database, m_session, *m_dialogs, m_clock);
     m_window = &m_fixture->window;
     m_review = &m_fixture->review;

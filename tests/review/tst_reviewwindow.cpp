@@ -7,6 +7,7 @@
 #include "core/database/session.h"
 #include "core/database/termdatabase.h"
 #include "core/platform/helpengine.h"
+#include "support/newrun.h"
 #include "support/controls.h"
 #include "support/scriptedclock.h"
 #include "support/scripteddialogs.h"
@@ -336,10 +337,7 @@ void tst_ReviewWindow::initTestCase()
 void tst_ReviewWindow::init()
 {
     m_dialogs = std::make_unique<ScriptedDialogs>();
-    // The session of a new run.
-    m_session.CurrentTerm = 1;
-    m_session.setQuizMode(QuizMode::Review);
-    m_session.LastFilePath.clear();
+    startNewRun(m_session);
 }
 
 void tst_ReviewWindow::cleanup()

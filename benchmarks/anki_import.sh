@@ -40,7 +40,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 
 # 1000 notes in 10 decks, each note's card with 20 reviews a day apart.
-python3 - "$work/spec.json" <<'PYTHON'
+python3 - "$work/outline.json" <<'PYTHON'
 import json, sys
 decks = {"1": "Default"}
 decks.update({str(100 + d): "Benchmark::Deck %d" % d for d in range(10)})
@@ -62,12 +62,12 @@ timed() {
 }
 
 for layout in legacy1 current; do
-  python3 - "$work/spec.json" "$layout" "$work/spec-$layout.json" <<'PYTHON'
+  python3 - "$work/outline.json" "$layout" "$work/outline-$layout.json" <<'PYTHON'
 import json, sys
-spec = json.load(open(sys.argv[1])); spec["layout"] = sys.argv[2]; json.dump(spec, open(sys.argv[3], "w"))
+outline = json.load(open(sys.argv[1])); outline["layout"] = sys.argv[2]; json.dump(outline, open(sys.argv[3], "w"))
 PYTHON
   package="$work/bench-$layout.apkg"
-  python3 tests/exchange/make_anki_package.py "$work/spec-$layout.json" "$package"
+  python3 tests/exchange/make_anki_package.py "$work/outline-$layout.json" "$package"
 
   floor() {
     if [ "$layout" = current ]; then

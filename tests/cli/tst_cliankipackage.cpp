@@ -104,7 +104,7 @@ void tst_CliAnkiPackage::importWritesDatabase()
 
 void tst_CliAnkiPackage::brokenPackageLeavesNothing_data()
 {
-    QTest::addColumn<QByteArray>("spec");
+    QTest::addColumn<QByteArray>("outline");
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("message");
 
@@ -123,7 +123,7 @@ void tst_CliAnkiPackage::brokenPackageLeavesNothing_data()
 // the output, not in the folder for temporary files.
 void tst_CliAnkiPackage::brokenPackageLeavesNothing()
 {
-    QFETCH(QByteArray, spec);
+    QFETCH(QByteArray, outline);
     QFETCH(QString, layout);
     QFETCH(QString, message);
 
@@ -131,7 +131,7 @@ void tst_CliAnkiPackage::brokenPackageLeavesNothing()
     if (layout.isEmpty())
         CliProcess::writeFile(in, "not a zip at all");
     else
-        QCOMPARE(AnkiPackageFixture::write(in, spec, layout), QString());
+        QCOMPARE(AnkiPackageFixture::write(in, outline, layout), QString());
     QDir output(m_dir->filePath("output"));
     QVERIFY(output.mkpath("."));
     QTemporaryDir temporary;
@@ -147,14 +147,14 @@ void tst_CliAnkiPackage::brokenPackageLeavesNothing()
 // scheduler goes on from the package's last review. Importing the package again adds none.
 void tst_CliAnkiPackage::reviewsJoinTheStudyHistoryOnce()
 {
-    const QByteArray spec = R"({"decks": {"1": "Default", "20": "Verbs"},
+    const QByteArray outline = R"({"decks": {"1": "Default", "20": "Verbs"},
         "notes": [{"id": 1, "fields": ["hablar", "to speak"], "cards": [{"did": 20, "reviews": [
                       [1772359200000, 3, 4000, 0], [1772445600000, 3, 3000, 1], [1772460000000, 3, 500, 4]]}]},
                   {"id": 2, "fields": ["ser", "to be"], "cards": [{"did": 20}]}]})";
     const QString in = m_dir->filePath("verbs.apkg");
     const QString out = m_dir->filePath("verbs.dtb");
     const QString history = m_dir->filePath("chosen history");
-    QCOMPARE(AnkiPackageFixture::write(in, spec, "current"), QString());
+    QCOMPARE(AnkiPackageFixture::write(in, outline, "current"), QString());
     CliProcess::Run r = run({"import", in, out, "--history", history});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.err.endsWith("Study history: 2 of the package's reviews added, 0 there already.\n"));

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes an Anki package for the tests, in any of the three layouts Anki writes.
 
-    make_anki_package.py SPEC.json OUT.apkg
+    make_anki_package.py OUTLINE.json OUT.apkg
 
-SPEC describes the collection; everything but "notes" has a default:
+OUTLINE describes the collection; everything but "notes" has a default:
 
     {"layout": "legacy1" | "legacy2" | "current",
      "notetypes": {"1": {"fields": ["Front", "Back"], "sortf": 0, "cloze": false}},
@@ -99,17 +99,17 @@ def zstd(data):
                           stdout=subprocess.PIPE).stdout
 
 
-def collection_bytes(spec, schema18, wal=False):
+def collection_bytes(outline, schema18, wal=False):
     """The database file of the collection, built in memory."""
     con = sqlite3.connect(":memory:")
     con.create_collation("unicase", unicase)
     # Small pages make small files, for the fuzzer's seeds.
-    con.execute("PRAGMA page_size = %d" % spec.get("page_size", 4096))
+    con.execute("PRAGMA page_size = %d" % outline.get("page_size", 4096))
     con.executescript(LEGACY_SCHEMA)
     if schema18:
         con.executescript(SCHEMA_18)
-    notetypes = spec.get("notetypes", {"1": {"fields": ["Front", "Back"]}})
-    decks = spec.get("decks", {"1": "Default"})
+    notetypes = outline.get("notetypes", {"1": {"fields": ["Front", "Back"]}})
+    decks = outline.get("decks", {"1": "Default"})
     models, deck_json = {}, {}
     for ntid, nt in notetypes.items():
         kind, sortf = (1 if nt.get("cloze") else 0), nt.get("sortf", 0)
@@ -132,7 +132,7 @@ def collection_bytes(spec, schema18, wal=False):
                 (18 if schema18 else 11, "{}" if schema18 else json.dumps(models),
                  "{}" if schema18 else json.dumps(deck_json)))
     notes, cards, reviews = [], [], []
-    for note in spec["notes"]:
+    for note in outline["notes"]:
         nid = note["id"]
         fields = note["fields"]
         notes.append((nid, note.get("guid", "guid%d" % nid), note.get("mid", 1), note.get("tags", ""),
@@ -188,23 +188,23 @@ def claim(out, name, size):
 
 
 def main():
-    spec_path, out = sys.argv[1], sys.argv[2]
-    with open(spec_path, encoding="utf-8") as f:
-        spec = json.load(f)
-    layout = spec.get("layout", "legacy1")
-    media = spec.get("media", [])
+    outline_path, out = sys.argv[1], sys.argv[2]
+    with open(outline_path, encoding="utf-8") as f:
+        outline = json.load(f)
+    layout = outline.get("layout", "legacy1")
+    media = outline.get("media", [])
     with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
         if layout != "raw":
-            write_package(z, spec, layout, media)
-        for name, value in spec.get("members", {}).items():
+            write_package(z, outline, layout, media)
+        for name, value in outline.get("members", {}).items():
             z.writestr(name, member_bytes(value))
-    if "claim" in spec:
-        claim(out, spec["claim"]["member"], spec["claim"]["size"])
+    if "claim" in outline:
+        claim(out, outline["claim"]["member"], outline["claim"]["size"])
 
 
-def write_package(z, spec, layout, media):
-    data = collection_bytes(spec, layout == "current", spec.get("wal", False))
-    if spec.get("cut"):
+def write_package(z, outline, layout, media):
+    data = collection_bytes(outline, layout == "current", outline.get("wal", False))
+    if outline.get("cut"):
         data = data[:len(data) // 2]
     dummy_data = collection_bytes(DUMMY, False)
     if layout == "current":
@@ -218,7 +218,7 @@ def write_package(z, spec, layout, media):
     else:
         if layout == "legacy2":
             z.writestr("collection.anki21", data)
-            if spec.get("dummy", True):
+            if outline.get("dummy", True):
                 z.writestr("collection.anki2", dummy_data)
         else:
             z.writestr("collection.anki2", data)

@@ -26,8 +26,8 @@ private slots:
     void refusesBrokenPackages();
 
 private:
-    // The package `spec` describes, in `layout`, as a file of the test's folder.
-    QString package(const QByteArray &spec, const QString &layout, const QString &name = QStringLiteral("deck.apkg"));
+    // The package `outline` describes, in `layout`, as a file of the test's folder.
+    QString package(const QByteArray &outline, const QString &layout, const QString &name = QStringLiteral("deck.apkg"));
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -64,10 +64,10 @@ void tst_AnkiPackage::init()
     QVERIFY(m_dir->isValid());
 }
 
-QString tst_AnkiPackage::package(const QByteArray &spec, const QString &layout, const QString &name)
+QString tst_AnkiPackage::package(const QByteArray &outline, const QString &layout, const QString &name)
 {
     const QString path = m_dir->filePath(name);
-    const QString error = AnkiPackageFixture::write(path, spec, layout);
+    const QString error = AnkiPackageFixture::write(path, outline, layout);
     if (!error.isEmpty())
         qWarning("%s", qPrintable(error));
     return path;
@@ -76,7 +76,7 @@ QString tst_AnkiPackage::package(const QByteArray &spec, const QString &layout, 
 void tst_AnkiPackage::importsNotes_data()
 {
     QTest::addColumn<QString>("layout");
-    QTest::addColumn<QByteArray>("spec");
+    QTest::addColumn<QByteArray>("outline");
     QTest::addColumn<bool>("tags");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("report");
@@ -85,7 +85,7 @@ void tst_AnkiPackage::importsNotes_data()
     struct Case
     {
         const char *name;
-        QByteArray spec;
+        QByteArray outline;
         bool tags;
         QStringList expected;
         QStringList report;
@@ -193,7 +193,7 @@ void tst_AnkiPackage::importsNotes_data()
     for (const QString &layout : Layouts) {
         for (const Case &c : cases) {
             QTest::addRow("%s: %s", qPrintable(layout), c.name)
-                << layout << c.spec << c.tags << c.expected << c.report << c.skipped;
+                << layout << c.outline << c.tags << c.expected << c.report << c.skipped;
         }
     }
     QTest::addRow("legacy2 without its dummy collection")
@@ -204,13 +204,13 @@ void tst_AnkiPackage::importsNotes_data()
 void tst_AnkiPackage::importsNotes()
 {
     QFETCH(QString, layout);
-    QFETCH(QByteArray, spec);
+    QFETCH(QByteArray, outline);
     QFETCH(bool, tags);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, report);
     QFETCH(int, skipped);
 
-    const QString path = package(spec, layout);
+    const QString path = package(outline, layout);
     Exchange::ImportOptions options;
     options.tagsAsFact = tags;
     const ImportResult result = Exchange::importFile(path, Exchange::Format::AnkiPackage, options);
@@ -243,7 +243,7 @@ void tst_AnkiPackage::importsReviewHistory()
 
     // Two cards of one note; a note that gives no term; kinds manual (4) and rescheduled (5),
     // an ease of 0 or 5 are no answers; a filtered review (3) is one.
-    const QByteArray spec = R"({"decks": {"1": "Default", "20": "Verbs"},
+    const QByteArray outline = R"({"decks": {"1": "Default", "20": "Verbs"},
         "notes": [{"id": 1, "guid": "hablar-guid", "fields": ["hablar", "to speak"], "cards": [
                       {"ord": 0, "did": 20, "reviews": [[1700000000000, 3, 4000, 0], [1700086400000, 1, 65000, 1],
                                                         [1700090000000, 3, 2000, 2]]},
@@ -252,7 +252,7 @@ void tst_AnkiPackage::importsReviewHistory()
                   {"id": 3, "guid": "ser-guid", "fields": ["ser", "to be"], "cards": [{"reviews": [
                       [1700000700000, 0, 0, 4], [1700000800000, 3, 900, 5], [1700000900000, 2, -5, 3],
                       [1700001000000, 5, 100, 1]]}]}]})";
-    const QString path = package(spec, layout);
+    const QString path = package(outline, layout);
     const ImportResult result = Exchange::importFile(path, Exchange::Format::AnkiPackage, {});
     QCOMPARE(result.error, std::nullopt);
 
@@ -293,8 +293,8 @@ void tst_AnkiPackage::stopsAtTermLimit()
 
 void tst_AnkiPackage::refusesBrokenPackages_data()
 {
-    QTest::addColumn<QByteArray>("spec");
-    // Empty: the package is the spec's bytes themselves. "%1" stands for the package's path.
+    QTest::addColumn<QByteArray>("outline");
+    // Empty: the package is the outline's bytes themselves. "%1" stands for the package's path.
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("message");
 
@@ -342,7 +342,7 @@ void tst_AnkiPackage::refusesBrokenPackages_data()
 
 void tst_AnkiPackage::refusesBrokenPackages()
 {
-    QFETCH(QByteArray, spec);
+    QFETCH(QByteArray, outline);
     QFETCH(QString, layout);
     QFETCH(QString, message);
 
@@ -350,9 +350,9 @@ void tst_AnkiPackage::refusesBrokenPackages()
     if (layout.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(spec);
+        file.write(outline);
     } else {
-        path = package(spec, layout, QStringLiteral("broken.apkg"));
+        path = package(outline, layout, QStringLiteral("broken.apkg"));
     }
     const ImportResult result = Exchange::importFile(path, Exchange::Format::AnkiPackage, {});
     QCOMPARE(result.error.value_or(QStringLiteral("no error")), message.arg(path));

@@ -26,24 +26,24 @@ inline QByteArray runScript(const QString &script, const QStringList &arguments,
     return process.readAllStandardOutput();
 }
 
-// Writes the package `spec` describes to `path`, in `layout` when given ("legacy1", "legacy2",
+// Writes the package `outline` describes to `path`, in `layout` when given ("legacy1", "legacy2",
 // "current", "raw"); an empty text when it did, else what went wrong.
-inline QString write(const QString &path, const QByteArray &spec, const QString &layout = QString())
+inline QString write(const QString &path, const QByteArray &outline, const QString &layout = QString())
 {
     QJsonParseError parsed;
-    QJsonObject description = QJsonDocument::fromJson(spec, &parsed).object();
+    QJsonObject description = QJsonDocument::fromJson(outline, &parsed).object();
     if (parsed.error != QJsonParseError::NoError)
-        return QStringLiteral("the spec is no JSON: ") + parsed.errorString();
+        return QStringLiteral("the outline is no JSON: ") + parsed.errorString();
     if (!layout.isEmpty())
         description.insert(QStringLiteral("layout"), layout);
-    const QString specPath = path + QStringLiteral(".json");
-    QFile file(specPath);
+    const QString outlinePath = path + QStringLiteral(".json");
+    QFile file(outlinePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(description).toJson()) < 0)
-        return QStringLiteral("cannot write ") + specPath;
+        return QStringLiteral("cannot write ") + outlinePath;
     file.close();
     QString error;
-    runScript(QStringLiteral("make_anki_package.py"), {specPath, path}, &error);
-    QFile::remove(specPath);
+    runScript(QStringLiteral("make_anki_package.py"), {outlinePath, path}, &error);
+    QFile::remove(outlinePath);
     return error;
 }
 

@@ -10,6 +10,8 @@
 #include "core/exchange/exchange.h"
 #include "core/platform/saferead.h"
 
+#include "peakmemory.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,20 +24,6 @@
 #include <optional>
 
 namespace {
-
-// The peak resident size of this process image. Not getrusage's ru_maxrss: that one keeps the
-// peak of the process before its exec, which here is a copy of the parent.
-long peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // The child: imports the file in the format named (or reads it whole for "read", or does
 // nothing for an empty path) and prints its peak resident size in KiB, the time in

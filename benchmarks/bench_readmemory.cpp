@@ -8,6 +8,7 @@
 #include "core/database/databasewriter.h"
 
 #include "largestdatabase.h"
+#include "peakmemory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,20 +22,6 @@
 #include <optional>
 
 namespace {
-
-// The peak resident size of this process image. Not getrusage's ru_maxrss: that one keeps the
-// peak of the process before its exec, which here is a copy of the parent.
-long peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // The child: loads the file (or nothing) and prints its peak resident size in KiB, the time of
 // the load in milliseconds and the number of terms read.

@@ -18,6 +18,8 @@
 #include "core/memory/studyreplay.h"
 #include "core/platform/systemclock.h"
 
+#include "peakmemory.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,18 +36,6 @@
 #include <unistd.h>
 
 namespace {
-
-long peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 TermDatabase benchDatabase(int terms)
 {

@@ -14,21 +14,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-rounds=3
-events=1000000
-build_dir=build-bench
-while [ $# -gt 0 ]; do
-  case "$1" in
-    -n) rounds="$2"; shift 2 ;;
-    --events) events="$2"; shift 2 ;;
-    --build-dir) build_dir="$2"; shift 2 ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
-    *) echo "studylog.sh: unknown argument $1" >&2; exit 2 ;;
-  esac
-done
-
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DVOCABRIX_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build_dir" --target bench_studylog -j"${JOBS:-8}" >/dev/null
+source benchmarks/benchscript.sh
+bench_options studylog.sh 2,13 3 "$@"
+bench_build bench_studylog
 bench="$(pwd)/$build_dir/bin/bench_studylog"
 
 work="$(mktemp -d)"
@@ -50,8 +38,6 @@ for path in sorted(glob.glob(sys.argv[1] + "/*.jsonl")):
 print("%.0f %d" % ((time.perf_counter() - start) * 1000, count))
 PY
 }
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 ours=()
 theirs=()

@@ -61,11 +61,38 @@ FsrsScheduler::FsrsScheduler(double desiredRetention, int maximumIntervalDays,
     m_decay = -m_parameters[20];
     m_factor = round8(std::exp((1.0 / m_decay) * std::log(0.9)) - 1.0);
     m_intervalModifier = round8((std::pow(m_desiredRetention, 1.0 / m_decay) - 1.0) / m_factor);
+    m_recallScale = std::exp(m_parameters[8]);
+    m_easyInitialDifficulty = initialDifficulty(ReviewGrade::Easy);
 }
 
 MemoryState FsrsScheduler::review(const MemoryState &state, int studyDay, ReviewGrade grade) const
 {
-    return candidates(state, studyDay)[static_cast<size_t>(gradeIndex(grade))];
+    const auto index = static_cast<size_t>(gradeIndex(grade));
+    if (state.isNew())
+        return candidates(state, studyDay)[index];
+    // What candidates() gives for this grade, working out no more than it needs: a grade's
+    // interval depends on those of the grades below it (and Again's on Hard's), never above.
+    const int elapsed = std::max(0, studyDay - state.lastReviewDay);
+    const double r = forgettingCurve(elapsed, state.stability);
+    const double growth = recallGrowth(state.difficulty, state.stability, r);
+    std::array<double, 4> stability{};
+    stability[0] = forgetStability(state.difficulty, state.stability, r);
+    const size_t highest = std::max<size_t>(index, 1);
+    for (size_t i = 1; i <= highest; ++i)
+        stability[i] = recallStability(state.stability, growth, Grades[i]);
+    const int hardInterval = intervalFor(stability[1]);
+    int interval = std::min(intervalFor(stability[0]), hardInterval);
+    for (size_t i = 1; i <= index; ++i)
+        interval = std::max(i == 1 ? hardInterval : intervalFor(stability[i]), interval + 1);
+
+    MemoryState next;
+    next.stability = stability[index];
+    next.difficulty = nextDifficulty(state.difficulty, grade);
+    next.lastReviewDay = std::max(state.lastReviewDay, studyDay);
+    next.intervalDays = interval;
+    next.reviews = state.reviews + 1;
+    next.lapses = state.lapses + (grade == ReviewGrade::Again ? 1 : 0);
+    return next;
 }
 
 FsrsScheduler::CandidateIntervals FsrsScheduler::candidateIntervals(const MemoryState &state,
@@ -106,6 +133,7 @@ FsrsScheduler::Candidates FsrsScheduler::candidates(const MemoryState &state, in
     } else {
         const int elapsed = std::max(0, studyDay - state.lastReviewDay);
         const double r = forgettingCurve(elapsed, state.stability);
+        const double growth = recallGrowth(state.difficulty, state.stability, r);
         for (ReviewGrade grade : Grades) {
             MemoryState &to = next[static_cast<size_t>(gradeIndex(grade))];
             // In long-term mode a review on the same day is no different: there R = 1, so a
@@ -113,7 +141,7 @@ FsrsScheduler::Candidates FsrsScheduler::candidates(const MemoryState &state, in
             // the old stability) rather than FSRS's same-day formula.
             to.stability = grade == ReviewGrade::Again
                                ? forgetStability(state.difficulty, state.stability, r)
-                               : recallStability(state.difficulty, state.stability, r, grade);
+                               : recallStability(state.stability, growth, grade);
             to.difficulty = nextDifficulty(state.difficulty, grade);
             to.lastReviewDay = std::max(state.lastReviewDay, studyDay);
             to.lapses = state.lapses;
@@ -158,21 +186,23 @@ double FsrsScheduler::nextDifficulty(double difficulty, ReviewGrade grade) const
     const double damped = difficulty + round8(delta * (10.0 - difficulty) / 9.0);
     // Mean reversion towards the initial difficulty of Easy, unclamped.
     const double w7 = m_parameters[7];
-    const double reverted = round8(w7 * initialDifficulty(ReviewGrade::Easy) + (1.0 - w7) * damped);
+    const double reverted = round8(w7 * m_easyInitialDifficulty + (1.0 - w7) * damped);
     return std::clamp(reverted, 1.0, 10.0);
 }
 
-double FsrsScheduler::recallStability(double difficulty, double stability, double retrievability,
-                                      ReviewGrade grade) const
+double FsrsScheduler::recallGrowth(double difficulty, double stability, double retrievability) const
+{
+    const Parameters &w = m_parameters;
+    return m_recallScale * (11.0 - difficulty) * std::pow(stability, -w[9])
+           * (std::exp((1.0 - retrievability) * w[10]) - 1.0);
+}
+
+double FsrsScheduler::recallStability(double stability, double growth, ReviewGrade grade) const
 {
     const Parameters &w = m_parameters;
     const double hardPenalty = grade == ReviewGrade::Hard ? w[15] : 1.0;
     const double easyBonus = grade == ReviewGrade::Easy ? w[16] : 1.0;
-    const double grown = stability
-                         * (1.0
-                            + std::exp(w[8]) * (11.0 - difficulty) * std::pow(stability, -w[9])
-                                  * (std::exp((1.0 - retrievability) * w[10]) - 1.0) * hardPenalty
-                                  * easyBonus);
+    const double grown = stability * (1.0 + growth * hardPenalty * easyBonus);
     return round8(std::clamp(grown, MinimumStability, MaximumStability));
 }
 

@@ -59,8 +59,9 @@ private:
     double forgettingCurve(double elapsedDays, double stability) const;
     double initialDifficulty(ReviewGrade grade) const;
     double nextDifficulty(double difficulty, ReviewGrade grade) const;
-    double recallStability(double difficulty, double stability, double retrievability,
-                           ReviewGrade grade) const;
+    // What Hard, Good and Easy share of the stability after a recall: all but their factors.
+    double recallGrowth(double difficulty, double stability, double retrievability) const;
+    double recallStability(double stability, double growth, ReviewGrade grade) const;
     double forgetStability(double difficulty, double stability, double retrievability) const;
 
     Parameters m_parameters;
@@ -69,4 +70,7 @@ private:
     double m_decay;
     double m_factor;
     double m_intervalModifier;
+    // Worked out once: e^w8, and the initial difficulty of Easy that difficulties revert to.
+    double m_recallScale;
+    double m_easyInitialDifficulty;
 };

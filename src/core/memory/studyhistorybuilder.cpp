@@ -1,6 +1,7 @@
 #include "core/memory/studyhistorybuilder.h"
 
 #include "core/memory/studylogline.h"
+#include "core/platform/parallelparts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,6 +23,9 @@ QString textOf(const std::string &utf8)
 }
 
 const std::string NoText;
+
+// The answers of the keys are put in order on several threads once there are this many each.
+constexpr size_t AnswersPerThread = 100000;
 
 }
 
@@ -75,6 +79,27 @@ void StudyHistoryBuilder::add(const StudyLogLine &line)
     m_pending.push_back(pending);
 }
 
+void StudyHistoryBuilder::absorb(StudyHistoryBuilder &&other)
+{
+    std::vector<quint32> keys(other.m_history.m_keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const StudyHistory::Key &key = other.m_history.m_keys[i];
+        keys[i] = m_history.keyIndex(key.database, key.term);
+    }
+    std::vector<quint32> devices(size_t(other.m_history.m_devices.size()));
+    for (size_t i = 0; i < devices.size(); ++i)
+        devices[i] = m_history.deviceIndex(other.m_history.m_devices[qsizetype(i)]);
+    m_pending.reserve(m_pending.size() + other.m_pending.size());
+    for (Pending pending : other.m_pending) {
+        pending.device = devices[pending.device];
+        pending.key = keys[pending.key];
+        if (pending.alias)
+            pending.toKey = keys[pending.toKey];
+        m_pending.push_back(pending);
+    }
+    other = StudyHistoryBuilder();
+}
+
 bool StudyHistoryBuilder::keepsBefore(const Pending &a, const Pending &b) const
 {
     const auto contents = [](const Pending &p) {
@@ -94,9 +119,12 @@ bool StudyHistoryBuilder::keepsBefore(const Pending &a, const Pending &b) const
 StudyHistory StudyHistoryBuilder::finish()
 {
     StudyHistory &history = m_history;
-    std::sort(m_pending.begin(), m_pending.end(), [](const Pending &a, const Pending &b) {
+    const auto byId = [](const Pending &a, const Pending &b) {
         return a.device != b.device ? a.device < b.device : a.counter < b.counter;
-    });
+    };
+    // One device's log read in its order is in that order already.
+    if (!std::is_sorted(m_pending.begin(), m_pending.end(), byId))
+        std::sort(m_pending.begin(), m_pending.end(), byId);
 
     // One event per id, the same one whatever the order the lines came in.
     size_t kept = 0;
@@ -134,8 +162,15 @@ StudyHistory StudyHistoryBuilder::finish()
     std::vector<Pending>().swap(m_pending);
 
     const auto before = [&history](const auto &a, const auto &b) { return history.happenedBefore(a, b); };
-    for (std::vector<StudyHistory::Answer> &answers : history.m_answers)
-        std::sort(answers.begin(), answers.end(), before);
+    const size_t parts = ParallelParts::partsFor(size_t(history.m_answerCount), AnswersPerThread);
+    const size_t keyCount = history.m_answers.size();
+    ParallelParts::run(parts, [&](size_t part) {
+        for (size_t key = keyCount * part / parts; key < keyCount * (part + 1) / parts; ++key) {
+            std::vector<StudyHistory::Answer> &answers = history.m_answers[key];
+            if (!std::is_sorted(answers.begin(), answers.end(), before))
+                std::sort(answers.begin(), answers.end(), before);
+        }
+    });
     std::sort(history.m_aliases.begin(), history.m_aliases.end(), before);
     m_rawKeys.clear();
     m_rawDevices.clear();

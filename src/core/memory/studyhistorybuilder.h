@@ -17,6 +17,9 @@ class StudyHistoryBuilder
 {
 public:
     void add(const StudyLogLine &line);
+    // Takes over the events another builder collected (a piece of the log read on another
+    // thread), as if they had been added here.
+    void absorb(StudyHistoryBuilder &&other);
     StudyHistory finish();
 
 private:

@@ -2,12 +2,16 @@
 
 #include "core/memory/studyhistorybuilder.h"
 #include "core/memory/studylogline.h"
+#include "core/platform/parallelparts.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -21,39 +25,107 @@ namespace StudyLogReader {
 
 namespace {
 
-constexpr size_t BlockBytes = 1 << 20;
+constexpr size_t BlockBytes = 8 << 20;
+// A block is parsed on several threads once each would have this much of it.
+constexpr size_t BytesPerThread = 512 << 10;
 
-// Splits the bytes of one file into lines and hands the events to the builder.
+// Lines that do not parse: how many, and the number of the first.
+struct Faults
+{
+    qint64 count = 0;
+    qint64 firstLine = 0;
+
+    void note(qint64 line)
+    {
+        if (count++ == 0)
+            firstLine = line;
+    }
+    // Those of lines that come after every line noted here, numbered from `offset` + 1 on.
+    void add(const Faults &later, qint64 offset)
+    {
+        if (later.count == 0)
+            return;
+        if (count == 0)
+            firstLine = offset + later.firstLine;
+        count += later.count;
+    }
+};
+
+// The events of lines, for the builder, numbering the lines and noting those that do not parse.
+class LineParser
+{
+public:
+    explicit LineParser(StudyHistoryBuilder &builder) : m_builder(builder) {}
+
+    void takeLine(std::string_view line)
+    {
+        ++m_lines;
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos)
+            return;
+        if (m_parser.parse(line))
+            m_builder.add(m_parser);
+        else
+            m_faults.note(m_lines);
+    }
+    // A line passed over unread (too long for an event).
+    void skipLine()
+    {
+        ++m_lines;
+        m_faults.note(m_lines);
+    }
+    // Every line of [data, end), each ending in a line feed.
+    void takeLines(const char *data, const char *end)
+    {
+        while (data != end) {
+            const auto *newline = static_cast<const char *>(std::memchr(data, '\n', size_t(end - data)));
+            takeLine(std::string_view(data, size_t(newline - data)));
+            data = newline + 1;
+        }
+    }
+    // Lines another parser took, which come next.
+    void takeOver(const LineParser &other)
+    {
+        m_faults.add(other.m_faults, m_lines);
+        m_lines += other.m_lines;
+    }
+
+    const Faults &faults() const { return m_faults; }
+
+private:
+    StudyHistoryBuilder &m_builder;
+    StudyLogLine m_parser;
+    qint64 m_lines = 0;
+    Faults m_faults;
+};
+
+// Splits the bytes of one file into lines and hands the events to the builder. The whole lines
+// of a block are parsed on several threads, each piece with a builder of its own that the
+// file's builder then takes over, in the order of the pieces.
 class FileLines
 {
 public:
     FileLines(StudyHistoryBuilder &builder, StudyHistory::BadLines &bad, QString file)
-        : m_builder(builder), m_bad(bad), m_file(std::move(file))
+        : m_builder(builder), m_bad(bad), m_file(std::move(file)), m_lines(builder)
     {
     }
 
     void feed(const char *data, size_t size)
     {
         const char *end = data + size;
-        while (data != end) {
-            const auto *newline = static_cast<const char *>(std::memchr(data, '\n', size_t(end - data)));
-            const char *lineEnd = newline ? newline : end;
-            if (m_carry.empty() && !m_overlong && newline) {
-                takeLine(std::string_view(data, size_t(lineEnd - data)));
-            } else if (!m_overlong) {
-                m_carry.append(data, size_t(lineEnd - data));
-                // No event is that long: the rest of the line is passed over unread.
-                if (qsizetype(m_carry.size()) > StudyLogLine::MostBytes) {
-                    m_overlong = true;
-                    std::string().swap(m_carry);
-                }
-                if (newline)
-                    endCarriedLine();
-            } else if (newline) {
-                endCarriedLine();
-            }
-            data = newline ? newline + 1 : end;
+        // First the end of a line begun in an earlier block.
+        if (!m_carry.empty() || m_overlong) {
+            const auto *newline = static_cast<const char *>(std::memchr(data, '\n', size));
+            carry(data, newline ? newline : end);
+            if (!newline)
+                return;
+            endCarriedLine();
+            data = newline + 1;
         }
+        if (const auto *lastNewline = static_cast<const char *>(::memrchr(data, '\n', size_t(end - data)))) {
+            takeWholeLines(data, lastNewline + 1);
+            data = lastNewline + 1;
+        }
+        carry(data, end);
     }
 
     // The last line, which may lack its line feed (a write cut short).
@@ -61,47 +133,69 @@ public:
     {
         if (!m_carry.empty() || m_overlong)
             endCarriedLine();
+        const Faults &faults = m_lines.faults();
+        if (faults.count > 0 && m_bad.count == 0) {
+            m_bad.firstFile = m_file;
+            m_bad.firstLine = faults.firstLine;
+        }
+        m_bad.count += faults.count;
     }
 
 private:
+    void carry(const char *data, const char *end)
+    {
+        if (m_overlong || data == end)
+            return;
+        m_carry.append(data, size_t(end - data));
+        // No event is that long: the rest of the line is passed over unread.
+        if (qsizetype(m_carry.size()) > StudyLogLine::MostBytes) {
+            m_overlong = true;
+            std::string().swap(m_carry);
+        }
+    }
+
     void endCarriedLine()
     {
         if (m_overlong)
-            noteBadLine();
+            m_lines.skipLine();
         else
-            takeLine(m_carry);
+            m_lines.takeLine(m_carry);
         m_overlong = false;
         m_carry.clear();
     }
 
-    void takeLine(std::string_view line)
+    void takeWholeLines(const char *data, const char *end)
     {
-        ++m_lineNumber;
-        if (line.find_first_not_of(" \t\r") == std::string_view::npos)
+        const size_t parts = ParallelParts::partsFor(size_t(end - data), BytesPerThread);
+        if (parts == 1) {
+            m_lines.takeLines(data, end);
             return;
-        if (m_parser.parse(line))
-            m_builder.add(m_parser);
-        else
-            noteBadLine();
-    }
-
-    void noteBadLine()
-    {
-        if (m_overlong)
-            ++m_lineNumber;
-        if (m_bad.count++ == 0) {
-            m_bad.firstFile = m_file;
-            m_bad.firstLine = m_lineNumber;
+        }
+        // Each piece starts after a line feed, so it holds whole lines only.
+        std::vector<const char *> starts(parts + 1, end);
+        starts[0] = data;
+        for (size_t part = 1; part < parts; ++part) {
+            const char *from = std::max(starts[part - 1], data + size_t(end - data) * part / parts);
+            const auto *newline = static_cast<const char *>(std::memchr(from, '\n', size_t(end - from)));
+            starts[part] = newline ? newline + 1 : end;
+        }
+        std::vector<StudyHistoryBuilder> builders(parts);
+        std::vector<std::unique_ptr<LineParser>> parsers(parts);
+        for (size_t part = 0; part < parts; ++part)
+            parsers[part] = std::make_unique<LineParser>(builders[part]);
+        ParallelParts::run(parts, [&](size_t part) { parsers[part]->takeLines(starts[part], starts[part + 1]); });
+        for (size_t part = 0; part < parts; ++part) {
+            m_builder.absorb(std::move(builders[part]));
+            m_lines.takeOver(*parsers[part]);
         }
     }
 
     StudyHistoryBuilder &m_builder;
     StudyHistory::BadLines &m_bad;
     QString m_file;
-    StudyLogLine m_parser;
+    LineParser m_lines;
     std::string m_carry;
     bool m_overlong = false;
-    qint64 m_lineNumber = 0;
 };
 
 enum class FileRead { Done, Unreadable, Stopped };

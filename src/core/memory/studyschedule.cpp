@@ -1,8 +1,17 @@
 #include "core/memory/studyschedule.h"
 
 #include "core/memory/studyday.h"
+#include "core/platform/parallelparts.h"
 
 #include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Terms are replayed on several threads once there are this many answers for each.
+constexpr size_t AnswersPerThread = 50000;
+
+}
 
 StudySchedule::StudySchedule(QString databaseKey, const FsrsScheduler &scheduler, const QTimeZone &zone)
     : m_databaseKey(std::move(databaseKey)), m_scheduler(scheduler), m_calendar(zone)
@@ -15,17 +24,39 @@ void StudySchedule::setTerms(const QList<TermKey> &keys, std::vector<std::vector
     m_reviews.resize(size_t(keys.size()));
     m_terms.assign(size_t(keys.size()), TermSchedule());
     m_termsByKey.clear();
-    for (qsizetype i = 0; i < keys.size(); ++i) {
+    for (qsizetype i = 0; i < keys.size(); ++i)
         m_termsByKey[keys[i]].append(int(i) + 1);
-        replayTerm(size_t(i));
+
+    // Each term's replay stands alone, so runs of terms with about as many answers each are
+    // replayed side by side, each run with a calendar of its own.
+    const size_t answers = std::accumulate(m_reviews.begin(), m_reviews.end(), size_t(0),
+                                           [](size_t sum, const std::vector<Review> &r) { return sum + r.size(); });
+    const size_t parts = ParallelParts::partsFor(answers, AnswersPerThread);
+    if (parts == 1) {
+        for (size_t i = 0; i < m_terms.size(); ++i)
+            replayTerm(i, m_calendar);
+        return;
     }
+    std::vector<size_t> firstTerm(parts + 1, m_terms.size());
+    firstTerm[0] = 0;
+    size_t seen = 0;
+    for (size_t i = 0, part = 1; i < m_terms.size() && part < parts; ++i) {
+        seen += m_reviews[i].size();
+        if (seen * parts >= answers * part)
+            firstTerm[part++] = i + 1;
+    }
+    ParallelParts::run(parts, [this, &firstTerm](size_t part) {
+        StudyCalendar calendar(m_calendar.zone());
+        for (size_t i = firstTerm[part]; i < firstTerm[part + 1]; ++i)
+            replayTerm(i, calendar);
+    });
 }
 
-void StudySchedule::replayTerm(size_t index)
+void StudySchedule::replayTerm(size_t index, StudyCalendar &calendar)
 {
     TermSchedule schedule;
     for (Review &review : m_reviews[index]) {
-        const int day = m_calendar.dayOf(review.timeMs);
+        const int day = calendar.dayOf(review.timeMs);
         review.studyDay = day;
         review.intervalBefore = schedule.state.intervalDays;
         if (!schedule.firstReviewDay)
@@ -125,7 +156,7 @@ bool StudySchedule::apply(const StudyEvent &event)
         if (at != reviews.end()) {
             // A clock set back: the answer falls between earlier ones, and the term is replayed.
             reviews.insert(at, review);
-            replayTerm(index);
+            replayTerm(index, m_calendar);
             continue;
         }
         TermSchedule &schedule = m_terms[index];

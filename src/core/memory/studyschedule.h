@@ -69,7 +69,7 @@ public:
     bool apply(const StudyEvent &event);
 
 private:
-    void replayTerm(size_t index);
+    void replayTerm(size_t index, StudyCalendar &calendar);
     bool counts(int termNumber, const Eligible &eligible) const { return !eligible || eligible(termNumber); }
 
     QString m_databaseKey;

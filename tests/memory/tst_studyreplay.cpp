@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 // From the merged log to where each term stands: merge by id, aliases, renames made outside
@@ -90,6 +92,21 @@ QString describe(const TermDatabase &db, const StudySchedule &schedule)
     return parts.join(u", "_s);
 }
 
+// `count` answers, each of its own id, to three terms; the lines numbered in `bad` are cut short
+// and one term's name needs escapes.
+QByteArray manyAnswers(int count, const QList<int> &bad)
+{
+    QByteArray bytes;
+    const QStringList terms{u"a"_s, u"b"_s, u"say \"hi\"\t"_s};
+    for (int line = 1; line <= count; ++line) {
+        StudyEvent event = answerAt("2026-01-01", terms[line % 3], ReviewGrade::Good, quint64(line));
+        event.timeMs += line;
+        const QByteArray text = event.toLogLine();
+        bytes += bad.contains(line) ? text.left(40) + "\n" : text;
+    }
+    return bytes;
+}
+
 int dayOf(const char *date)
 {
     return int(QDate::fromString(QString::fromLatin1(date), Qt::ISODate).toJulianDay() - QDate(1970, 1, 1).toJulianDay());
@@ -162,6 +179,11 @@ void tst_StudyReplay::readerSkipsWhatIsNoEvent_data()
     QTest::addRow("a line longer than any event")
         << a + QByteArray(3 * StudyLogLine::MostBytes, '{') + "\n" + b << qint64(2) << qint64(1) << qint64(2);
     QTest::addRow("an endless line") << a + QByteArray(5 << 20, 'x') << qint64(1) << qint64(1) << qint64(2);
+    // Long enough to be parsed in pieces side by side, and then in several blocks.
+    QTest::addRow("a long log, a bad line late")
+        << manyAnswers(20000, {17001}) << qint64(19999) << qint64(1) << qint64(17001);
+    QTest::addRow("a log of several blocks, bad lines early and late")
+        << manyAnswers(90000, {5, 60000, 85000}) << qint64(89997) << qint64(3) << qint64(5);
 }
 
 void tst_StudyReplay::readerSkipsWhatIsNoEvent()
@@ -187,6 +209,15 @@ void tst_StudyReplay::readerSkipsWhatIsNoEvent()
         QCOMPARE(read.history.badLines.firstFile, path);
         QCOMPARE(read.history.badLines.firstLine, firstBadLine);
     }
+    // Every answer is filed under its key, in the order they happened.
+    qint64 filed = 0;
+    for (quint32 key = 0; key < read.history.keyCount(); ++key) {
+        const std::span<const StudyHistory::Answer> answers = read.history.answersOf(key);
+        filed += qint64(answers.size());
+        QVERIFY(std::is_sorted(answers.begin(), answers.end(),
+                               [](const auto &x, const auto &y) { return x.timeMs < y.timeMs; }));
+    }
+    QCOMPARE(filed, events);
     // The same bytes parsed whole give the same.
     QCOMPARE(StudyLogReader::parse(bytes).eventCount(), events);
 }

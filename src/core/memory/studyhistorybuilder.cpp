@@ -6,15 +6,17 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <tuple>
+#include <utility>
 
 namespace {
 
-void appendPart(QByteArray &into, const std::string &part)
+void appendPart(std::string &into, const std::string &part)
 {
     const auto size = quint32(part.size());
     into.append(reinterpret_cast<const char *>(&size), sizeof size);
-    into.append(part.data(), qsizetype(part.size()));
+    into.append(part);
 }
 
 QString textOf(const std::string &utf8)
@@ -36,25 +38,43 @@ quint32 StudyHistoryBuilder::internKey(const std::string &database, const std::s
     appendPart(m_scratch, database);
     appendPart(m_scratch, className);
     appendPart(m_scratch, term);
-    const auto found = m_rawKeys.constFind(m_scratch);
-    if (found != m_rawKeys.constEnd())
-        return *found;
+    const auto found = m_rawKeys.find(m_scratch);
+    if (found != m_rawKeys.end())
+        return found->second;
     // A key written by hand or by another program may not be normalized yet.
     const quint32 index = m_history.keyIndex(textOf(database).normalized(QString::NormalizationForm_C),
                                              {TermKey::normalized(textOf(className)), TermKey::normalized(textOf(term))});
-    m_rawKeys.insert(m_scratch, index);
+    m_rawKeys.emplace(m_scratch, index);
     return index;
 }
 
 quint32 StudyHistoryBuilder::internDevice(const std::string &device)
 {
-    const QByteArray raw = QByteArray::fromRawData(device.data(), qsizetype(device.size()));
-    const auto found = m_rawDevices.constFind(raw);
-    if (found != m_rawDevices.constEnd())
-        return *found;
-    const quint32 index = m_history.deviceIndex(textOf(device));
-    m_rawDevices.insert(QByteArray(device.data(), qsizetype(device.size())), index);
+    // The lines of one device's log come one after another.
+    if (m_lastDevice && device == m_lastDeviceName)
+        return *m_lastDevice;
+    const auto found = m_rawDevices.find(device);
+    const quint32 index = found != m_rawDevices.end() ? found->second : m_history.deviceIndex(textOf(device));
+    if (found == m_rawDevices.end())
+        m_rawDevices.emplace(device, index);
+    m_lastDevice = index;
+    m_lastDeviceName = device;
     return index;
+}
+
+void StudyHistoryBuilder::expectBytes(qint64 bytes)
+{
+    constexpr qint64 ShortestLine = 128;
+    // Beyond that the room grows as events come: a file of that size holds garbage more likely.
+    constexpr qint64 MostExpected = 8 << 20;
+    const size_t wanted = m_pending.size() + size_t(std::clamp<qint64>(bytes / ShortestLine, 0, MostExpected));
+    if (m_pending.capacity() >= wanted)
+        return;
+    try {
+        m_pending.reserve(wanted);
+    } catch (const std::bad_alloc &) {
+        // Only a head start: without it the room grows as the events come.
+    }
 }
 
 void StudyHistoryBuilder::add(const StudyLogLine &line)
@@ -79,25 +99,37 @@ void StudyHistoryBuilder::add(const StudyLogLine &line)
     m_pending.push_back(pending);
 }
 
-void StudyHistoryBuilder::absorb(StudyHistoryBuilder &&other)
+void StudyHistoryBuilder::takeOver(const std::vector<StudyHistoryBuilder *> &pieces)
 {
-    std::vector<quint32> keys(other.m_history.m_keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-        const StudyHistory::Key &key = other.m_history.m_keys[i];
-        keys[i] = m_history.keyIndex(key.database, key.term);
+    // The keys in the order the pieces met them, so that they are numbered as when read on one
+    // thread; then the events copied over side by side.
+    std::vector<size_t> starts;
+    size_t total = m_pending.size();
+    for (StudyHistoryBuilder *piece : pieces) {
+        for (size_t i = piece->m_keysThere.size(); i < piece->m_history.m_keys.size(); ++i) {
+            const StudyHistory::Key &key = piece->m_history.m_keys[i];
+            piece->m_keysThere.push_back(m_history.keyIndex(key.database, key.term));
+        }
+        for (auto i = qsizetype(piece->m_devicesThere.size()); i < piece->m_history.m_devices.size(); ++i)
+            piece->m_devicesThere.push_back(m_history.deviceIndex(piece->m_history.m_devices[i]));
+        starts.push_back(total);
+        total += piece->m_pending.size();
     }
-    std::vector<quint32> devices(size_t(other.m_history.m_devices.size()));
-    for (size_t i = 0; i < devices.size(); ++i)
-        devices[i] = m_history.deviceIndex(other.m_history.m_devices[qsizetype(i)]);
-    m_pending.reserve(m_pending.size() + other.m_pending.size());
-    for (Pending pending : other.m_pending) {
-        pending.device = devices[pending.device];
-        pending.key = keys[pending.key];
-        if (pending.alias)
-            pending.toKey = keys[pending.toKey];
-        m_pending.push_back(pending);
-    }
-    other = StudyHistoryBuilder();
+    if (m_pending.capacity() < total)
+        m_pending.reserve(std::max(total, 2 * m_pending.capacity()));
+    m_pending.resize(total);
+    ParallelParts::run(pieces.size(), [&](size_t part) {
+        StudyHistoryBuilder &piece = *pieces[part];
+        Pending *into = m_pending.data() + starts[part];
+        for (Pending pending : piece.m_pending) {
+            pending.device = piece.m_devicesThere[pending.device];
+            pending.key = piece.m_keysThere[pending.key];
+            if (pending.alias)
+                pending.toKey = piece.m_keysThere[pending.toKey];
+            *into++ = pending;
+        }
+        piece.m_pending.clear();
+    });
 }
 
 bool StudyHistoryBuilder::keepsBefore(const Pending &a, const Pending &b) const
@@ -127,6 +159,7 @@ StudyHistory StudyHistoryBuilder::finish()
         std::sort(m_pending.begin(), m_pending.end(), byId);
 
     // One event per id, the same one whatever the order the lines came in.
+    history.m_readIds.reserve(m_pending.size());
     size_t kept = 0;
     for (size_t i = 0; i < m_pending.size();) {
         size_t best = i;
@@ -138,32 +171,48 @@ StudyHistory StudyHistoryBuilder::finish()
             ++next;
         }
         history.m_readIds.push_back({m_pending[best].device, m_pending[best].counter});
-        m_pending[kept++] = m_pending[best];
+        if (kept != best)
+            m_pending[kept] = m_pending[best];
+        ++kept;
         i = next;
     }
     m_pending.resize(kept);
 
-    std::vector<size_t> perKey(history.m_keys.size(), 0);
     for (const Pending &pending : m_pending) {
-        if (!pending.alias)
-            ++perKey[pending.key];
-    }
-    for (size_t key = 0; key < perKey.size(); ++key)
-        history.m_answers[key].reserve(perKey[key]);
-    for (const Pending &pending : m_pending) {
-        if (pending.alias) {
+        if (pending.alias)
             history.m_aliases.push_back({pending.timeMs, pending.counter, pending.device, pending.key, pending.toKey});
-            continue;
-        }
-        history.m_answers[pending.key].push_back({pending.timeMs, pending.counter, pending.factsFingerprint,
-                                                  pending.device, pending.answerMs, pending.grade, pending.source});
-        ++history.m_answerCount;
     }
-    std::vector<Pending>().swap(m_pending);
+    history.m_answerCount = qint64(m_pending.size() - history.m_aliases.size());
 
+    // The answers go to their keys from runs of the events side by side, each run to the
+    // places it has in each key after the runs before it; then each key is put in order.
     const auto before = [&history](const auto &a, const auto &b) { return history.happenedBefore(a, b); };
-    const size_t parts = ParallelParts::partsFor(size_t(history.m_answerCount), AnswersPerThread);
+    const size_t parts = ParallelParts::partsFor(m_pending.size(), AnswersPerThread);
     const size_t keyCount = history.m_answers.size();
+    const auto runStart = [this, parts](size_t part) { return m_pending.size() * part / parts; };
+    std::vector<std::vector<size_t>> places(parts, std::vector<size_t>(keyCount, 0));
+    ParallelParts::run(parts, [&](size_t part) {
+        for (size_t i = runStart(part); i < runStart(part + 1); ++i) {
+            if (!m_pending[i].alias)
+                ++places[part][m_pending[i].key];
+        }
+    });
+    for (size_t key = 0; key < keyCount; ++key) {
+        size_t count = 0;
+        for (size_t part = 0; part < parts; ++part)
+            count += std::exchange(places[part][key], count);
+        history.m_answers[key].resize(count);
+    }
+    ParallelParts::run(parts, [&](size_t part) {
+        std::vector<size_t> &place = places[part];
+        for (size_t i = runStart(part); i < runStart(part + 1); ++i) {
+            const Pending &pending = m_pending[i];
+            if (!pending.alias)
+                history.m_answers[pending.key][place[pending.key]++] = {pending.timeMs, pending.counter,
+                                                                        pending.factsFingerprint, pending.device,
+                                                                        pending.answerMs, pending.grade, pending.source};
+        }
+    });
     ParallelParts::run(parts, [&](size_t part) {
         for (size_t key = keyCount * part / parts; key < keyCount * (part + 1) / parts; ++key) {
             std::vector<StudyHistory::Answer> &answers = history.m_answers[key];
@@ -171,8 +220,10 @@ StudyHistory StudyHistoryBuilder::finish()
                 std::sort(answers.begin(), answers.end(), before);
         }
     });
+    decltype(m_pending)().swap(m_pending);
     std::sort(history.m_aliases.begin(), history.m_aliases.end(), before);
     m_rawKeys.clear();
     m_rawDevices.clear();
+    m_lastDevice.reset();
     return std::move(m_history);
 }

@@ -344,19 +344,102 @@ QString textOf(const std::string &utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
+// The cursor over an answer line as StudyEvent::toLogLine writes it, the fields in its order,
+// no blanks, no escapes: nearly every line of a log.
+class UsualLine
+{
+public:
+    explicit UsualLine(std::string_view line) : m_at(line.data()), m_end(line.data() + line.size()) {}
+
+    bool literal(std::string_view text)
+    {
+        if (size_t(m_end - m_at) < text.size() || std::memcmp(m_at, text.data(), text.size()) != 0)
+            return false;
+        m_at += text.size();
+        return true;
+    }
+    // The text up to the next quote, which it steps over; none when an escape or a control
+    // character comes first.
+    bool plainText(std::string &out)
+    {
+        const auto *quote = static_cast<const char *>(std::memchr(m_at, '"', size_t(m_end - m_at)));
+        if (!quote)
+            return false;
+        for (const char *c = m_at; c != quote; ++c) {
+            if (*c == '\\' || static_cast<unsigned char>(*c) < 0x20)
+                return false;
+        }
+        out.assign(m_at, size_t(quote - m_at));
+        m_at = quote + 1;
+        return true;
+    }
+    // Digits up to the next character that is none, as a whole number without a leading zero.
+    bool number(qint64 &value)
+    {
+        const char *start = m_at;
+        quint64 magnitude = 0;
+        while (m_at != m_end && *m_at >= '0' && *m_at <= '9' && m_at - start < 18)
+            magnitude = magnitude * 10 + unsigned(*m_at++ - '0');
+        if (m_at == start || (*start == '0' && m_at - start > 1) || (m_at != m_end && *m_at >= '0' && *m_at <= '9'))
+            return false;
+        value = qint64(magnitude);
+        return true;
+    }
+    bool atEnd() const { return m_at == m_end; }
+
+private:
+    const char *m_at;
+    const char *m_end;
+};
+
+}
+
+bool StudyLogLine::parseUsual(std::string_view line)
+{
+    UsualLine usual(line);
+    std::string &text = m_text;
+    qint64 number = 0;
+    if (!usual.literal(R"({"v":1,"id":")") || !usual.plainText(text) || !parseId(text, device, counter)
+        || !usual.literal(R"(,"time":")") || !usual.plainText(text))
+        return false;
+    const std::optional<qint64> time = LogTime::parse(QByteArrayView(text.data(), qsizetype(text.size())));
+    if (!time || !usual.literal(R"(,"kind":"answer","db":")") || !usual.plainText(database) || database.empty()
+        || !usual.literal(R"(,"class":")") || !usual.plainText(className) || !usual.literal(R"(,"term":")")
+        || !usual.plainText(term) || term.empty() || !usual.literal(R"(,"source":")") || !usual.plainText(text))
+        return false;
+    const std::optional<StudySource> named = StudySources::fromName(QByteArrayView(text.data(), qsizetype(text.size())));
+    if (!named || !usual.literal(R"(,"grade":)") || !usual.number(number) || number < 1 || number > 4)
+        return false;
+    grade = int(number);
+    if (!usual.literal(R"(,"ms":)") || !usual.number(answerMs))
+        return false;
+    factsFingerprint = 0;
+    if (usual.literal(R"(,"facts":")")) {
+        if (!usual.plainText(text) || !parseFingerprint(text, factsFingerprint))
+            return false;
+    }
+    if (!usual.literal("}") || !usual.atEnd())
+        return false;
+    kind = StudyEvent::Kind::Answer;
+    timeMs = *time;
+    source = *named;
+    hasTermKey = true;
+    return true;
 }
 
 bool StudyLogLine::parse(std::string_view line)
 {
     if (qsizetype(line.size()) > MostBytes)
         return false;
+    if (parseUsual(line))
+        return true;
     Cursor cursor(line.data(), line.data() + line.size());
     if (!cursor.take('{'))
         return false;
 
     quint32 seen = 0;
-    std::string name;
-    std::string text;
+    std::string &name = m_name;
+    std::string &text = m_text;
     hasTermKey = false;
     factsFingerprint = 0;
     bool isAlias = false;

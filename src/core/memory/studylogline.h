@@ -37,4 +37,13 @@ public:
 
     // The event of the line last parsed.
     StudyEvent event() const;
+
+private:
+    // A line as the program writes an answer, read without the general JSON reader; false
+    // for any other line, which the general reader then reads.
+    bool parseUsual(std::string_view line);
+
+    // Buffers for a field's name and value, reused line after line.
+    std::string m_name;
+    std::string m_text;
 };

@@ -25,7 +25,7 @@ namespace StudyLogReader {
 
 namespace {
 
-constexpr size_t BlockBytes = 8 << 20;
+constexpr size_t BlockBytes = 16 << 20;
 // A block is parsed on several threads once each would have this much of it.
 constexpr size_t BytesPerThread = 512 << 10;
 
@@ -98,14 +98,18 @@ private:
     Faults m_faults;
 };
 
+// The builders of the pieces a block is parsed in on several threads, one for each thread, kept
+// from block to block so that each knows the keys of the log after its first block.
+using PieceBuilders = std::vector<std::unique_ptr<StudyHistoryBuilder>>;
+
 // Splits the bytes of one file into lines and hands the events to the builder. The whole lines
 // of a block are parsed on several threads, each piece with a builder of its own that the
 // file's builder then takes over, in the order of the pieces.
 class FileLines
 {
 public:
-    FileLines(StudyHistoryBuilder &builder, StudyHistory::BadLines &bad, QString file)
-        : m_builder(builder), m_bad(bad), m_file(std::move(file)), m_lines(builder)
+    FileLines(StudyHistoryBuilder &builder, PieceBuilders &pieces, StudyHistory::BadLines &bad, QString file)
+        : m_builder(builder), m_pieces(pieces), m_bad(bad), m_file(std::move(file)), m_lines(builder)
     {
     }
 
@@ -179,18 +183,22 @@ private:
             const auto *newline = static_cast<const char *>(std::memchr(from, '\n', size_t(end - from)));
             starts[part] = newline ? newline + 1 : end;
         }
-        std::vector<StudyHistoryBuilder> builders(parts);
+        while (m_pieces.size() < parts)
+            m_pieces.push_back(std::make_unique<StudyHistoryBuilder>());
         std::vector<std::unique_ptr<LineParser>> parsers(parts);
         for (size_t part = 0; part < parts; ++part)
-            parsers[part] = std::make_unique<LineParser>(builders[part]);
+            parsers[part] = std::make_unique<LineParser>(*m_pieces[part]);
         ParallelParts::run(parts, [&](size_t part) { parsers[part]->takeLines(starts[part], starts[part + 1]); });
+        std::vector<StudyHistoryBuilder *> pieces;
         for (size_t part = 0; part < parts; ++part) {
-            m_builder.absorb(std::move(builders[part]));
+            pieces.push_back(m_pieces[part].get());
             m_lines.takeOver(*parsers[part]);
         }
+        m_builder.takeOver(pieces);
     }
 
     StudyHistoryBuilder &m_builder;
+    PieceBuilders &m_pieces;
     StudyHistory::BadLines &m_bad;
     QString m_file;
     LineParser m_lines;
@@ -200,8 +208,8 @@ private:
 
 enum class FileRead { Done, Unreadable, Stopped };
 
-FileRead readFile(const QString &path, StudyHistoryBuilder &builder, StudyHistory::BadLines &bad,
-                  std::vector<char> &block, const std::atomic<bool> *stop)
+FileRead readFile(const QString &path, StudyHistoryBuilder &builder, PieceBuilders &pieces,
+                  StudyHistory::BadLines &bad, std::vector<char> &block, const std::atomic<bool> *stop)
 {
     // Not blocking on open, so a pipe or device named *.jsonl cannot hold the read up.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -212,7 +220,8 @@ FileRead readFile(const QString &path, StudyHistoryBuilder &builder, StudyHistor
         ::close(fd);
         return FileRead::Unreadable;
     }
-    FileLines lines(builder, bad, path);
+    builder.expectBytes(qint64(info.st_size));
+    FileLines lines(builder, pieces, bad, path);
     for (;;) {
         if (stop && stop->load(std::memory_order_relaxed)) {
             ::close(fd);
@@ -254,11 +263,12 @@ Result read(const QString &folder, const std::atomic<bool> *stop)
     QStringList unreadable;
     try {
         StudyHistoryBuilder builder;
+        PieceBuilders pieces;
         StudyHistory::BadLines bad;
         std::vector<char> block(BlockBytes);
         for (const QString &name : names) {
             const QString path = dir.filePath(name);
-            const FileRead outcome = readFile(path, builder, bad, block, stop);
+            const FileRead outcome = readFile(path, builder, pieces, bad, block, stop);
             if (outcome == FileRead::Stopped) {
                 result.status = Status::Stopped;
                 return result;
@@ -279,9 +289,10 @@ Result read(const QString &folder, const std::atomic<bool> *stop)
 StudyHistory parse(const QByteArray &bytes)
 {
     StudyHistoryBuilder builder;
+    PieceBuilders pieces;
     StudyHistory::BadLines bad;
     {
-        FileLines lines(builder, bad, QString());
+        FileLines lines(builder, pieces, bad, QString());
         lines.feed(bytes.constData(), size_t(bytes.size()));
         lines.finish();
     }

@@ -1,8 +1,10 @@
 #include "core/platform/parallelparts.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <exception>
-#include <system_error>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -12,12 +14,28 @@ namespace {
 
 constexpr size_t MostParts = 8;
 
+size_t processors()
+{
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Threads kept for the parts, so that work run again and again (a log read block by block)
+// does not start threads each time.
+QThreadPool &pool()
+{
+    static QThreadPool *threads = [] {
+        auto *created = new QThreadPool;
+        created->setMaxThreadCount(int(std::min(processors(), MostParts)));
+        return created;
+    }();
+    return *threads;
+}
+
 }
 
 size_t partsFor(size_t items, size_t perPart)
 {
-    const size_t processors = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<size_t>(items / std::max<size_t>(perPart, 1), 1, std::min(processors, MostParts));
+    return std::clamp<size_t>(items / std::max<size_t>(perPart, 1), 1, std::min(processors(), MostParts));
 }
 
 void run(size_t parts, const std::function<void(size_t part)> &work)
@@ -32,19 +50,15 @@ void run(size_t parts, const std::function<void(size_t part)> &work)
             failures[part] = std::current_exception();
         }
     };
-    std::vector<std::thread> threads;
-    threads.reserve(parts - 1);
-    try {
-        for (size_t part = 1; part < parts; ++part)
-            threads.emplace_back(runPart, part);
-    } catch (const std::system_error &) {
-        // No thread to be had: the parts not started run here.
-        for (size_t part = threads.size() + 1; part < parts; ++part)
+    std::latch done(std::ptrdiff_t(parts - 1));
+    for (size_t part = 1; part < parts; ++part) {
+        pool().start([&runPart, &done, part] {
             runPart(part);
+            done.count_down();
+        });
     }
     runPart(0);
-    for (std::thread &thread : threads)
-        thread.join();
+    done.wait();
     for (const std::exception_ptr &failure : failures) {
         if (failure)
             std::rethrow_exception(failure);

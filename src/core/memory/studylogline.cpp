@@ -351,11 +351,14 @@ class UsualLine
 public:
     explicit UsualLine(std::string_view line) : m_at(line.data()), m_end(line.data() + line.size()) {}
 
-    bool literal(std::string_view text)
+    // The size known when it is compiled, so that the comparison is a few instructions.
+    template<size_t Size>
+    bool literal(const char (&text)[Size])
     {
-        if (size_t(m_end - m_at) < text.size() || std::memcmp(m_at, text.data(), text.size()) != 0)
+        constexpr size_t length = Size - 1;
+        if (size_t(m_end - m_at) < length || std::memcmp(m_at, text, length) != 0)
             return false;
-        m_at += text.size();
+        m_at += length;
         return true;
     }
     // The text up to the next quote, which it steps over; none when an escape or a control

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include <cerrno>
 #include <cstring>
@@ -113,21 +115,25 @@ public:
     {
     }
 
-    void feed(const char *data, size_t size)
+    // `meanwhile`, when given, runs beside the parse of the block's whole lines (the read of
+    // the next block), once.
+    void feed(const char *data, size_t size, const std::function<void()> &meanwhile = {})
     {
         const char *end = data + size;
         // First the end of a line begun in an earlier block.
         if (!m_carry.empty() || m_overlong) {
             const auto *newline = static_cast<const char *>(std::memchr(data, '\n', size));
             carry(data, newline ? newline : end);
-            if (!newline)
-                return;
-            endCarriedLine();
-            data = newline + 1;
+            if (newline)
+                endCarriedLine();
+            data = newline ? newline + 1 : end;
         }
-        if (const auto *lastNewline = static_cast<const char *>(::memrchr(data, '\n', size_t(end - data)))) {
-            takeWholeLines(data, lastNewline + 1);
+        const auto *lastNewline = static_cast<const char *>(::memrchr(data, '\n', size_t(end - data)));
+        if (lastNewline) {
+            takeWholeLines(data, lastNewline + 1, meanwhile);
             data = lastNewline + 1;
+        } else if (meanwhile) {
+            meanwhile();
         }
         carry(data, end);
     }
@@ -168,11 +174,13 @@ private:
         m_carry.clear();
     }
 
-    void takeWholeLines(const char *data, const char *end)
+    void takeWholeLines(const char *data, const char *end, const std::function<void()> &meanwhile)
     {
         const size_t parts = ParallelParts::partsFor(size_t(end - data), BytesPerThread);
         if (parts == 1) {
             m_lines.takeLines(data, end);
+            if (meanwhile)
+                meanwhile();
             return;
         }
         // Each piece starts after a line feed, so it holds whole lines only.
@@ -188,7 +196,13 @@ private:
         std::vector<std::unique_ptr<LineParser>> parsers(parts);
         for (size_t part = 0; part < parts; ++part)
             parsers[part] = std::make_unique<LineParser>(*m_pieces[part]);
-        ParallelParts::run(parts, [&](size_t part) { parsers[part]->takeLines(starts[part], starts[part + 1]); });
+        // The last part, when there is one more, is `meanwhile`.
+        ParallelParts::run(meanwhile ? parts + 1 : parts, [&](size_t part) {
+            if (part == parts)
+                meanwhile();
+            else
+                parsers[part]->takeLines(starts[part], starts[part + 1]);
+        });
         std::vector<StudyHistoryBuilder *> pieces;
         for (size_t part = 0; part < parts; ++part) {
             pieces.push_back(m_pieces[part].get());
@@ -209,7 +223,8 @@ private:
 enum class FileRead { Done, Unreadable, Stopped };
 
 FileRead readFile(const QString &path, StudyHistoryBuilder &builder, PieceBuilders &pieces,
-                  StudyHistory::BadLines &bad, std::vector<char> &block, const std::atomic<bool> *stop)
+                  StudyHistory::BadLines &bad, std::array<std::vector<char>, 2> &blocks,
+                  const std::atomic<bool> *stop)
 {
     // Not blocking on open, so a pipe or device named *.jsonl cannot hold the read up.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -222,14 +237,20 @@ FileRead readFile(const QString &path, StudyHistoryBuilder &builder, PieceBuilde
     }
     builder.expectBytes(qint64(info.st_size));
     FileLines lines(builder, pieces, bad, path);
-    for (;;) {
+    // The next block is read into the other buffer while this one is parsed.
+    const auto readBlock = [fd](std::vector<char> &into) {
+        ssize_t got = 0;
+        do {
+            got = ::read(fd, into.data(), into.size());
+        } while (got < 0 && errno == EINTR);
+        return got;
+    };
+    ssize_t got = readBlock(blocks[0]);
+    for (size_t current = 0;; current = 1 - current) {
         if (stop && stop->load(std::memory_order_relaxed)) {
             ::close(fd);
             return FileRead::Stopped;
         }
-        const ssize_t got = ::read(fd, block.data(), block.size());
-        if (got < 0 && errno == EINTR)
-            continue;
         if (got < 0) {
             ::close(fd);
             lines.finish();
@@ -237,7 +258,9 @@ FileRead readFile(const QString &path, StudyHistoryBuilder &builder, PieceBuilde
         }
         if (got == 0)
             break;
-        lines.feed(block.data(), size_t(got));
+        ssize_t next = 0;
+        lines.feed(blocks[current].data(), size_t(got), [&] { next = readBlock(blocks[1 - current]); });
+        got = next;
     }
     ::close(fd);
     lines.finish();
@@ -265,10 +288,10 @@ Result read(const QString &folder, const std::atomic<bool> *stop)
         StudyHistoryBuilder builder;
         PieceBuilders pieces;
         StudyHistory::BadLines bad;
-        std::vector<char> block(BlockBytes);
+        std::array<std::vector<char>, 2> blocks{std::vector<char>(BlockBytes), std::vector<char>(BlockBytes)};
         for (const QString &name : names) {
             const QString path = dir.filePath(name);
-            const FileRead outcome = readFile(path, builder, pieces, bad, block, stop);
+            const FileRead outcome = readFile(path, builder, pieces, bad, blocks, stop);
             if (outcome == FileRead::Stopped) {
                 result.status = Status::Stopped;
                 return result;

@@ -14,6 +14,8 @@
 #include "core/files/settingsfile.h"
 #include "core/platform/appfolders.h"
 
+#include <QTimer>
+
 Program::Program(const Platform &platform)
     : m_dialogs(platform.dialogs)
     , m_clock(platform.clock)
@@ -73,8 +75,10 @@ Program::Program(const Platform &platform)
         });
         connect(&m_fileCommands, &FileCommands::importedReviewsSaved, m_studyMemory.get(),
                 [this](const QList<ImportedReview> &reviews) { m_studyMemory->recordImported(m_database, reviews); });
-        // Read while the windows are built and the first database is opened.
-        m_studyMemory->startLoading();
+        // Read once the event loop runs, the window up: the read's threads then take nothing
+        // from the start-up (the processors, the memory they fault in), and the window answers
+        // while they read.
+        QTimer::singleShot(0, m_studyMemory.get(), &StudyMemory::startLoading);
     }
     m_window.startUp();
     m_fileCommands.startUp();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <latch>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -52,10 +53,16 @@ void run(size_t parts, const std::function<void(size_t part)> &work)
     };
     std::latch done(std::ptrdiff_t(parts - 1));
     for (size_t part = 1; part < parts; ++part) {
-        pool().start([&runPart, &done, part] {
+        const auto task = [&runPart, &done, part] {
             runPart(part);
             done.count_down();
-        });
+        };
+        try {
+            pool().start(task);
+        } catch (const std::bad_alloc &) {
+            // No room to hand it over: it runs here.
+            task();
+        }
     }
     runPart(0);
     done.wait();

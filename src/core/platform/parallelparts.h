@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <functional>
 
-// Runs a piece of work split into parts on threads of their own, the calling thread taking the
-// first part, and returns when every part is done. An exception a part throws (std::bad_alloc)
-// comes out of run() once every thread has ended.
+// Runs a piece of work split into parts side by side, on threads kept for it (no more than eight)
+// and the calling thread, which takes the first part; returns when every part is done. The parts
+// are not to wait for one another. An exception a part throws (std::bad_alloc) comes out of
+// run() once every part is done.
 namespace ParallelParts {
 
 // How many parts work of `items` is worth splitting into: one for every `perPart` items, no more

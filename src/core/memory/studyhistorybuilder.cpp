@@ -197,12 +197,15 @@ StudyHistory StudyHistoryBuilder::finish()
                 ++places[part][m_pending[i].key];
         }
     });
+    std::vector<size_t> counts(keyCount, 0);
     for (size_t key = 0; key < keyCount; ++key) {
-        size_t count = 0;
         for (size_t part = 0; part < parts; ++part)
-            count += std::exchange(places[part][key], count);
-        history.m_answers[key].resize(count);
+            counts[key] += std::exchange(places[part][key], counts[key]);
     }
+    ParallelParts::run(parts, [&](size_t part) {
+        for (size_t key = keyCount * part / parts; key < keyCount * (part + 1) / parts; ++key)
+            history.m_answers[key].resize(counts[key]);
+    });
     ParallelParts::run(parts, [&](size_t part) {
         std::vector<size_t> &place = places[part];
         for (size_t i = runStart(part); i < runStart(part + 1); ++i) {

@@ -223,7 +223,7 @@ private:
 enum class FileRead { Done, Unreadable, Stopped };
 
 FileRead readFile(const QString &path, StudyHistoryBuilder &builder, PieceBuilders &pieces,
-                  StudyHistory::BadLines &bad, std::array<std::vector<char>, 2> &blocks,
+                  StudyHistory::BadLines &bad, std::array<std::unique_ptr<char[]>, 2> &blocks,
                   const std::atomic<bool> *stop)
 {
     // Not blocking on open, so a pipe or device named *.jsonl cannot hold the read up.
@@ -238,10 +238,10 @@ FileRead readFile(const QString &path, StudyHistoryBuilder &builder, PieceBuilde
     builder.expectBytes(qint64(info.st_size));
     FileLines lines(builder, pieces, bad, path);
     // The next block is read into the other buffer while this one is parsed.
-    const auto readBlock = [fd](std::vector<char> &into) {
+    const auto readBlock = [fd](std::unique_ptr<char[]> &into) {
         ssize_t got = 0;
         do {
-            got = ::read(fd, into.data(), into.size());
+            got = ::read(fd, into.get(), BlockBytes);
         } while (got < 0 && errno == EINTR);
         return got;
     };
@@ -259,7 +259,7 @@ FileRead readFile(const QString &path, StudyHistoryBuilder &builder, PieceBuilde
         if (got == 0)
             break;
         ssize_t next = 0;
-        lines.feed(blocks[current].data(), size_t(got), [&] { next = readBlock(blocks[1 - current]); });
+        lines.feed(blocks[current].get(), size_t(got), [&] { next = readBlock(blocks[1 - current]); });
         got = next;
     }
     ::close(fd);
@@ -288,7 +288,9 @@ Result read(const QString &folder, const std::atomic<bool> *stop)
         StudyHistoryBuilder builder;
         PieceBuilders pieces;
         StudyHistory::BadLines bad;
-        std::array<std::vector<char>, 2> blocks{std::vector<char>(BlockBytes), std::vector<char>(BlockBytes)};
+        // Not cleared first: each read writes the bytes it gives, and only those are looked at.
+        std::array<std::unique_ptr<char[]>, 2> blocks{std::unique_ptr<char[]>(new char[BlockBytes]),
+                                                      std::unique_ptr<char[]>(new char[BlockBytes])};
         for (const QString &name : names) {
             const QString path = dir.filePath(name);
             const FileRead outcome = readFile(path, builder, pieces, bad, blocks, stop);

@@ -158,25 +158,46 @@ StudyHistory StudyHistoryBuilder::finish()
     if (!std::is_sorted(m_pending.begin(), m_pending.end(), byId))
         std::sort(m_pending.begin(), m_pending.end(), byId);
 
-    // One event per id, the same one whatever the order the lines came in.
-    history.m_readIds.reserve(m_pending.size());
-    size_t kept = 0;
-    for (size_t i = 0; i < m_pending.size();) {
-        size_t best = i;
-        size_t next = i + 1;
-        while (next < m_pending.size() && m_pending[next].device == m_pending[i].device
-               && m_pending[next].counter == m_pending[i].counter) {
-            if (keepsBefore(m_pending[next], m_pending[best]))
-                best = next;
-            ++next;
+    // One event per id, the same one whatever the order the lines came in. A log read once
+    // holds each id once: looked for side by side, and only when some id comes twice are the
+    // events gone through one by one.
+    const size_t idParts = ParallelParts::partsFor(m_pending.size(), AnswersPerThread);
+    std::vector<char> twice(idParts, 0);
+    ParallelParts::run(idParts, [&](size_t part) {
+        const size_t first = std::max<size_t>(m_pending.size() * part / idParts, 1);
+        for (size_t i = first; i < m_pending.size() * (part + 1) / idParts; ++i) {
+            if (m_pending[i].device == m_pending[i - 1].device && m_pending[i].counter == m_pending[i - 1].counter) {
+                twice[part] = 1;
+                break;
+            }
         }
-        history.m_readIds.push_back({m_pending[best].device, m_pending[best].counter});
-        if (kept != best)
-            m_pending[kept] = m_pending[best];
-        ++kept;
-        i = next;
+    });
+    if (std::find(twice.begin(), twice.end(), 1) == twice.end()) {
+        history.m_readIds.resize(m_pending.size());
+        ParallelParts::run(idParts, [&](size_t part) {
+            for (size_t i = m_pending.size() * part / idParts; i < m_pending.size() * (part + 1) / idParts; ++i)
+                history.m_readIds[i] = {m_pending[i].device, m_pending[i].counter};
+        });
+    } else {
+        history.m_readIds.reserve(m_pending.size());
+        size_t kept = 0;
+        for (size_t i = 0; i < m_pending.size();) {
+            size_t best = i;
+            size_t next = i + 1;
+            while (next < m_pending.size() && m_pending[next].device == m_pending[i].device
+                   && m_pending[next].counter == m_pending[i].counter) {
+                if (keepsBefore(m_pending[next], m_pending[best]))
+                    best = next;
+                ++next;
+            }
+            history.m_readIds.push_back({m_pending[best].device, m_pending[best].counter});
+            if (kept != best)
+                m_pending[kept] = m_pending[best];
+            ++kept;
+            i = next;
+        }
+        m_pending.resize(kept);
     }
-    m_pending.resize(kept);
 
     for (const Pending &pending : m_pending) {
         if (pending.alias)

@@ -3,14 +3,19 @@
 #include "core/database/termdatabase.h"
 #include "core/memory/factsfingerprint.h"
 #include "core/memory/studyhistory.h"
+#include "core/platform/parallelparts.h"
 
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace StudyReplay {
 
 namespace {
+
+// The answers are copied out on several threads once there are this many for each.
+constexpr size_t AnswersPerThread = 100000;
 
 struct Place
 {
@@ -209,16 +214,22 @@ StudySchedule replay(const TermDatabase &database, const QString &databaseKey, c
         }
     }
 
+    // Each term's answers copied out on its own, runs of terms side by side.
     std::vector<std::vector<StudySchedule::Review>> reviews(size_t(keys.size()));
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const auto found = byKey.constFind(keys[i]);
-        if (found == byKey.constEnd())
-            continue;
-        std::vector<StudySchedule::Review> &into = reviews[size_t(i)];
-        into.reserve(found->size());
-        for (const StudyHistory::Answer *answer : *found)
-            into.push_back({answer->timeMs, static_cast<ReviewGrade>(answer->grade)});
-    }
+    const auto &answersByKey = std::as_const(byKey);
+    const size_t parts = ParallelParts::partsFor(size_t(history.answerCount()), AnswersPerThread);
+    ParallelParts::run(parts, [&](size_t part) {
+        for (auto i = qsizetype(size_t(keys.size()) * part / parts); i < qsizetype(size_t(keys.size()) * (part + 1) / parts);
+             ++i) {
+            const auto found = answersByKey.constFind(keys[i]);
+            if (found == answersByKey.constEnd())
+                continue;
+            std::vector<StudySchedule::Review> &into = reviews[size_t(i)];
+            into.reserve(found->size());
+            for (const StudyHistory::Answer *answer : *found)
+                into.push_back({answer->timeMs, static_cast<ReviewGrade>(answer->grade)});
+        }
+    });
     StudySchedule schedule(databaseKey, scheduler, zone);
     schedule.setTerms(keys, std::move(reviews));
     return schedule;

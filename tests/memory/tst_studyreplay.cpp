@@ -94,12 +94,14 @@ QString describe(const TermDatabase &db, const StudySchedule &schedule)
 
 // `count` answers, each of its own id, to three terms; the lines numbered in `bad` are cut short
 // and one term's name needs escapes.
-QByteArray manyAnswers(int count, const QList<int> &bad)
+// Every `newTermEvery`-th answer (when not 0) is to a term of its own, met there first.
+QByteArray manyAnswers(int count, const QList<int> &bad, int newTermEvery = 0)
 {
     QByteArray bytes;
     const QStringList terms{u"a"_s, u"b"_s, u"say \"hi\"\t"_s};
     for (int line = 1; line <= count; ++line) {
-        StudyEvent event = answerAt("2026-01-01", terms[line % 3], ReviewGrade::Good, quint64(line));
+        const QString term = newTermEvery > 0 && line % newTermEvery == 0 ? u"t%1"_s.arg(line) : terms[line % 3];
+        StudyEvent event = answerAt("2026-01-01", term, ReviewGrade::Good, quint64(line));
         event.timeMs += line;
         const QByteArray text = event.toLogLine();
         bytes += bad.contains(line) ? text.left(40) + "\n" : text;
@@ -184,6 +186,20 @@ void tst_StudyReplay::readerSkipsWhatIsNoEvent_data()
         << manyAnswers(20000, {17001}) << qint64(19999) << qint64(1) << qint64(17001);
     QTest::addRow("a log of several blocks, bad lines early and late")
         << manyAnswers(90000, {5, 60000, 85000}) << qint64(89997) << qint64(3) << qint64(5);
+    QTest::addRow("a long log with new terms all through it")
+        << manyAnswers(30000, {29999}, 7) << qint64(29999) << qint64(1) << qint64(29999);
+    const QByteArray many = manyAnswers(20000, {});
+    QTest::addRow("a line longer than any event in the middle of a long log")
+        << many + QByteArray(3 << 20, '{') + "\n" + many << qint64(20000) << qint64(1) << qint64(20001);
+    QTest::addRow("an endless first line, then a long log")
+        << QByteArray(3 << 20, 'x') + "\n" + many << qint64(20000) << qint64(1) << qint64(1);
+    // Lines of 64 bytes, 4 MiB of them: lines end right where a log that size is split.
+    QByteArray evenLines;
+    for (int line = 0; line < 1 << 16; ++line)
+        evenLines += QByteArray(63, 'x') + '\n';
+    QTest::addRow("a long log of lines of one length") << evenLines << qint64(0) << qint64(1 << 16) << qint64(1);
+    QTest::addRow("a long log ending in an endless line")
+        << many + QByteArray(3 << 20, 'x') << qint64(20000) << qint64(1) << qint64(20001);
 }
 
 void tst_StudyReplay::readerSkipsWhatIsNoEvent()
@@ -218,8 +234,16 @@ void tst_StudyReplay::readerSkipsWhatIsNoEvent()
                                [](const auto &x, const auto &y) { return x.timeMs < y.timeMs; }));
     }
     QCOMPARE(filed, events);
-    // The same bytes parsed whole give the same.
-    QCOMPARE(StudyLogReader::parse(bytes).eventCount(), events);
+    // The same bytes parsed whole, in one run, give the same, the keys numbered alike.
+    const StudyHistory whole = StudyLogReader::parse(bytes);
+    QCOMPARE(whole.eventCount(), events);
+    QCOMPARE(whole.badLines.count, badLines);
+    QCOMPARE(whole.badLines.firstLine, read.history.badLines.firstLine);
+    QCOMPARE(whole.keyCount(), read.history.keyCount());
+    for (quint32 key = 0; key < whole.keyCount(); ++key) {
+        QCOMPARE(read.history.key(key).term.term, whole.key(key).term.term);
+        QCOMPARE(read.history.answersOf(key).size(), whole.answersOf(key).size());
+    }
 }
 
 void tst_StudyReplay::historyFollowsNames_data()

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
-#include <functional>
 
 #include <cerrno>
 #include <cstring>
@@ -27,8 +25,11 @@ namespace StudyLogReader {
 
 namespace {
 
-constexpr size_t BlockBytes = 16 << 20;
-// A block is parsed on several threads once each would have this much of it.
+// Each part of a file is read in blocks of this size.
+constexpr size_t PartBlockBytes = 1 << 20;
+// Read past a part's limit, for the end of its last line.
+constexpr size_t LineEndBytes = 64 << 10;
+// A file is read in parts side by side once each would have this much of it.
 constexpr size_t BytesPerThread = 512 << 10;
 
 // Lines that do not parse: how many, and the number of the first.
@@ -100,24 +101,15 @@ private:
     Faults m_faults;
 };
 
-// The builders of the pieces a block is parsed in on several threads, one for each thread, kept
-// from block to block so that each knows the keys of the log after its first block.
-using PieceBuilders = std::vector<std::unique_ptr<StudyHistoryBuilder>>;
-
-// Splits the bytes of one file into lines and hands the events to the builder. The whole lines
-// of a block are parsed on several threads, each piece with a builder of its own that the
-// file's builder then takes over, in the order of the pieces.
+// Splits the bytes of a run of lines into lines and hands the events to the builder, a block
+// at a time: a line may go on from one block to the next.
 class FileLines
 {
 public:
-    FileLines(StudyHistoryBuilder &builder, PieceBuilders &pieces, StudyHistory::BadLines &bad, QString file)
-        : m_builder(builder), m_pieces(pieces), m_bad(bad), m_file(std::move(file)), m_lines(builder)
-    {
-    }
+    explicit FileLines(StudyHistoryBuilder &builder) : m_lines(builder) {}
 
-    // `meanwhile`, when given, runs beside the parse of the block's whole lines (the read of
-    // the next block), once.
-    void feed(const char *data, size_t size, const std::function<void()> &meanwhile = {})
+    // The bytes are to start where a line starts or where the last block stopped.
+    void feed(const char *data, size_t size)
     {
         const char *end = data + size;
         // First the end of a line begun in an earlier block.
@@ -130,26 +122,20 @@ public:
         }
         const auto *lastNewline = static_cast<const char *>(::memrchr(data, '\n', size_t(end - data)));
         if (lastNewline) {
-            takeWholeLines(data, lastNewline + 1, meanwhile);
+            m_lines.takeLines(data, lastNewline + 1);
             data = lastNewline + 1;
-        } else if (meanwhile) {
-            meanwhile();
         }
         carry(data, end);
     }
 
     // The last line, which may lack its line feed (a write cut short).
-    void finish()
+    void endLastLine()
     {
         if (!m_carry.empty() || m_overlong)
             endCarriedLine();
-        const Faults &faults = m_lines.faults();
-        if (faults.count > 0 && m_bad.count == 0) {
-            m_bad.firstFile = m_file;
-            m_bad.firstLine = faults.firstLine;
-        }
-        m_bad.count += faults.count;
     }
+
+    LineParser &lines() { return m_lines; }
 
 private:
     void carry(const char *data, const char *end)
@@ -174,56 +160,83 @@ private:
         m_carry.clear();
     }
 
-    void takeWholeLines(const char *data, const char *end, const std::function<void()> &meanwhile)
-    {
-        const size_t parts = ParallelParts::partsFor(size_t(end - data), BytesPerThread);
-        if (parts == 1) {
-            m_lines.takeLines(data, end);
-            if (meanwhile)
-                meanwhile();
-            return;
-        }
-        // Each piece starts after a line feed, so it holds whole lines only.
-        std::vector<const char *> starts(parts + 1, end);
-        starts[0] = data;
-        for (size_t part = 1; part < parts; ++part) {
-            const char *from = std::max(starts[part - 1], data + size_t(end - data) * part / parts);
-            const auto *newline = static_cast<const char *>(std::memchr(from, '\n', size_t(end - from)));
-            starts[part] = newline ? newline + 1 : end;
-        }
-        while (m_pieces.size() < parts)
-            m_pieces.push_back(std::make_unique<StudyHistoryBuilder>());
-        std::vector<std::unique_ptr<LineParser>> parsers(parts);
-        for (size_t part = 0; part < parts; ++part)
-            parsers[part] = std::make_unique<LineParser>(*m_pieces[part]);
-        // The last part, when there is one more, is `meanwhile`.
-        ParallelParts::run(meanwhile ? parts + 1 : parts, [&](size_t part) {
-            if (part == parts)
-                meanwhile();
-            else
-                parsers[part]->takeLines(starts[part], starts[part + 1]);
-        });
-        std::vector<StudyHistoryBuilder *> pieces;
-        for (size_t part = 0; part < parts; ++part) {
-            pieces.push_back(m_pieces[part].get());
-            m_lines.takeOver(*parsers[part]);
-        }
-        m_builder.takeOver(pieces);
-    }
-
-    StudyHistoryBuilder &m_builder;
-    PieceBuilders &m_pieces;
-    StudyHistory::BadLines &m_bad;
-    QString m_file;
     LineParser m_lines;
     std::string m_carry;
     bool m_overlong = false;
 };
 
+void noteFaults(const Faults &faults, const QString &file, StudyHistory::BadLines &bad)
+{
+    if (faults.count > 0 && bad.count == 0) {
+        bad.firstFile = file;
+        bad.firstLine = faults.firstLine;
+    }
+    bad.count += faults.count;
+}
+
 enum class FileRead { Done, Unreadable, Stopped };
 
-FileRead readFile(const QString &path, StudyHistoryBuilder &builder, PieceBuilders &pieces,
-                  StudyHistory::BadLines &bad, std::array<std::unique_ptr<char[]>, 2> &blocks,
+// The lines of a file that start at or after `from` and before `limit` (to the end of the file
+// when the limit is negative), read a block at a time into `buffer`. A part of a file read side by
+// side with the parts before and after it: the line going on over its limit is its own, read to
+// its end; the line going on over `from` is the part's before.
+FileRead readPart(int fd, off_t from, off_t limit, FileLines &lines, char *buffer,
+                  const std::atomic<bool> *stop)
+{
+    const bool limited = limit >= 0;
+    off_t at = from == 0 ? 0 : from - 1;
+    bool looksForStart = from != 0;
+    for (;;) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return FileRead::Stopped;
+        size_t wanted = PartBlockBytes;
+        // Past the limit only the end of the last line is wanted.
+        if (limited)
+            wanted = at < limit ? size_t(std::min<off_t>(off_t(PartBlockBytes), limit - at + off_t(LineEndBytes)))
+                                 : LineEndBytes;
+        ssize_t got = 0;
+        do {
+            got = ::pread(fd, buffer, wanted, at);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0)
+            return FileRead::Unreadable;
+        if (got == 0)
+            break;
+        const char *data = buffer;
+        const char *end = buffer + got;
+        if (looksForStart) {
+            // A line of this part starts after a line feed before the limit's last byte.
+            const char *lookEnd = limited ? buffer + std::clamp<off_t>(limit - 1 - at, 0, off_t(got)) : end;
+            const auto *newline = static_cast<const char *>(std::memchr(data, '\n', size_t(lookEnd - data)));
+            if (!newline) {
+                if (lookEnd != end)
+                    return FileRead::Done;
+                at += off_t(got);
+                continue;
+            }
+            data = newline + 1;
+            looksForStart = false;
+        }
+        if (limited && at + off_t(got) >= limit) {
+            // The part ends with the first line feed from the limit's last byte on.
+            const char *lookFrom = buffer + std::max<off_t>(limit - 1 - at, off_t(data - buffer));
+            const auto *newline = static_cast<const char *>(std::memchr(lookFrom, '\n', size_t(end - lookFrom)));
+            if (newline) {
+                lines.feed(data, size_t(newline + 1 - data));
+                return FileRead::Done;
+            }
+        }
+        lines.feed(data, size_t(end - data));
+        at += off_t(got);
+    }
+    lines.endLastLine();
+    return FileRead::Done;
+}
+
+// A file of more than a few blocks is read in parts side by side, each with a builder of its own
+// that the file's builder then takes over, in the order of the parts: the keys are numbered as
+// when the file is read in one run, and the lines too.
+FileRead readFile(const QString &path, StudyHistoryBuilder &builder, StudyHistory::BadLines &bad,
                   const std::atomic<bool> *stop)
 {
     // Not blocking on open, so a pipe or device named *.jsonl cannot hold the read up.
@@ -235,36 +248,47 @@ FileRead readFile(const QString &path, StudyHistoryBuilder &builder, PieceBuilde
         ::close(fd);
         return FileRead::Unreadable;
     }
-    builder.expectBytes(qint64(info.st_size));
-    FileLines lines(builder, pieces, bad, path);
-    // The next block is read into the other buffer while this one is parsed.
-    const auto readBlock = [fd](std::unique_ptr<char[]> &into) {
-        ssize_t got = 0;
-        do {
-            got = ::read(fd, into.get(), BlockBytes);
-        } while (got < 0 && errno == EINTR);
-        return got;
-    };
-    ssize_t got = readBlock(blocks[0]);
-    for (size_t current = 0;; current = 1 - current) {
-        if (stop && stop->load(std::memory_order_relaxed)) {
-            ::close(fd);
-            return FileRead::Stopped;
-        }
-        if (got < 0) {
-            ::close(fd);
-            lines.finish();
-            return FileRead::Unreadable;
-        }
-        if (got == 0)
-            break;
-        ssize_t next = 0;
-        lines.feed(blocks[current].get(), size_t(got), [&] { next = readBlock(blocks[1 - current]); });
-        got = next;
+    const auto size = qint64(info.st_size);
+    builder.expectBytes(size);
+    const size_t parts = ParallelParts::partsFor(size_t(std::max<qint64>(size, 0)), BytesPerThread);
+    FileLines lines(builder);
+    std::vector<std::unique_ptr<StudyHistoryBuilder>> pieces;
+    std::vector<std::unique_ptr<FileLines>> pieceLines;
+    for (size_t part = 1; part < parts; ++part) {
+        pieces.push_back(std::make_unique<StudyHistoryBuilder>());
+        pieceLines.push_back(std::make_unique<FileLines>(*pieces.back()));
+    }
+    std::vector<FileRead> outcomes(parts, FileRead::Done);
+    const auto startOf = [size, parts](size_t part) { return off_t(size * qint64(part) / qint64(parts)); };
+    try {
+        ParallelParts::run(parts, [&](size_t part) {
+            // Not cleared first: each read writes the bytes it gives, and only those are looked at.
+            const std::unique_ptr<char[]> buffer(new char[PartBlockBytes]);
+            StudyHistoryBuilder &into = part == 0 ? builder : *pieces[part - 1];
+            into.expectBytes(startOf(part + 1) - startOf(part));
+            const off_t limit = part + 1 < parts ? startOf(part + 1) : -1;
+            outcomes[part] = readPart(fd, startOf(part), limit, part == 0 ? lines : *pieceLines[part - 1],
+                                      buffer.get(), stop);
+        });
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
     ::close(fd);
-    lines.finish();
-    return FileRead::Done;
+    if (std::find(outcomes.begin(), outcomes.end(), FileRead::Stopped) != outcomes.end())
+        return FileRead::Stopped;
+    // What was read before a part that could not be read is kept, as when read in one run.
+    const auto unreadable = std::find(outcomes.begin(), outcomes.end(), FileRead::Unreadable);
+    const size_t kept = size_t(unreadable - outcomes.begin()) + (unreadable == outcomes.end() ? 0 : 1);
+    std::vector<StudyHistoryBuilder *> taken;
+    for (size_t part = 1; part < kept; ++part) {
+        taken.push_back(pieces[part - 1].get());
+        lines.lines().takeOver(pieceLines[part - 1]->lines());
+    }
+    if (!taken.empty())
+        builder.takeOver(taken);
+    noteFaults(lines.lines().faults(), path, bad);
+    return unreadable == outcomes.end() ? FileRead::Done : FileRead::Unreadable;
 }
 
 }
@@ -286,14 +310,19 @@ Result read(const QString &folder, const std::atomic<bool> *stop)
     QStringList unreadable;
     try {
         StudyHistoryBuilder builder;
-        PieceBuilders pieces;
         StudyHistory::BadLines bad;
-        // Not cleared first: each read writes the bytes it gives, and only those are looked at.
-        std::array<std::unique_ptr<char[]>, 2> blocks{std::unique_ptr<char[]>(new char[BlockBytes]),
-                                                      std::unique_ptr<char[]>(new char[BlockBytes])};
+        // Room for the events of every file at once, so that those of the first files are not
+        // copied again as the next come.
+        qint64 bytes = 0;
+        for (const QString &name : names) {
+            struct stat info {};
+            if (::stat(QFile::encodeName(dir.filePath(name)).constData(), &info) == 0 && S_ISREG(info.st_mode))
+                bytes += qint64(info.st_size);
+        }
+        builder.expectBytes(bytes);
         for (const QString &name : names) {
             const QString path = dir.filePath(name);
-            const FileRead outcome = readFile(path, builder, pieces, bad, blocks, stop);
+            const FileRead outcome = readFile(path, builder, bad, stop);
             if (outcome == FileRead::Stopped) {
                 result.status = Status::Stopped;
                 return result;
@@ -314,12 +343,12 @@ Result read(const QString &folder, const std::atomic<bool> *stop)
 StudyHistory parse(const QByteArray &bytes)
 {
     StudyHistoryBuilder builder;
-    PieceBuilders pieces;
     StudyHistory::BadLines bad;
     {
-        FileLines lines(builder, pieces, bad, QString());
+        FileLines lines(builder);
         lines.feed(bytes.constData(), size_t(bytes.size()));
-        lines.finish();
+        lines.endLastLine();
+        noteFaults(lines.lines().faults(), QString(), bad);
     }
     StudyHistory history = builder.finish();
     history.badLines = bad;

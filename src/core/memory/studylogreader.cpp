@@ -136,6 +136,8 @@ public:
     }
 
     LineParser &lines() { return m_lines; }
+    // Whether the line going on over the end of the last block is being passed over unread.
+    bool inOverlongLine() const { return m_overlong; }
 
 private:
     void carry(const char *data, const char *end)
@@ -198,8 +200,10 @@ FileRead readPart(int fd, off_t from, off_t limit, FileLines &lines, char *buffe
         do {
             got = ::pread(fd, buffer, wanted, at);
         } while (got < 0 && errno == EINTR);
-        if (got < 0)
+        if (got < 0) {
+            lines.endLastLine();
             return FileRead::Unreadable;
+        }
         if (got == 0)
             break;
         const char *data = buffer;
@@ -225,6 +229,15 @@ FileRead readPart(int fd, off_t from, off_t limit, FileLines &lines, char *buffe
                 lines.feed(data, size_t(newline + 1 - data));
                 return FileRead::Done;
             }
+            lines.feed(data, size_t(end - data));
+            // A line too long for an event is not read to its end: the part after this one
+            // starts there.
+            if (lines.inOverlongLine()) {
+                lines.endLastLine();
+                return FileRead::Done;
+            }
+            at += off_t(got);
+            continue;
         }
         lines.feed(data, size_t(end - data));
         at += off_t(got);

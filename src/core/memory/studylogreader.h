@@ -7,8 +7,9 @@
 #include <atomic>
 
 // Reads the study history: every `*.jsonl` file of the folder (the device's own log, other
-// devices' logs, a sync tool's conflict copies), streamed a block at a time, so a log of any
-// size is read in memory for its events, never for its bytes. A line that does not parse is
+// devices' logs, a sync tool's conflict copies), streamed a block at a time (a large file in
+// parts side by side), so a log of any size is read in memory for its events, never for its
+// bytes. A line that does not parse is
 // skipped and counted (StudyHistory::badLines), never fatal.
 namespace StudyLogReader {
 

@@ -50,6 +50,18 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// The program of `p`, its history read, with fruit.dtb of `dir` open in the review.
+bool openFruit(ScriptedProgram &p, const QTemporaryDir &dir)
+{
+    if (!QTest::qWaitFor([&] { return p.program.studyMemory()->isLoaded(); }))
+        return false;
+    writeBytes(dir.filePath(u"fruit.dtb"_s), Fruit);
+    if (!p.commands.ReadDatabase(dir.filePath(u"fruit.dtb"_s)))
+        return false;
+    p.review.DrillTerms();
+    return true;
+}
+
 void grabTo(QWidget &widget, const char *name)
 {
     // Screenshots for a person to look at, when asked for.
@@ -107,11 +119,8 @@ void tst_DueReviewWindow::reviewsDueTermsInTheWindow()
     QVERIFY(dir.isValid());
     const QString history = dir.filePath(u"history"_s);
     ScriptedProgram p(dir.path(), nullptr, {}, history);
+    QVERIFY(openFruit(p, dir));
     StudyMemory *memory = p.program.studyMemory();
-    QTRY_VERIFY(memory->isLoaded());
-    writeBytes(dir.filePath(u"fruit.dtb"_s), Fruit);
-    QVERIFY(p.commands.ReadDatabase(dir.filePath(u"fruit.dtb"_s)));
-    p.review.DrillTerms();
 
     // zebra and apple answered Good ten days ago are due; pear is new.
     p.clock.setNow(QDateTime(QDate(2026, 3, 1), QTime(12, 0)));
@@ -191,11 +200,8 @@ void tst_DueReviewWindow::quizKeepsToDueTermsAndKeepsItsAnswers()
     QVERIFY(dir.isValid());
     const QString history = dir.filePath(u"history"_s);
     ScriptedProgram p(dir.path(), nullptr, {}, history);
+    QVERIFY(openFruit(p, dir));
     StudyMemory *memory = p.program.studyMemory();
-    QTRY_VERIFY(memory->isLoaded());
-    writeBytes(dir.filePath(u"fruit.dtb"_s), Fruit);
-    QVERIFY(p.commands.ReadDatabase(dir.filePath(u"fruit.dtb"_s)));
-    p.review.DrillTerms();
     p.clock.setNow(QDateTime(QDate(2026, 3, 1), QTime(12, 0)));
     QVERIFY(memory->recordAnswer(p.database, 1, StudySource::Review, ReviewGrade::Good, 900));
     QVERIFY(memory->recordAnswer(p.database, 2, StudySource::Review, ReviewGrade::Good, 900));
